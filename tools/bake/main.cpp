@@ -1,0 +1,36 @@
+#include <CLI/CLI.hpp>
+
+#include "bake/bakery.h"
+#include "platform/core/assets.h"
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+
+namespace {
+
+bool bakeEverything(qm::Bakery& bakery) {
+    bakery.copy("scenes", ".yaml");
+    bakery.copy("prefabs", ".yaml");
+    return bakery.run() && bakery.finish();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // By default, for the build folder that this program is in.
+    std::filesystem::path out = qm::programFolder().parent_path() / "assets";
+    std::filesystem::path project = out.parent_path().parent_path().parent_path();
+
+    CLI::App options("Turns the sources in assets/ into what the game loads, and validates them.", "quillmoss-bake");
+    options.add_option("--project", project, "The folder that holds assets/")->check(CLI::ExistingDirectory);
+    options.add_option("--out", out, "The folder of baked assets");
+    CLI11_PARSE(options, argc, argv);
+
+    try {
+        qm::setAssetFolder(out);
+        qm::Bakery bakery(project, out);
+        return bakeEverything(bakery) ? 0 : 1;
+    } catch (const std::exception& problem) {
+        qm::logError("{}", problem.what());
+        return 1;
+    }
+}
