@@ -4,7 +4,7 @@
 # Each library's headers, then the folders whose .cpp files may include them.
 set(owners
     "SDL" "platform/(render|input|widgets|services)"
-    "GLES3/|EGL/|tiny_gltf" "platform/render"
+    "GLES3/|EGL/|tiny_gltf|meshoptimizer" "platform/render"
     "bt[A-Z]|Bullet|LinearMath" "platform/physics"
     "AL/" "platform/audio"
     "yaml-cpp" "platform/core"

@@ -10,6 +10,7 @@ namespace {
 bool bakeEverything(qm::Bakery& bakery) {
     bakery.copy("scenes", ".yaml");
     bakery.copy("prefabs", ".yaml");
+    bakery.copy("materials", ".yaml");
     return bakery.run() && bakery.finish();
 }
 

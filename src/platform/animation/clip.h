@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace qm {
+
+struct Clip;
+using ClipPtr = std::shared_ptr<const Clip>;
+
+/// The keys of one property of one object.
+struct Track {
+    enum class Property { Position, Rotation, Scale };
+
+    std::string target;  ///< the name of an object below the animated one; empty for that object itself
+    Property property = Property::Position;
+    bool stepped = false;
+    std::vector<float> times;  ///< ascending, never empty
+    std::vector<Vec4> values;  ///< x, y, z, and w for a rotation
+
+    Vec4 sample(float time) const;
+};
+
+/// A method that is sent as a message to the animated object when a clip passes `time`.
+struct ClipEvent {
+    float time = 0;
+    std::string method;
+};
+
+/// A named motion of bones or plain objects.
+struct Clip {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    std::vector<Track> tracks;
+    std::vector<ClipEvent> events;  ///< in time order
+
+    /// A clip that belongs to no model, from the baked file `clips/<name>.glb`; null when there is none.
+    static ClipPtr find(std::string_view name);
+};
+
+}  // namespace qm

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "platform/render/material.h"
+
+namespace qm {
+
+/// Fog that grows evenly from `start` to `end` metres in front of the camera.
+struct Fog {
+    bool enabled = false;
+    Color color{0.686f, 0.87f, 0.93f, 1};
+    float start = 15;
+    float end = 25;
+    float density = 0.01f;  ///< kept with the scene; even fog has no use for it
+};
+
+/// The light and air of a scene. Every scene starts from these defaults.
+struct Atmosphere {
+    Color ambient{0.52f, 0.52f, 0.52f, 1};
+    Fog fog;
+    MaterialPtr sky;  ///< null for none
+};
+
+/// What a quality level buys in drawing.
+struct QualityPreset {
+    int shadowMapSize;   ///< 0 for no mapped shadows
+    float shadowRadius;  ///< metres around the action that get shadows
+    bool softShadows;
+    bool smoothEdges;
+    float detailError;     ///< a mesh is simplified until its surface is off by this part of the picture's height
+    float smallestObject;  ///< things smaller than this part of the picture's height are left out
+};
+
+inline constexpr std::array<QualityPreset, 3> QUALITY_PRESETS{{
+    {0, 0, false, false, 1.6f / 720, 5.0f / 720},
+    {1536, 10, false, false, 1.0f / 720, 4.0f / 720},
+    {2048, 13, true, true, 0.6f / 720, 2.0f / 720},
+}};
+
+}  // namespace qm

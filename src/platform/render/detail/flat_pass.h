@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/render/detail/handle.h"
+#include "platform/render/detail/program.h"
+#include "platform/render/frame.h"
+
+namespace qm::gl {
+
+class Uploads;
+
+/// Draws draw lists: the sky, sprites in the world and the overlay. Depth testing is the caller's business.
+class FlatPass {
+public:
+    FlatPass(Uploads& uploads, DrawStats& stats);
+
+    /// `targetHeight` turns clip rectangles the right way up.
+    void draw(const DrawList& list, const Mat4& viewProjection, int targetHeight);
+
+private:
+    Uploads& uploads;
+    DrawStats& stats;
+    Program plain;
+    Program textured;
+    VertexArray layout;
+    Buffer vertices;
+};
+
+}  // namespace qm::gl

@@ -1,0 +1,304 @@
+#include "platform/render/detail/gltf_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include <glm/gtc/color_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <tiny_gltf.h>
+
+#include "platform/render/draw_list.h"
+
+namespace qm {
+namespace {
+
+constexpr Vec4 MIRROR_POINT{-1, 1, 1, 1};
+constexpr Vec4 MIRROR_ROTATION{1, -1, -1, 1};
+
+void require(bool condition, const std::string& problem) {
+    if (!condition) throw std::runtime_error(problem);
+}
+
+Mat4 mirrored(const Mat4& matrix) {
+    Mat4 mirror(1);
+    mirror[0].x = -1;
+    return mirror * matrix * mirror;
+}
+
+Vec4 toVec4(std::span<const double> numbers, Vec4 fallback) {
+    for (int index = 0; index < std::min(4, int(numbers.size())); ++index) fallback[index] = float(numbers[index]);
+    return fallback;
+}
+
+Color fromLinear(Vec4 linear) {
+    const Vec3 shown = glm::convertLinearToSRGB(Vec3(linear));
+    return {shown.r, shown.g, shown.b, linear.a};
+}
+
+template <class Stored>
+double readNumber(const unsigned char* bytes, bool normalized) {
+    Stored value;
+    std::memcpy(&value, bytes, sizeof value);
+    return normalized ? double(value) / std::numeric_limits<Stored>::max() : double(value);
+}
+
+double readNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
+    switch (accessor.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return readNumber<std::int8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return readNumber<std::uint8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return readNumber<std::int16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return readNumber<std::uint16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return readNumber<std::uint32_t>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return readNumber<float>(bytes, false);
+        default: throw std::runtime_error("unknown number type");
+    }
+}
+
+/// The numbers behind an accessor.
+struct Table {
+    std::vector<double> numbers;
+    std::size_t width = 1;
+
+    std::size_t size() const { return numbers.size() / width; }
+    /// The first four numbers of a row; `fallback` fills in for a missing row or column.
+    Vec4 row(std::size_t index, Vec4 fallback = Vec4(0)) const {
+        return index < size() ? toVec4(std::span(numbers).subspan(index * width, width), fallback) : fallback;
+    }
+};
+
+class Reader {
+public:
+    explicit Reader(const tinygltf::Model& source) : source(source), placeOf(source.nodes.size(), -1) {}
+
+    Model read() {
+        for (const auto& material : source.materials) materials.push_back(readMaterial(material));
+
+        const std::vector<int>& roots = source.scenes.at(std::max(source.defaultScene, 0)).nodes;
+        const bool rootIsModel = roots.size() == 1 && staysAtOrigin(roots[0]);
+        if (!rootIsModel) model.nodes.emplace_back();
+        for (const int root : roots) addNode(root, rootIsModel ? -1 : 0);
+
+        for (std::size_t index = 0; index < source.nodes.size(); ++index) {
+            if (placeOf[index] >= 0) addMesh(source.nodes[index], model.nodes[placeOf[index]]);
+        }
+        for (const auto& animation : source.animations) model.clips.push_back(readClip(animation));
+        return std::move(model);
+    }
+
+private:
+    Table table(int index) const {
+        const tinygltf::Accessor& accessor = source.accessors.at(index);
+        const tinygltf::BufferView& view = source.bufferViews.at(accessor.bufferView);
+        const std::vector<unsigned char>& bytes = source.buffers.at(view.buffer).data;
+        const int stride = accessor.ByteStride(view);
+        require(stride > 0 && std::max({accessor.count, accessor.byteOffset, view.byteOffset}) <= bytes.size(),
+                "bad accessor");
+
+        Table result{{}, std::size_t(tinygltf::GetNumComponentsInType(accessor.type))};
+        const std::size_t size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+        result.numbers.reserve(accessor.count * result.width);
+        for (std::size_t row = 0; row < accessor.count; ++row) {
+            const std::size_t start = view.byteOffset + accessor.byteOffset + row * stride;
+            require(start + size * result.width <= bytes.size(), "an accessor runs past its buffer");
+            for (std::size_t column = 0; column < result.width; ++column) {
+                result.numbers.push_back(readNumber(&bytes[start + column * size], accessor));
+            }
+        }
+        return result;
+    }
+
+    Table attribute(const tinygltf::Primitive& primitive, const std::string& name) const {
+        const auto found = primitive.attributes.find(name);
+        return found == primitive.attributes.end() ? Table{} : table(found->second);
+    }
+
+    TexturePtr readTexture(int index) const {
+        const tinygltf::Image& image = source.images.at(source.textures.at(index).source);
+        auto picture = Picture::decode(image.image);
+        require(picture.has_value(), "damaged texture");
+        return Texture::create(std::move(*picture), {.mipmaps = true, .repeat = true});
+    }
+
+    MaterialPtr readMaterial(const tinygltf::Material& from) const {
+        if (MaterialPtr shared = Material::find(from.name)) return shared;
+
+        const auto& surface = from.pbrMetallicRoughness;
+        auto material = std::make_shared<Material>();
+        material->name = from.name;
+        material->blended = from.alphaMode != "OPAQUE";
+        material->color = fromLinear(toVec4(surface.baseColorFactor, Vec4(1)));
+        if (!material->blended) material->color.a = 1;
+        material->emission = fromLinear(toVec4(from.emissiveFactor, Vec4(0, 0, 0, 1)));
+        material->unlit = from.extensions.contains("KHR_materials_unlit");
+        material->doubleSided = from.doubleSided;
+        if (surface.baseColorTexture.index >= 0) material->mainTexture = readTexture(surface.baseColorTexture.index);
+        return material;
+    }
+
+    static ModelNode readPlacement(const tinygltf::Node& from) {
+        ModelNode node;
+        node.name = from.name;
+        if (from.matrix.size() == 16) {
+            const Mat4 matrix = mirrored(Mat4(glm::make_mat4(from.matrix.data())));
+            const glm::mat3 axes(matrix);
+            node.position = matrix[3];
+            node.scale = Vec3(glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2]));
+            if (glm::determinant(axes) < 0) node.scale.x *= -1;
+            node.rotation = glm::mat3(axes[0] / node.scale.x, axes[1] / node.scale.y, axes[2] / node.scale.z);
+        } else {
+            const Vec4 turn = toVec4(from.rotation, Vec4(0, 0, 0, 1)) * MIRROR_ROTATION;
+            node.position = toVec4(from.translation, Vec4(0)) * MIRROR_POINT;
+            node.rotation = Quat(turn.w, turn.x, turn.y, turn.z);
+            node.scale = toVec4(from.scale, Vec4(1));
+        }
+        return node;
+    }
+
+    bool staysAtOrigin(int index) const {
+        for (const auto& animation : source.animations) {
+            for (const auto& channel : animation.channels) {
+                if (channel.target_node == index) return false;
+            }
+        }
+        const ModelNode node = readPlacement(source.nodes.at(index));
+        return composeMatrix(node.position, node.rotation, node.scale) == Mat4(1);
+    }
+
+    void addNode(int index, int parent) {
+        require(placeOf.at(index) < 0, "a node has two parents");
+        placeOf[index] = int(model.nodes.size());
+        ModelNode& node = model.nodes.emplace_back(readPlacement(source.nodes[index]));
+        node.parent = parent;
+        if (node.name.empty()) node.name = fmt::format("node{}", index);
+        for (const int child : source.nodes[index].children) addNode(child, placeOf[index]);
+    }
+
+    int placed(int index) const {
+        require(placeOf.at(index) >= 0, "a bone or animated node is outside the scene");
+        return placeOf[index];
+    }
+
+    void addVertices(const tinygltf::Primitive& primitive, Mesh& mesh, bool skinned) const {
+        const Table positions = attribute(primitive, "POSITION"), normals = attribute(primitive, "NORMAL");
+        const Table uvs = attribute(primitive, "TEXCOORD_0"), colors = attribute(primitive, "COLOR_0");
+        const Table joints = attribute(primitive, "JOINTS_0"), weights = attribute(primitive, "WEIGHTS_0");
+        for (std::size_t index = 0; index < positions.size(); ++index) {
+            mesh.vertices.push_back({positions.row(index) * MIRROR_POINT, normals.row(index) * MIRROR_POINT,
+                                     uvs.row(index), toPixel(fromLinear(colors.row(index, Vec4(1))))});
+            if (!skinned) continue;
+            const glm::u16vec4 bone(joints.row(index));
+            const Vec4 weight = weights.row(index);
+            mesh.skin.push_back({{bone.x, bone.y, bone.z, bone.w}, {weight.x, weight.y, weight.z, weight.w}});
+        }
+    }
+
+    void addPart(const tinygltf::Primitive& primitive, Mesh& mesh, bool skinned) const {
+        require(primitive.mode == TINYGLTF_MODE_TRIANGLES && primitive.indices >= 0, "not indexed triangles");
+        const std::size_t first = mesh.vertices.size();
+        addVertices(primitive, mesh, skinned);
+        auto& indices = mesh.parts.emplace_back();
+        for (const double index : table(primitive.indices).numbers) {
+            require(index >= 0 && first + index < mesh.vertices.size(), "a triangle has no such vertex");
+            indices.push_back(std::uint32_t(first + index));
+        }
+        require(indices.size() % 3 == 0, "an unfinished triangle");
+        for (std::size_t corner = 0; corner < indices.size(); corner += 3) {
+            std::swap(indices[corner + 1], indices[corner + 2]);
+        }
+    }
+
+    void addSkin(const tinygltf::Skin& skin, Mesh& mesh, ModelNode& node) const {
+        for (const int joint : skin.joints) node.bones.push_back(placed(joint));
+        mesh.bindPoses.assign(node.bones.size(), Mat4(1));
+        if (skin.inverseBindMatrices < 0) return;
+        const Table matrices = table(skin.inverseBindMatrices);
+        require(matrices.numbers.size() >= 16 * node.bones.size(), "too few bind poses");
+        for (std::size_t bone = 0; bone < node.bones.size(); ++bone) {
+            mesh.bindPoses[bone] = mirrored(Mat4(glm::make_mat4(&matrices.numbers[16 * bone])));
+        }
+    }
+
+    void addMesh(const tinygltf::Node& from, ModelNode& node) const {
+        if (from.mesh < 0) return;
+        Mesh mesh;
+        bool hasNormals = true;
+        for (const auto& primitive : source.meshes.at(from.mesh).primitives) {
+            addPart(primitive, mesh, from.skin >= 0);
+            hasNormals &= primitive.attributes.contains("NORMAL");
+            node.materials.push_back(primitive.material < 0 ? Material::standard() : materials.at(primitive.material));
+        }
+        if (from.skin >= 0) addSkin(source.skins.at(from.skin), mesh, node);
+        if (!hasNormals) mesh.recalculateNormals();
+        mesh.recalculateBounds();
+        node.mesh = std::make_shared<const Mesh>(std::move(mesh));
+    }
+
+    Track readTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) const {
+        using enum Track::Property;
+        Track track;
+        track.target = model.nodes[placed(channel.target_node)].name;
+        track.property = channel.target_path == "translation" ? Position
+                         : channel.target_path == "rotation"  ? Rotation
+                                                              : Scale;
+        track.stepped = sampler.interpolation == "STEP";
+
+        // A spline stores each value between its two tangents, which are dropped.
+        const std::size_t spacing = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
+        const Vec4 mirror = track.property == Position   ? MIRROR_POINT
+                            : track.property == Rotation ? MIRROR_ROTATION
+                                                         : Vec4(1);
+        const Table times = table(sampler.input), values = table(sampler.output);
+        require(times.size() > 0 && values.size() == times.size() * spacing, "keys and times do not match");
+        for (std::size_t key = 0; key < times.size(); ++key) {
+            track.times.push_back(times.row(key).x);
+            track.values.push_back(values.row(key * spacing + spacing / 2) * mirror);
+        }
+        return track;
+    }
+
+    ClipPtr readClip(const tinygltf::Animation& animation) const {
+        auto clip = std::make_shared<Clip>();
+        clip->name = animation.name;
+        for (const auto& channel : animation.channels) {
+            if (channel.target_path == "weights") continue;
+            clip->tracks.push_back(readTrack(channel, animation.samplers.at(channel.sampler)));
+            clip->length = std::max(clip->length, clip->tracks.back().times.back());
+        }
+        const tinygltf::Value& extras = animation.extras;
+        clip->loop = extras.Has("loop") && extras.Get("loop").Get<bool>();
+        for (int index = 0; extras.Has("events") && index < int(extras.Get("events").ArrayLen()); ++index) {
+            const tinygltf::Value& event = extras.Get("events").Get(index);
+            require(event.Has("time") && event.Has("method"), "an event needs a time and a method");
+            clip->events.push_back(
+                {float(event.Get("time").GetNumberAsDouble()), event.Get("method").Get<std::string>()});
+        }
+        std::ranges::stable_sort(clip->events, {}, &ClipEvent::time);
+        return clip;
+    }
+
+    const tinygltf::Model& source;
+    std::vector<int> placeOf;  ///< each source node's index in the model
+    std::vector<MaterialPtr> materials;
+    Model model;
+};
+
+bool keepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                 int size, void*) {
+    image->image.assign(bytes, bytes + size);
+    return true;
+}
+
+}  // namespace
+
+Model readGltf(const std::filesystem::path& file) {
+    tinygltf::TinyGLTF loader;
+    loader.SetImageLoader(keepEncoded, nullptr);
+    tinygltf::Model source;
+    std::string error, warning;
+    const bool loaded = loader.LoadBinaryFromFile(&source, &error, &warning, file.string());
+    require(loaded, error);
+    return Reader(source).read();
+}
+
+}  // namespace qm

@@ -1,0 +1,143 @@
+#include "platform/render/detail/mesh_queue.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace qm::gl {
+namespace {
+
+constexpr GLuint FIRST_ROW_ATTRIBUTE = 4;
+/// A shadow shows less of a shape than the shape does.
+constexpr float SHADOW_TOLERANCE = 1.5f;
+
+void pointAtVertices(std::size_t base) {
+    const auto at = [&](std::size_t field) { return atOffset(base + field); };
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, normal)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+}
+
+}  // namespace
+
+bool MeshQueue::Entry::sharesDrawWith(const Entry& other) const {
+    return pass == other.pass && material == other.material && mesh == other.mesh && range.first == other.range.first &&
+           firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored;
+}
+
+MeshQueue::MeshQueue(Uploads& uploads, DrawStats& stats) : uploads(uploads), stats(stats) {
+    glBindVertexArray(layout);
+    for (GLuint attribute = 0; attribute < FIRST_ROW_ATTRIBUTE + 3; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribDivisor(attribute, attribute >= FIRST_ROW_ATTRIBUTE);
+    }
+}
+
+void MeshQueue::fill(std::span<const DrawItem> items) {
+    glBindVertexArray(layout);
+    entries.clear();
+    skinnedVertices.clear();
+    for (const DrawItem& item : items) {
+        add(item);
+    }
+    gatherDraws();
+
+    instances.clear();
+    for (const Entry& entry : entries) {
+        instances.emplace_back(entry.firstSkinnedVertex < 0 ? glm::transpose(entry.item->world) : Mat4(1));
+    }
+    stream(instanceBuffer, instances);
+    stream(skinnedBuffer, skinnedVertices);
+}
+
+void MeshQueue::add(const DrawItem& item) {
+    const UploadedMesh& mesh = uploads.find(*item.mesh);
+    const int firstSkinnedVertex = item.pose.empty() ? -1 : skin(item);
+    const bool mirrored = glm::determinant(glm::mat3(item.world)) < 0;
+    const auto& parts = mesh.levelFor(item.tolerance).parts;
+    const auto& shadowParts = mesh.levelFor(item.tolerance * SHADOW_TOLERANCE).parts;
+    const Material* standard = Material::standard().get();
+
+    for (std::size_t slot = 0; slot < parts.size(); ++slot) {
+        const Material* material =
+            slot < item.materials.size() && item.materials[slot] ? item.materials[slot].get() : standard;
+        const bool transparent = material->isTransparent();
+        if (item.visible && parts[slot].count > 0) {
+            entries.push_back({transparent ? Pass::Transparent : Pass::Opaque, material, &mesh, parts[slot],
+                               firstSkinnedVertex, mirrored, &item});
+        }
+        if (item.castsShadow && !transparent && shadowParts[slot].count > 0) {
+            entries.push_back({Pass::Shadow, standard, &mesh, shadowParts[slot], firstSkinnedVertex, mirrored, &item});
+        }
+    }
+}
+
+/// Skinning here serves both passes at once, and spares the software renderer its slowest kind of shader.
+int MeshQueue::skin(const DrawItem& item) {
+    const Mesh& mesh = **item.mesh;
+    const std::size_t first = skinnedVertices.size();
+    skinnedVertices.insert(skinnedVertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+    deform(std::span(skinnedVertices).subspan(first), mesh.skin, item.pose);
+    return int(first);
+}
+
+void MeshQueue::gatherDraws() {
+    const auto key = [](const Entry& entry) {
+        const float farthestFirst = entry.pass == Pass::Transparent ? -entry.item->depth : 0;
+        return std::tuple(entry.pass, farthestFirst, entry.mesh->serial, entry.range.first, entry.material,
+                          entry.mirrored, entry.item->depth, entry.item);
+    };
+    std::ranges::sort(entries, {}, key);
+
+    draws.clear();
+    for (std::uint32_t index = 0; index < entries.size(); ++index) {
+        if (index == 0 || !entries[index].sharesDrawWith(entries[index - 1])) {
+            draws.push_back({index, 0});
+        }
+        ++draws.back().count;
+    }
+
+    // Opaque draws go by material, to spare changes of state, and then from near to far, to spare hidden pixels.
+    std::ranges::stable_sort(draws, {}, [&](const Draw& draw) {
+        const Entry& entry = entries[draw.first];
+        const bool opaque = entry.pass == Pass::Opaque;
+        return std::tuple(entry.pass, opaque && entry.firstSkinnedVertex < 0,
+                          opaque ? std::string_view(entry.material->name) : "", opaque ? entry.item->depth : 0);
+    });
+}
+
+void MeshQueue::draw(Pass pass, const ApplyMaterial& applyMaterial) {
+    glBindVertexArray(layout);
+    std::pair<const Material*, bool> applied;
+    for (const Draw& draw : draws) {
+        const Entry& entry = entries[draw.first];
+        if (entry.pass != pass) {
+            continue;
+        }
+        if (const std::pair wanted(entry.material, entry.firstSkinnedVertex >= 0); wanted != applied) {
+            applied = wanted;
+            applyMaterial(*wanted.first, wanted.second);
+        }
+        submit(draw);
+    }
+}
+
+void MeshQueue::submit(const Draw& draw) {
+    const Entry& entry = entries[draw.first];
+    const bool skinned = entry.firstSkinnedVertex >= 0;
+    glFrontFace(entry.mirrored ? GL_CCW : GL_CW);
+    glBindBuffer(GL_ARRAY_BUFFER, skinned ? skinnedBuffer : entry.mesh->vertices);
+    pointAtVertices(skinned ? entry.firstSkinnedVertex * sizeof(Vertex) : 0);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint row = 0; row < 3; ++row) {
+        glVertexAttribPointer(FIRST_ROW_ATTRIBUTE + row, 4, GL_FLOAT, GL_FALSE, sizeof(instances[0]),
+                              atOffset(draw.first * sizeof(instances[0]) + row * sizeof(Vec4)));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.mesh->indices);
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(entry.range.count), GL_UNSIGNED_INT,
+                            atOffset(entry.range.first * sizeof(std::uint32_t)), GLsizei(draw.count));
+    stats.draws += 1;
+    stats.triangles += int(entry.range.count / 3 * draw.count);
+}
+
+}  // namespace qm::gl

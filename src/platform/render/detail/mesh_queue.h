@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/render/detail/uploads.h"
+#include "platform/render/frame.h"
+
+namespace qm::gl {
+
+/// A frame's meshes, skinned, given their level of detail, and gathered into instanced draws.
+class MeshQueue {
+public:
+    enum class Pass { Shadow, Opaque, Transparent };
+
+    /// Called before the draws that share a material and are all skinned or all rigid.
+    using ApplyMaterial = std::function<void(const Material&, bool skinned)>;
+
+    MeshQueue(Uploads& uploads, DrawStats& stats);
+
+    void fill(std::span<const DrawItem> items);
+    void draw(Pass pass, const ApplyMaterial& applyMaterial);
+
+private:
+    struct Entry {
+        Pass pass;
+        const Material* material;
+        const UploadedMesh* mesh;
+        IndexRange range;
+        int firstSkinnedVertex;  ///< -1 for a rigid mesh
+        bool mirrored;
+        const DrawItem* item;
+
+        bool sharesDrawWith(const Entry& other) const;
+    };
+    /// Entries [first, first + count), which are also the draw's rows in the instance buffer.
+    struct Draw {
+        std::uint32_t first;
+        std::uint32_t count;
+    };
+
+    void add(const DrawItem& item);
+    int skin(const DrawItem& item);
+    void gatherDraws();
+    void submit(const Draw& draw);
+
+    Uploads& uploads;
+    DrawStats& stats;
+    VertexArray layout;
+    Buffer instanceBuffer;
+    Buffer skinnedBuffer;
+    std::vector<Entry> entries;
+    std::vector<Draw> draws;
+    std::vector<glm::mat3x4> instances;
+    std::vector<Vertex> skinnedVertices;
+};
+
+}  // namespace qm::gl

@@ -1,0 +1,113 @@
+#include "platform/render/detail/painter.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/detail/flat_pass.h"
+#include "platform/render/detail/sky_dome.h"
+#include "platform/render/detail/surface_pass.h"
+#include "platform/render/detail/target.h"
+
+namespace qm::gl {
+namespace {
+
+constexpr int SMOOTHING_SAMPLES = 4;
+
+}  // namespace
+
+struct Painter::State {
+    DrawStats stats;
+    Uploads uploads;
+    SurfacePass surfaces{uploads, stats};
+    FlatPass flats{uploads, stats};
+    Target multisampled;
+    Target offscreen;
+    glm::ivec2 size{0};
+    MaterialPtr sky;
+    DrawList skyDome;
+};
+
+Painter::Painter() : state(std::make_unique<State>()) {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+Painter::~Painter() = default;
+
+void Painter::paint(const Frame& frame, const DrawList& overlay, glm::ivec2 size, bool intoWindow) {
+    state->stats = {};
+    state->size = size;
+    state->uploads.dropDead();
+    state->surfaces.prepare(frame);
+
+    // Samples can only be resolved into a buffer of the same format, which the window's need not be.
+    const bool smooth = frame.quality.smoothEdges && !frame.items.empty();
+    if (intoWindow && !smooth) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        state->offscreen.bind(size, 0);
+    }
+    if (smooth) {
+        state->multisampled.bind(size, SMOOTHING_SAMPLES);
+    }
+    paintWorld(frame);
+    if (smooth) {
+        state->multisampled.copyTo(state->offscreen.name());
+        if (intoWindow) {
+            state->offscreen.copyTo(0);
+        }
+    }
+
+    glDisable(GL_DEPTH_TEST);
+    state->flats.draw(overlay, glm::ortho(0.0f, float(size.x), float(size.y), 0.0f), size.y);
+}
+
+void Painter::paintWorld(const Frame& frame) {
+    glViewport(0, 0, state->size.x, state->size.y);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    state->surfaces.drawOpaque(frame);
+    if (frame.showSky) {
+        paintSky(frame);
+    }
+    state->surfaces.drawTransparent(frame);
+    state->flats.draw(frame.sprites, frame.viewProjection, state->size.y);
+}
+
+void Painter::paintSky(const Frame& frame) {
+    if (state->sky != frame.atmosphere.sky) {
+        state->sky = frame.atmosphere.sky;
+        state->skyDome = buildSkyDome(state->sky->sky);
+    }
+    // The dome travels with the eye, and is flattened onto the far plane so that only empty pixels pay for it.
+    Mat4 aroundEye = frame.viewProjection;
+    aroundEye[3] = Vec4(0);
+    for (int column = 0; column < 3; ++column) {
+        aroundEye[column].z = aroundEye[column].w * 0.999999f;
+    }
+    aroundEye[3].z = -1e-7f;
+    state->flats.draw(state->skyDome, aroundEye, state->size.y);
+}
+
+Picture Painter::readBack() const {
+    Picture picture(state->size.x, state->size.y);
+    glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels().data());
+    for (int y = 0; y < picture.height() / 2; ++y) {
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + picture.width(),
+                         &picture.at(0, picture.height() - 1 - y));
+    }
+    for (Pixel& pixel : picture.pixels()) {
+        pixel.a = 255;
+    }
+    return picture;
+}
+
+DrawStats Painter::stats() const {
+    return state->stats;
+}
+
+}  // namespace qm::gl

@@ -1,0 +1,201 @@
+#include "platform/render/detail/shaders.h"
+
+namespace qm::gl {
+
+// Colours are sRGB throughout, and light is added up linearly and brought back with a square root. Whatever varies
+// slowly is worked out per vertex, because the software renderer pays dearly for every step per pixel.
+// All shaders write premultiplied alpha.
+
+const ShaderSource SURFACE_SHADER{
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in mat3x4 rows;
+
+uniform mat4 viewProjection;
+uniform mat4 toShadowMap;
+uniform vec3 eye, towardSun, sunlight, lightFromAbove, lightFromBelow, emission, rim;
+uniform vec4 tint, uvTransform;
+uniform vec2 fog;
+uniform float vertexColors, unlit, shadowBias;
+
+out vec4 litAndFog;
+out vec4 worldAndAlpha;
+#if TEXTURED
+out vec2 texel;
+#endif
+#if SHADOWS
+out vec3 shaded;
+out vec3 inShadowMap;
+#endif
+#if LAMPS
+out vec3 facing;
+out vec3 reflectance;
+#endif
+
+void main() {
+    vec3 world = vec4(position, 1.0) * rows;
+    vec3 scaleSquared = rows[0].xyz * rows[0].xyz + rows[1].xyz * rows[1].xyz + rows[2].xyz * rows[2].xyz;
+    vec3 n = normalize(vec4(normal / max(scaleSquared, 1e-12), 0.0) * rows);
+    gl_Position = viewProjection * vec4(world, 1.0);
+
+    vec4 albedo = tint * mix(vec4(1.0), color, vertexColors);
+    // The sideways term keeps two walls of a room apart where no sun reaches them.
+    vec3 ambient = mix(lightFromBelow, lightFromAbove, n.y * 0.5 + 0.5) * (1.0 + dot(n.xz, vec2(0.13, -0.06)));
+    float sun = clamp(dot(n, towardSun) * 1.05 + 0.08, 0.0, 1.0);
+    float edge = 1.0 - abs(dot(n, normalize(eye - world)));
+    vec3 glow = emission + rim * edge * edge;
+
+    litAndFog.rgb = albedo.rgb * mix(sqrt(ambient + sunlight * sun), vec3(1.0), unlit) + glow;
+    litAndFog.a = gl_Position.w * fog.x + fog.y;
+    worldAndAlpha = vec4(world, albedo.a);
+#if TEXTURED
+    texel = uv * uvTransform.xy + uvTransform.zw;
+#endif
+#if SHADOWS
+    shaded = albedo.rgb * mix(sqrt(ambient + sunlight * sun * 0.12), vec3(1.0), unlit) + glow;
+    inShadowMap = (toShadowMap * vec4(world + n * shadowBias, 1.0)).xyz;
+#endif
+#if LAMPS
+    facing = n;
+    reflectance = albedo.rgb * albedo.rgb * (1.0 - unlit);
+#endif
+}
+)",
+    R"(
+uniform vec3 fogColor;
+uniform float covers;
+
+in vec4 litAndFog;
+in vec4 worldAndAlpha;
+out vec4 result;
+
+#if TEXTURED
+uniform sampler2D picture;
+in vec2 texel;
+#endif
+
+#if SHADOWS
+uniform highp sampler2DShadow shadowMap;
+uniform float shadowTexel;
+in vec3 shaded;
+in vec3 inShadowMap;
+
+float sunshine() {
+#if SOFT_SHADOWS
+    vec3 a = vec3(0.9, 0.35, 0.0) * shadowTexel;
+    vec3 b = vec3(-0.35, 0.9, 0.0) * shadowTexel;
+    float open = 0.25 * (texture(shadowMap, inShadowMap + a) + texture(shadowMap, inShadowMap - a) +
+                         texture(shadowMap, inShadowMap + b) + texture(shadowMap, inShadowMap - b));
+#else
+    float open = texture(shadowMap, inShadowMap);
+#endif
+    vec2 fromCenter = inShadowMap.xy - 0.5;
+    return max(open, clamp(dot(fromCenter, fromCenter) * 14.0 - 2.5, 0.0, 1.0));
+}
+#endif
+
+#if BLOBS
+uniform vec4 blobs[2 * BLOBS];
+uniform float blobStrength;
+
+float blobShade() {
+    float darkest = 0.0;
+    for (int i = 0; i < BLOBS; ++i) {
+        vec3 d = (blobs[2 * i].xyz - worldAndAlpha.xyz) * blobs[2 * i + 1].xyx;
+        darkest = max(darkest, min(1.0 - dot(d, d), d.y * 24.0));
+    }
+    return 1.0 - blobStrength * smoothstep(0.0, 0.7, darkest);
+}
+#endif
+
+#if LAMPS
+uniform vec4 lampPlaces[LAMPS], lampCones[LAMPS], lampLights[LAMPS];
+in vec3 facing;
+in vec3 reflectance;
+
+vec3 lamplight() {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < LAMPS; ++i) {
+        vec3 toLamp = lampPlaces[i].xyz - worldAndAlpha.xyz;
+        float squared = dot(toLamp, toLamp) + 1e-4;
+        toLamp *= inversesqrt(squared);
+        float fade = max(1.0 - squared * lampPlaces[i].w, 0.0);
+        float cone = clamp(dot(toLamp, lampCones[i].xyz) + lampCones[i].w, 0.0, 1.0);
+        fade *= fade * cone;
+        sum += lampLights[i].rgb * fade * fade * clamp(dot(facing, toLamp) * 0.7 + 0.3, 0.0, 1.0);
+    }
+    return min(sum, 1.15);
+}
+#endif
+
+void main() {
+    vec3 color = litAndFog.rgb;
+    float alpha = worldAndAlpha.a;
+#if SHADOWS
+    color = mix(shaded, color, sunshine());
+#endif
+#if LAMPS
+    color = sqrt(color * color + reflectance * lamplight());
+#endif
+#if BLOBS
+    color *= blobShade();
+#endif
+#if TEXTURED
+    vec4 painted = texture(picture, texel);
+    color *= painted.rgb / max(painted.a, 0.004);
+    alpha *= painted.a;
+#endif
+    color = mix(color, fogColor * covers, clamp(litAndFog.a, 0.0, 1.0));
+    result = vec4(color, covers) * alpha;
+}
+)"};
+
+const ShaderSource DEPTH_SHADER{
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 4) in mat3x4 rows;
+uniform mat4 viewProjection;
+
+void main() {
+    gl_Position = viewProjection * vec4(vec4(position, 1.0) * rows, 1.0);
+}
+)",
+    R"(
+void main() {}
+)"};
+
+const ShaderSource FLAT_SHADER{
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+uniform mat4 viewProjection;
+uniform float covers;
+out vec2 texel;
+out vec4 tint;
+
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+    texel = uv;
+    tint = vec4(color.rgb, covers) * color.a;
+}
+)",
+    R"(
+uniform sampler2D picture;
+in vec2 texel;
+in vec4 tint;
+out vec4 result;
+
+void main() {
+#if TEXTURED
+    result = tint * texture(picture, texel);
+#else
+    result = tint;
+#endif
+}
+)"};
+
+}  // namespace qm::gl

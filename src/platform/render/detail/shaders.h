@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/render/detail/program.h"
+
+namespace qm::gl {
+
+/// Lit meshes. Switches: TEXTURED, SHADOWS, SOFT_SHADOWS; counts: LAMPS, BLOBS.
+extern const ShaderSource SURFACE_SHADER;
+/// Meshes into the shadow map.
+extern const ShaderSource DEPTH_SHADER;
+/// Draw lists. Switch: TEXTURED.
+extern const ShaderSource FLAT_SHADER;
+
+}  // namespace qm::gl

@@ -1,0 +1,161 @@
+#include "platform/render/detail/surface_pass.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/detail/shaders.h"
+
+namespace qm::gl {
+namespace {
+
+constexpr int SHADOW_UNIT = 1;
+constexpr float BLOB_STRENGTH = 0.34f;
+/// How many shadow-map texels a surface is moved outward so that it does not shade itself.
+constexpr float SHADOW_BIAS_TEXELS = 1.6f;
+
+Vec3 rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+void setLamps(const Program& program, std::span<const Lamp> lamps) {
+    std::array<Vec4, Frame::MAX_LAMPS> places{}, cones{}, lights{};
+    for (std::size_t index = 0; index < std::min(lamps.size(), places.size()); ++index) {
+        const Lamp& lamp = lamps[index];
+        const float sharpness = 1.6f / std::max(1 - lamp.coneCosine, 1e-4f);
+        places[index] = Vec4(lamp.position, 1 / (lamp.range * lamp.range));
+        cones[index] = lamp.coneCosine < -1 ? Vec4(0, 0, 0, 1) : Vec4(-lamp.direction, -lamp.coneCosine) * sharpness;
+        lights[index] = Vec4(lamp.light, 0);
+    }
+    program.set("lampPlaces", places);
+    program.set("lampCones", cones);
+    program.set("lampLights", lights);
+}
+
+void setBlobs(const Program& program, std::span<const Blob> blobs) {
+    std::array<Vec4, 2 * Frame::MAX_BLOBS> packed{};
+    for (std::size_t index = 0; index < std::min<std::size_t>(blobs.size(), Frame::MAX_BLOBS); ++index) {
+        packed[2 * index] = Vec4(blobs[index].position, 0);
+        packed[2 * index + 1] = Vec4(1 / blobs[index].radius, 1 / blobs[index].reach, 0, 0);
+    }
+    program.set("blobs", packed);
+}
+
+void setFrame(const Program& program, const Frame& frame) {
+    const auto& [ambient, fog, skyMaterial] = frame.atmosphere;
+    const Sky sky = skyMaterial ? skyMaterial->sky : Sky{};
+    program.set("viewProjection", frame.viewProjection);
+    program.set("eye", frame.eye);
+    program.set("towardSun", frame.towardSun);
+    program.set("sunlight", frame.sunlight);
+    program.set("lightFromAbove", rgb(ambient) * sky.lightFromAbove);
+    program.set("lightFromBelow", rgb(ambient) * sky.lightFromBelow);
+    program.set("fog", fog.enabled ? Vec2(1, -fog.start) / std::max(fog.end - fog.start, 0.01f) : Vec2(0));
+    program.set("fogColor", rgb(fog.color));
+    setLamps(program, frame.lamps);
+    setBlobs(program, frame.blobs);
+    if (frame.sunViewProjection) {
+        const float texel = 1 / float(frame.quality.shadowMapSize);
+        const Mat4 toUnitCube = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
+        program.set("toShadowMap", toUnitCube * *frame.sunViewProjection);
+        program.set("shadowMap", SHADOW_UNIT);
+        program.set("shadowTexel", texel);
+        program.set("shadowBias", SHADOW_BIAS_TEXELS * texel * 2 * frame.quality.shadowRadius);
+    }
+}
+
+void setMaterial(const Program& program, const Material& material, double time) {
+    const float beat = float(0.7 + 0.3 * std::cos(time * material.pulse * glm::two_pi<double>()));
+    program.set("tint", Vec4(rgb(material.color), material.color.a));
+    program.set("emission", rgb(material.emission) * beat);
+    program.set("rim", rgb(material.rim) * beat);
+    program.set("uvTransform", Vec4(material.textureScale, material.textureOffset));
+    program.set("vertexColors", material.vertexColors ? 1.0f : 0.0f);
+    program.set("unlit", material.unlit ? 1.0f : 0.0f);
+    program.set("covers", material.additive ? 0.0f : 1.0f);
+    setEnabled(GL_CULL_FACE, !material.doubleSided);
+}
+
+}  // namespace
+
+SurfacePass::SurfacePass(Uploads& uploads, DrawStats& stats) : uploads(uploads), queue(uploads, stats) {}
+
+void SurfacePass::prepare(const Frame& frame) {
+    queue.fill(frame.items);
+    if (frame.sunViewProjection) {
+        drawShadowMap(frame);
+    }
+}
+
+void SurfacePass::drawShadowMap(const Frame& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
+    if (shadowMapSize != frame.quality.shadowMapSize) {
+        shadowMapSize = frame.quality.shadowMapSize;
+        glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+        glBindTexture(GL_TEXTURE_2D, shadowMap);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, shadowMapSize, shadowMapSize, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glActiveTexture(GL_TEXTURE0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap, 0);
+        depthProgram.emplace(DEPTH_SHADER, "");
+    }
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    depthProgram->use();
+    depthProgram->set("viewProjection", *frame.sunViewProjection);
+    queue.draw(MeshQueue::Pass::Shadow, [](const Material&, bool) {});
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SurfacePass::drawOpaque(const Frame& frame) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    drawLit(frame, MeshQueue::Pass::Opaque);
+}
+
+void SurfacePass::drawTransparent(const Frame& frame) {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    drawLit(frame, MeshQueue::Pass::Transparent);
+}
+
+void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
+    const Program* current = nullptr;
+    queue.draw(pass, [&](const Material& material, bool skinned) {
+        if (const Program& program = programFor(frame, material); &program != current) {
+            current = &program;
+            program.use();
+            setFrame(program, frame);
+        }
+        setMaterial(*current, material, frame.time);
+        // Characters throw the blobs, and must not be darkened by their own.
+        current->set("blobStrength", skinned ? 0.0f : BLOB_STRENGTH);
+        if (material.mainTexture) {
+            uploads.bind(material.mainTexture);
+        }
+    });
+}
+
+const Program& SurfacePass::programFor(const Frame& frame, const Material& material) {
+    const bool shadows = frame.sunViewProjection.has_value();
+    const Variant variant{material.mainTexture != nullptr, shadows, shadows && frame.quality.softShadows,
+                          frame.hasLamps, !shadows};
+    if (const auto found = programs.find(variant); found != programs.end()) {
+        return found->second;
+    }
+    const std::string defines = fmt::format(
+        "#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define SOFT_SHADOWS {:d}\n#define LAMPS {}\n#define BLOBS {}\n",
+        variant.textured, variant.shadows, variant.softShadows, variant.lamps ? Frame::MAX_LAMPS : 0,
+        variant.blobs ? Frame::MAX_BLOBS : 0);
+    return programs.try_emplace(variant, SURFACE_SHADER, defines).first->second;
+}
+
+}  // namespace qm::gl

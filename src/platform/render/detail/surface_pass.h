@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "platform/render/detail/mesh_queue.h"
+#include "platform/render/detail/program.h"
+
+namespace qm::gl {
+
+/// Draws a frame's meshes: into the sun's shadow map, then lit.
+class SurfacePass {
+public:
+    SurfacePass(Uploads& uploads, DrawStats& stats);
+
+    /// Queues the frame's meshes and draws the shadow map, which leaves another framebuffer bound.
+    void prepare(const Frame& frame);
+    void drawOpaque(const Frame& frame);
+    void drawTransparent(const Frame& frame);
+
+private:
+    /// The switches of the surface shader. Each combination is compiled when it is first needed.
+    struct Variant {
+        bool textured, shadows, softShadows, lamps, blobs;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    void drawShadowMap(const Frame& frame);
+    void drawLit(const Frame& frame, MeshQueue::Pass pass);
+    const Program& programFor(const Frame& frame, const Material& material);
+
+    Uploads& uploads;
+    MeshQueue queue;
+    std::map<Variant, Program> programs;
+    std::optional<Program> depthProgram;
+    TextureName shadowMap;
+    Framebuffer shadowTarget;
+    int shadowMapSize = 0;
+};
+
+}  // namespace qm::gl

@@ -1,0 +1,91 @@
+#include "platform/render/detail/uploads.h"
+
+#include "platform/render/detail/simplify.h"
+
+namespace qm::gl {
+namespace {
+
+void upload(const Mesh& mesh, UploadedMesh& copy) {
+    std::vector<std::uint32_t> indices;
+    for (const DetailLevel& detail : buildDetailLevels(mesh)) {
+        UploadedMesh::Level& level = copy.levels.emplace_back();
+        level.error = detail.error;
+        for (const auto& part : detail.parts) {
+            level.parts.push_back({std::uint32_t(indices.size()), std::uint32_t(part.size())});
+            indices.insert(indices.end(), part.begin(), part.end());
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(indices[0])), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+void allocate(const Texture& texture) {
+    const auto [mipmaps, repeat] = texture.sampling();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+/// Premultiplied, so that filtering does not pull the colour of invisible pixels into the edges.
+void uploadRows(const Texture& texture, int first, int last) {
+    const auto rows = texture.picture().pixels().subspan(std::size_t(first) * texture.width(),
+                                                         std::size_t(last - first) * texture.width());
+    std::vector<Pixel> pixels(rows.begin(), rows.end());
+    for (Pixel& pixel : pixels) {
+        const auto scaled = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), last - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+    if (texture.sampling().mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+}  // namespace
+
+const UploadedMesh::Level& UploadedMesh::levelFor(float tolerance) const {
+    std::size_t index = 0;
+    while (index + 1 < levels.size() && levels[index + 1].error <= tolerance) {
+        ++index;
+    }
+    return levels[index];
+}
+
+const UploadedMesh& Uploads::find(const MeshPtr& mesh) {
+    const auto [entry, isNew] = meshes.try_emplace(mesh.get());
+    if (isNew) {
+        entry->second.original = mesh;
+        entry->second.copy.serial = ++meshesSeen;
+        upload(*mesh, entry->second.copy);
+    }
+    return entry->second.copy;
+}
+
+void Uploads::bind(const TexturePtr& texture) {
+    TextureEntry& entry = textures[texture.get()];
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    auto changed = texture->takeChangedRows();
+    if (const glm::ivec2 size(texture->width(), texture->height()); size != entry.size) {
+        entry.original = texture;
+        entry.size = size;
+        allocate(*texture);
+        changed = {0, size.y};
+    }
+    if (changed.first < changed.second) {
+        uploadRows(*texture, changed.first, changed.second);
+    }
+}
+
+void Uploads::dropDead() {
+    const auto isDead = [](const auto& entry) { return entry.second.original.expired(); };
+    std::erase_if(meshes, isDead);
+    std::erase_if(textures, isDead);
+}
+
+}  // namespace qm::gl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/detail/handle.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture.h"
+
+namespace qm::gl {
+
+/// A stretch of an index buffer.
+struct IndexRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+/// A mesh and its simpler versions on the graphics card.
+struct UploadedMesh {
+    struct Level {
+        float error = 0;
+        std::vector<IndexRange> parts;
+    };
+
+    /// The coarsest version that strays no further than `tolerance`.
+    const Level& levelFor(float tolerance) const;
+
+    Buffer vertices;
+    Buffer indices;
+    std::vector<Level> levels;
+    std::uint32_t serial = 0;  ///< gives draws an order that does not depend on addresses
+};
+
+/// The graphics card's copies of meshes and textures, made on first use and dropped once the original is gone.
+class Uploads {
+public:
+    const UploadedMesh& find(const MeshPtr& mesh);
+    /// Binds the texture to the active unit, with any changes to its picture.
+    void bind(const TexturePtr& texture);
+    /// Call before each frame, since a new mesh or texture may have the address of a dead one.
+    void dropDead();
+
+private:
+    struct MeshEntry {
+        std::weak_ptr<const Mesh> original;
+        UploadedMesh copy;
+    };
+    struct TextureEntry {
+        std::weak_ptr<Texture> original;
+        TextureName name;
+        glm::ivec2 size{0};
+    };
+
+    std::unordered_map<const Mesh*, MeshEntry> meshes;
+    std::unordered_map<const Texture*, TextureEntry> textures;
+    std::uint32_t meshesSeen = 0;
+};
+
+}  // namespace qm::gl

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/atmosphere.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/mesh.h"
+
+namespace qm {
+
+/// One mesh to draw. It points into its renderer, and so lasts for one frame only.
+struct DrawItem {
+    const MeshPtr* mesh = nullptr;
+    std::span<const MaterialPtr> materials;
+    Mat4 world{1};
+    std::span<const Mat4> pose;  ///< for a skinned mesh, from mesh to world space for each bone
+    float depth = 0;
+    float tolerance = 0;  ///< how far, in the mesh's own units, a simpler version may stray
+    bool visible = true;
+    bool castsShadow = false;
+};
+
+/// A spot or point light.
+struct Lamp {
+    Vec3 position{0};
+    Vec3 direction{0, 0, 1};
+    Vec3 light{0};
+    float range = 1;
+    float coneCosine = -2;  ///< below -1 for a light that shines all round
+};
+
+/// A round shadow thrown straight down.
+struct Blob {
+    Vec3 position{0};
+    float radius = 1;
+    float reach = 1;
+};
+
+/// Everything that one camera sees, free of the scene and of the graphics library.
+struct Frame {
+    static constexpr int MAX_LAMPS = 6;
+    static constexpr int MAX_BLOBS = 8;
+
+    Mat4 viewProjection{1};
+    Vec3 eye{0};
+    Color background{0, 0, 0, 1};
+    Atmosphere atmosphere;
+    bool showSky = false;
+    QualityPreset quality = QUALITY_PRESETS[0];
+    double time = 0;
+
+    Vec3 towardSun{0, 1, 0};
+    Vec3 sunlight{0};
+    std::optional<Mat4> sunViewProjection;  ///< set when the sun throws mapped shadows
+    bool hasLamps = false;                  ///< in sight or not, so that the shader does not change as they come and go
+    std::vector<Lamp> lamps;
+    std::vector<Blob> blobs;
+
+    std::vector<DrawItem> items;
+    DrawList sprites;
+};
+
+/// What the last frame cost, shadows and overlay included.
+struct DrawStats {
+    int draws = 0;
+    int triangles = 0;
+};
+
+}  // namespace qm

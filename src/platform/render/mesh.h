@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/picture.h"
+
+namespace qm {
+
+struct Vertex {
+    Vec3 position{0};
+    Vec3 normal{0, 1, 0};
+    Vec2 uv{0};
+    Pixel color{255, 255, 255, 255};
+};
+
+/// The bones that move one vertex, as indices into the renderer's bone list.
+struct BoneWeights {
+    std::array<std::uint16_t, 4> bones{};
+    std::array<float, 4> weights{};
+};
+
+/// Triangles in game coordinates. `cross(b - a, c - a)` points out of the front of the triangle (a, b, c).
+/// A mesh never changes once it is shared: copy it, edit the copy and give that to the renderer.
+struct Mesh {
+    std::vector<Vertex> vertices;
+    /// One list of indices, three to a triangle, for each material slot.
+    std::vector<std::vector<std::uint32_t>> parts;
+    /// One for each vertex; empty unless the mesh is skinned.
+    std::vector<BoneWeights> skin;
+    /// For each bone, from the mesh's space to the bone's at rest.
+    std::vector<Mat4> bindPoses;
+    Bounds bounds;
+
+    /// A box about the origin.
+    static Mesh box(Vec3 size);
+
+    std::size_t triangleCount() const;
+    void recalculateBounds();
+    void recalculateNormals();
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// Moves vertices with their bones. `pose` holds each bone's matrix times its bind pose.
+void deform(std::span<Vertex> vertices, std::span<const BoneWeights> skin, std::span<const Mat4> pose);
+
+}  // namespace qm

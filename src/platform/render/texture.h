@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/render/picture.h"
+
+namespace qm {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// How a texture is read between and beyond its pixels.
+struct Sampling {
+    bool mipmaps = false;  ///< for pictures that are drawn much smaller than they are
+    bool repeat = false;
+};
+
+/// A picture that can be drawn with. It is uploaded when first drawn, so it also works while drawing is off.
+/// Texture coordinates run from (0, 0) at the top-left corner to (1, 1) at the bottom-right.
+class Texture {
+public:
+    explicit Texture(Picture picture, Sampling sampling = {}, std::string name = {});
+
+    static TexturePtr create(Picture picture, Sampling sampling = {});
+    /// The shared texture of the baked file `textures/<name>.png`; null when there is none.
+    static TexturePtr find(std::string_view name);
+
+    const std::string& name() const { return label; }
+    int width() const { return image.width(); }
+    int height() const { return image.height(); }
+    const Picture& picture() const { return image; }
+    Sampling sampling() const { return how; }
+
+    /// Overwrites the region whose top-left corner is (x, y).
+    void update(const Picture& patch, int x, int y);
+    /// Replaces the whole picture, whose size may change.
+    void replace(Picture picture);
+
+    /// The rows [first, last) changed since the previous call. For the painter only.
+    std::pair<int, int> takeChangedRows();
+
+private:
+    Picture image;
+    Sampling how;
+    std::string label;
+    std::pair<int, int> changedRows;
+};
+
+}  // namespace qm
