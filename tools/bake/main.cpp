@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/bakery.h"
+#include "bake/sounds/sounds.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -8,6 +9,7 @@
 namespace {
 
 bool bakeEverything(qm::Bakery& bakery) {
+    qm::bakeSounds(bakery);
     bakery.copy("scenes", ".yaml");
     bakery.copy("prefabs", ".yaml");
     bakery.copy("materials", ".yaml");
