@@ -3,10 +3,11 @@
 
 # Each library's headers, then the folders whose .cpp files may include them.
 set(owners
-    "SDL" "platform/(render|input|widgets|services)"
+    "SDL" "platform/(render|input|services)"
     "GLES3/|EGL/|tiny_gltf|meshoptimizer" "platform/render"
     "bt[A-Z]|Bullet|LinearMath" "platform/physics"
     "AL/" "platform/audio"
+    "freetype/" "platform/widgets"
     "yaml-cpp" "platform/core"
     "SQLiteCpp|sqlite3" "platform/prefs|server"
     "enet/" "platform/realtime|server"

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/bakery.h"
+#include "bake/screens/screens.h"
 #include "bake/sounds/sounds.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
@@ -10,6 +11,7 @@ namespace {
 
 bool bakeEverything(qm::Bakery& bakery) {
     qm::bakeSounds(bakery);
+    qm::bakeScreens(bakery);
     bakery.copy("scenes", ".yaml");
     bakery.copy("prefabs", ".yaml");
     bakery.copy("materials", ".yaml");

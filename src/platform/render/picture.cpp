@@ -99,6 +99,11 @@ Picture Picture::loadSvg(const std::filesystem::path& file, int width, int heigh
     return orThrow(adopt(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr), file);
 }
 
+std::optional<Picture> Picture::drawSvg(std::string_view text, int width, int height) {
+    const Stream stream(SDL_RWFromConstMem(text.data(), int(text.size())), SDL_RWclose);
+    return adopt(stream ? IMG_LoadSizedSVG_RW(stream.get(), width, height) : nullptr);
+}
+
 std::optional<Picture> Picture::decode(std::span<const std::uint8_t> bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose);
     if (stream && IMG_isPNG(stream.get())) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -32,6 +33,8 @@ public:
     static Picture load(const std::filesystem::path& file);
     /// Draws an SVG file at the given size; a size of 0 follows from the other and the drawing's shape.
     static Picture loadSvg(const std::filesystem::path& file, int width, int height = 0);
+    /// Draws the text of an SVG file at the given size; empty when it is not one.
+    static std::optional<Picture> drawSvg(std::string_view text, int width, int height);
     /// Decodes PNG or JPEG bytes from anywhere; empty when they are neither, damaged, or absurdly large.
     static std::optional<Picture> decode(std::span<const std::uint8_t> bytes);
 

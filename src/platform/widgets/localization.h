@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+/// The texts of the game by key, in every language of `languages.yaml`.
+class Localization {
+public:
+    /// Reads a folder laid out like assets/text. Throws a `DataError` for a key that has two different texts in one
+    /// language, and for a translation of a key that the first language lacks.
+    explicit Localization(const std::filesystem::path& folder);
+
+    std::vector<std::string> languages() const;
+    const std::string& language() const { return tables[current].name; }
+    /// False, and no change, when there is no such language. Labels with a key follow by themselves.
+    bool setLanguage(std::string_view name);
+
+    bool has(std::string_view key) const { return tables.front().texts.contains(key); }
+    /// The text in the current language, else in the first; an unknown key gives itself.
+    std::string text(std::string_view key) const;
+
+    std::vector<std::string> keys() const;
+    /// The keys that the current language shows in the first language for want of a translation.
+    std::vector<std::string> untranslatedKeys() const;
+
+private:
+    struct Table {
+        std::string name;
+        std::map<std::string, std::string, std::less<>> texts;
+    };
+
+    void readTexts(const std::filesystem::path& file, Table& table) const;
+
+    std::vector<Table> tables;
+    std::size_t current = 0;
+};
+
+/// The game's table, read from the baked assets on first use.
+Localization& localization();
+
+inline std::string localize(std::string_view key) {
+    return localization().text(key);
+}
+
+}  // namespace qm
