@@ -1,0 +1,102 @@
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/random.h"
+#include "platform/prefs/prefs.h"
+#include "support/temporary_folder.h"
+
+namespace qm {
+namespace {
+
+/// Another process, which runs `work` until it is killed.
+class OtherGame {
+public:
+    template <class Work>
+    explicit OtherGame(Work work) {
+        void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        signalled = new (shared) std::atomic<int>(0);
+        process = fork();
+        if (process < 0) throw std::runtime_error("cannot fork");
+        if (process > 0) return;
+        try {
+            work(*signalled);
+        } catch (...) {
+        }
+        *signalled = -1;
+        _exit(1);
+    }
+    ~OtherGame() {
+        kill();
+        munmap(signalled, sizeof(int));
+    }
+
+    void awaitProgress() const {
+        while (progress() == 0) std::this_thread::yield();
+    }
+    int progress() const { return *signalled; }
+    void kill() {
+        if (process == 0) return;
+        ::kill(process, SIGKILL);
+        waitpid(std::exchange(process, 0), nullptr, 0);
+    }
+
+private:
+    std::atomic<int>* signalled;
+    pid_t process;
+};
+
+TEST(PrefsProcess, AKillAtAnyMomentLeavesWholePairs) {
+    const TemporaryFolder temporary;
+    const auto padding = [](int count) { return std::string(20000, static_cast<char>('a' + count % 26)); };
+    const auto keepBuying = [&](std::atomic<int>& committed) {
+        const DataFolder folder(temporary.path());
+        Prefs store(folder);
+        for (int count = store.getInt("bought") + 1;; ++count) {
+            store.setInt("bought", count);
+            store.setString("padding", padding(count));  // spreads the pair over several pages
+            store.setInt("spent", -count);
+            if (!store.commit()) return;
+            committed = count;
+        }
+    };
+
+    Random random(7);
+    for (int round = 0; round < 200; ++round) {
+        OtherGame game(keepBuying);
+        if (round % 4 != 0) game.awaitProgress();  // the others may hit it while it creates or recovers the file
+        std::this_thread::sleep_for(std::chrono::microseconds(random.range(0, round % 4 != 0 ? 20000 : 2000)));
+        game.kill();
+        ASSERT_GE(game.progress(), 0) << "the writer gave up in round " << round;
+
+        const DataFolder folder(temporary.path());
+        const Prefs store(folder);
+        const int bought = store.getInt("bought");
+        ASSERT_FALSE(store.damagedFile()) << "round " << round;
+        ASSERT_EQ(store.getInt("spent"), -bought) << "round " << round;
+        ASSERT_TRUE(store.getString("padding", padding(0)) == padding(bought)) << "round " << round;
+        ASSERT_GE(bought, game.progress()) << "a finished commit was lost in round " << round;
+    }
+}
+
+TEST(PrefsProcess, ASecondGameIsRefusedUntilTheFirstHasGone) {
+    const TemporaryFolder temporary;
+    OtherGame first([&](std::atomic<int>& running) {
+        const DataFolder folder(temporary.path());
+        running = 1;
+        pause();
+    });
+    first.awaitProgress();
+
+    EXPECT_THAT([&] { DataFolder second(temporary.path()); },
+                testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
+    first.kill();
+    EXPECT_NO_THROW(DataFolder second(temporary.path()));
+}
+
+}  // namespace
+}  // namespace qm
