@@ -1,5 +1,7 @@
 #include "state/prefs_keys_backend.h"
 
+#include <fmt/format.h>
+
 #include "state/prefs_keys_main.h"
 
 namespace qm {
@@ -28,7 +30,7 @@ std::string remoteKey(const std::string& key, bool cached) {
 }
 
 std::string ofTest(auto key, const std::string& id) {
-    return std::string(key.name) + "_" + id;
+    return fmt::format("{}_{}", key.name, id);
 }
 
 int currentVersion() {
