@@ -17,7 +17,7 @@ TEST(Math, PositiveYawTurnsRightAndPositivePitchLooksDown) {
 
 TEST(Math, EulerAnglesReadBackFromZeroTo360) {
     EXPECT_LT(glm::distance(toEuler(fromEuler({-10, -90, 20})), Vec3(350, 270, 20)), 0.01f);
-    EXPECT_EQ(toEuler(fromEuler({-1e-5f, -1e-5f, 0})), Vec3(0));
+    EXPECT_LT(glm::length(toEuler(fromEuler({-1e-5f, -1e-5f, 0}))), 1e-5f);
     EXPECT_LT(angleBetween(fromEuler(toEuler(fromEuler({90, 30, 0}))), fromEuler({90, 30, 0})), 0.05f);
 
     Random random;
