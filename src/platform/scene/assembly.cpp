@@ -13,8 +13,9 @@ constexpr int DEEPEST_NESTING = 64;
 
 /// The keys of an object that are not component types.
 bool isObjectKey(std::string_view key) {
-    constexpr std::string_view KEYS[] = {"name",   "tag",  "layer",  "active", "at",      "yaw",    "rotation", "scale",
-                                         "prefab", "with", "params", "set",    "without", "repeat", "places",   "children"};
+    constexpr std::string_view KEYS[] = {"name",     "tag",    "layer",  "active",  "at",     "yaw",
+                                         "rotation", "scale",  "prefab", "with",    "params", "set",
+                                         "without",  "repeat", "places", "children"};
     return std::ranges::find(KEYS, key) != std::end(KEYS);
 }
 
@@ -32,7 +33,8 @@ Node substitute(const Node& node, const Node& parameters, const Node& arguments)
     }
     if (node.isMap()) {
         std::vector<Node::Entry> entries;
-        for (const auto& [key, value] : node.entries()) entries.push_back({key, substitute(value, parameters, arguments)});
+        for (const auto& [key, value] : node.entries())
+            entries.push_back({key, substitute(value, parameters, arguments)});
         return node.withEntries(std::move(entries));
     }
     return node;
@@ -82,7 +84,8 @@ Object* searchFrom(Object& top, const Object* searched, const Node& reference, s
         Object* found = nullptr;
         for (Object* object : level) {
             if (matchesPath(*object, path, nullptr) && (!accepts || accepts(*object))) {
-                if (found) throw reference.error(fmt::format("'{}' fits several objects, such as '{}'", path, found->path()));
+                if (found)
+                    throw reference.error(fmt::format("'{}' fits several objects, such as '{}'", path, found->path()));
                 found = object;
             }
             for (int index = 0; index < object->childCount(); ++index) {
@@ -227,7 +230,8 @@ void Assembly::applyProperties(Object& object, const Node& layer) const {
     if (const Node& tag = layer["tag"]) object.setTag(tag.text());
     if (const Node& number = layer["layer"]) object.setLayer(runtime().readLayer(number));
     if (const Node& active = layer["active"]) object.setActive(active.toBool());
-    if (const Node& at = layer["at"]) object.setLocalPosition(at.items().size() == 2 ? Vec3(at.toVec2(), 0) : at.toVec3());
+    if (const Node& at = layer["at"])
+        object.setLocalPosition(at.items().size() == 2 ? Vec3(at.toVec2(), 0) : at.toVec3());
     if (const Node& yaw = layer["yaw"]) object.setLocalEulerAngles({0, yaw.toFloat(), 0});
     if (const Node& rotation = layer["rotation"]) object.setLocalEulerAngles(rotation.toVec3());
     if (const Node& scale = layer["scale"]) object.setLocalScale(scale.toVec3());
@@ -257,10 +261,12 @@ void Assembly::mergeComponent(Object& object, const Node::Entry& entry, std::siz
     std::size_t next = 0;
     for (const Node& data : isSeveral ? entry.value.items() : std::span(&entry.value, 1)) {
         while (next < object.ownComponents.size() && &object.ownComponents[next]->type() != &type) ++next;
-        Component* component = next < object.ownComponents.size() ? object.ownComponents[next].get() : &object.attach(type);
+        Component* component =
+            next < object.ownComponents.size() ? object.ownComponents[next].get() : &object.attach(type);
         ++next;
 
-        auto part = std::ranges::find(authored.begin() + firstAuthored, authored.end(), component, &Authored::component);
+        auto part =
+            std::ranges::find(authored.begin() + firstAuthored, authored.end(), component, &Authored::component);
         if (part == authored.end()) part = authored.insert(part, {component});
         part->key = entry.key;
         const Node fields = merged(entry.key.withEntries(part->fields), entry.key.withEntries(fieldsOf(data, type)));

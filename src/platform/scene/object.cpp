@@ -43,8 +43,8 @@ Object* Object::firstBelow(const Test& test, Inactive inactive) const {
     return nullptr;
 }
 
-Ref<Object> Object::find(std::string_view name) {
-    return stage().firstBelow([name](const Object& o) { return o.ownName == name && !o.doomed(); }, Inactive::Skip);
+Ref<Object> Object::find(std::string_view name, Inactive inactive) {
+    return stage().firstBelow([name](const Object& o) { return o.ownName == name && !o.doomed(); }, inactive);
 }
 
 Ref<Object> Object::findWithTag(std::string_view tag) {

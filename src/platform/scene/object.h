@@ -33,7 +33,7 @@ public:
     static Ref<Object> create(std::string name, Ref<Object> parent = {});
 
     // Scene-wide searches see active objects that are not about to be destroyed, in hierarchy order.
-    static Ref<Object> find(std::string_view name);
+    static Ref<Object> find(std::string_view name, Inactive inactive = Inactive::Skip);
     static Ref<Object> findWithTag(std::string_view tag);
     template <class T>
     static std::vector<Ref<T>> findAll(Inactive inactive = Inactive::Skip);

@@ -38,7 +38,8 @@ private:
     V Class::*member;
 };
 
-[[noreturn]] void throwUnknownField(const Node& key, std::string_view owner, const std::vector<std::string_view>& known);
+[[noreturn]] void throwUnknownField(const Node& key, std::string_view owner,
+                                    const std::vector<std::string_view>& known);
 
 /// A class's name without its namespaces.
 std::string className(const std::type_info& type);
@@ -139,8 +140,8 @@ public:
 
 private:
     template <class Class, class Result, class... Parameters, std::size_t... INDEX>
-    static void callWith(T& target, Result (Class::*member)(Parameters...), [[maybe_unused]] std::span<const Value> arguments,
-                         std::index_sequence<INDEX...>) {
+    static void callWith(T& target, Result (Class::*member)(Parameters...),
+                         [[maybe_unused]] std::span<const Value> arguments, std::index_sequence<INDEX...>) {
         (target.*member)(
             (INDEX < arguments.size() ? arguments[INDEX] : Value()).template as<std::remove_cvref_t<Parameters>>()...);
     }

@@ -13,13 +13,12 @@ namespace qm {
 class Value {
 public:
     using List = std::vector<Value>;
-    using Content =
-        std::variant<std::monostate, bool, int, float, double, std::string, Vec3, Quat, Ref<Object>, Ref<Component>, List>;
+    using Content = std::variant<std::monostate, bool, int, float, double, std::string, Vec3, Quat, Ref<Object>,
+                                 Ref<Component>, List>;
 
     Value() = default;
     template <class T>
-    requires(!std::same_as<T, Value> && std::constructible_from<Content, T>) Value(T value)
-        : held(std::move(value)) {}
+    requires(!std::same_as<T, Value> && std::constructible_from<Content, T>) Value(T value) : held(std::move(value)) {}
     template <class E>
     requires std::is_enum_v<E> Value(E value) : held(static_cast<int>(value)) {}
     Value(Object& object) : held(Ref<Object>(object)) {}

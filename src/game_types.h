@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qm {
+
+class TypeRegistry;
+
+/// Makes every component type of the game known to scene data.
+void registerGameTypes(TypeRegistry& types);
+
+}  // namespace qm

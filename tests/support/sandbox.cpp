@@ -1,0 +1,43 @@
+#include "support/sandbox.h"
+
+#include "game_types.h"
+
+namespace qm {
+namespace {
+
+EngineOptions withDataFolder(EngineOptions options, const std::filesystem::path& folder) {
+    if (options.dataFolder.empty()) options.dataFolder = folder;
+    options.window.offscreen = true;
+    return options;
+}
+
+}  // namespace
+
+Sandbox::Sandbox(EngineOptions options) : engine(withDataFolder(std::move(options), folder.path())) {
+    registerGameTypes(runtime().types());
+}
+
+Ref<Object> Sandbox::load(const std::string& yaml) {
+    const std::vector<Ref<Object>> tops = runtime().load(Node::parse(yaml, "fixture.yaml"));
+    return tops.empty() ? Ref<Object>() : tops.front();
+}
+
+void Sandbox::definePrefabs(const std::string& yaml) {
+    runtime().library().addPrefabs(Node::parse(yaml, "prefabs.yaml"));
+}
+
+void Sandbox::frames(int count) {
+    for (int frame = 0; frame < count; ++frame) engine.frame(FRAME);
+}
+
+void Sandbox::wait(double realSeconds) {
+    frames(roundToInt(realSeconds / FRAME));
+}
+
+Object& objectNamed(std::string_view name) {
+    const Ref<Object> found = Object::find(name, Inactive::Include);
+    if (!found) throw std::runtime_error("the scene has no object named '" + std::string(name) + "'");
+    return *found;
+}
+
+}  // namespace qm
