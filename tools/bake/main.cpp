@@ -3,6 +3,7 @@
 #include "bake/bakery.h"
 #include "bake/screens/screens.h"
 #include "bake/sounds/sounds.h"
+#include "bake/validation.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -15,7 +16,7 @@ bool bakeEverything(qm::Bakery& bakery) {
     bakery.copy("scenes", ".yaml");
     bakery.copy("prefabs", ".yaml");
     bakery.copy("materials", ".yaml");
-    return bakery.run() && bakery.finish();
+    return bakery.run() && bakery.finish() && qm::validateScenes(bakery.source(""));
 }
 
 }  // namespace
