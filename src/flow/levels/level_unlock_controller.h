@@ -1,0 +1,14 @@
+#pragma once
+
+#include "flow/levels/level_params.h"
+
+namespace qm {
+
+/// The bookkeeping of a level bought with gems.
+class LevelUnlockController {
+public:
+    /// The caller has taken the gems.
+    static void unlockLevel(int gemCost, const LevelParams& levelToUnlock);
+};
+
+}  // namespace qm
