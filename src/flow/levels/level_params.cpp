@@ -33,4 +33,10 @@ std::optional<LevelParams> LevelParams::getLevelParamsFromString(std::string lev
     return LevelParams{type, *number, *partNumber};
 }
 
+void Codec<LevelParams>::read(const Node& node, LevelParams& level, const ReadContext&) {
+    const std::optional<LevelParams> parsed = LevelParams::getLevelParamsFromString(node.text());
+    if (!parsed || parsed->makeString() != node.text()) throw node.error("expected a level such as House_0_0");
+    level = *parsed;
+}
+
 }  // namespace qm

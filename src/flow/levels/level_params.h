@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/scene/codec.h"
 #include "state/prefs_keys.h"
 
 namespace qm {
@@ -19,6 +20,12 @@ struct LevelParams {
     static std::optional<LevelParams> getLevelParamsFromString(std::string levelString);
 
     bool operator==(const LevelParams&) const = default;
+};
+
+/// Authored as its level string.
+template <>
+struct Codec<LevelParams> {
+    static void read(const Node& node, LevelParams& level, const ReadContext& context);
 };
 
 }  // namespace qm

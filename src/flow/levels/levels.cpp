@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "flow/scene_manager.h"
-#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/singleton.h"
@@ -86,7 +85,7 @@ void Levels::loadLevel(LevelParams levelParams, bool useLoadingScene, bool timeC
     if (!holds(index)) return logWarning("Levels: there is no level {} to load", levelParams.makeString());
 
     if (isLevelActive) {
-        audio().stopMusic();
+        // TODO(flow): stop the music.
         unloadLevel();
     } else {
         PrefsKeys::setDoorPointFrom({});

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/achievements/achievements_controller.h"
+#include "economy/achievements_controller.h"
 #include "economy/wallet/reward_data.h"
 #include "flow/reset_object_interface.h"
 #include "platform/scene/component.h"
