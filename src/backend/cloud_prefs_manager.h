@@ -1,15 +1,14 @@
 #pragma once
 
+#include "platform/scene/component.h"
+
 namespace qm {
 
 /// Keeps the cloud save in step with the stored progress.
-class CloudPrefsManager {
+class CloudPrefsManager : public Component {
 public:
-    // TODO(backend): a scene component that is created on first use and outlives scenes.
-    static CloudPrefsManager* Instance() {
-        static CloudPrefsManager manager;
-        return &manager;
-    }
+    // TODO(backend): the cloud save itself.
+    static Ref<CloudPrefsManager> Instance();
 
     // Told before the stored value changes. None of these is synchronised on its own.
     void setFirstLaunch(bool isFirst) {}
@@ -19,6 +18,9 @@ public:
     void setAdsEnabled(bool isEnabled) {}
     void setQuality(int val) {}
     void setDefaultQuality(int val) {}
+
+private:
+    static inline Ref<CloudPrefsManager> instance;
 };
 
 }  // namespace qm

@@ -39,10 +39,12 @@ struct AnalyticsSinks::Files {
     LineWriter web;
     LineWriter engine;
     LineWriter game;
+    bool discarding;
     std::map<int, std::string> gameDimensions;
     std::uint64_t sequence = 0;
 
     void send(LineWriter& file, Json event) {
+        if (discarding) return;
         if (&file == &game) addDimensions(event, gameDimensions);
         event["time"] = static_cast<std::int64_t>(calendar::unixSeconds());
         event["seq"] = ++sequence;
@@ -54,7 +56,8 @@ AnalyticsSinks::AnalyticsSinks(std::filesystem::path folder)
     : location(std::move(folder)),
       files(new Files{{location / "web.jsonl", MAX_FILE_BYTES},
                       {location / "engine.jsonl", MAX_FILE_BYTES},
-                      {location / "game.jsonl", MAX_FILE_BYTES}}) {}
+                      {location / "game.jsonl", MAX_FILE_BYTES},
+                      location.empty()}) {}
 
 AnalyticsSinks::~AnalyticsSinks() = default;
 

@@ -38,6 +38,7 @@ public:
     static constexpr std::string_view LEVEL_PREFIX = "scene-";
     static constexpr std::string_view LEVEL_SUFFIX = "";
 
+    /// With an empty path, every event is discarded.
     explicit AnalyticsSinks(std::filesystem::path folder);
     ~AnalyticsSinks();
 
