@@ -1,6 +1,7 @@
 #include "platform/services/line_writer.h"
 
 #include <fstream>
+#include <utility>
 
 #include "platform/core/log.h"
 
