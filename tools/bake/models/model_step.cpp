@@ -1,0 +1,33 @@
+#include "bake/models/model_step.h"
+
+#include <set>
+
+#include "bake/bakery.h"
+#include "bake/models/glb_writer.h"
+#include "bake/models/recipe_book.h"
+#include "platform/core/files.h"
+
+namespace qm {
+
+void bakeModels(Bakery& bakery) {
+    using namespace modelling;
+    const std::vector<std::filesystem::path> inputs{bakery.source("palette.yaml"), bakery.code("models")};
+    const auto book = std::make_shared<RecipeBook>(Node::load(inputs[0]));
+    for (const auto& file : listFiles(bakery.source("models"), ".yaml")) book->addModels(Node::load(file));
+    for (const auto& file : listFiles(bakery.source("clips"), ".yaml")) book->addClips(Node::load(file));
+
+    std::set<std::string> handMade;
+    for (const auto& file : listFiles(bakery.source("models"), ".glb")) {
+        const std::string target = "models/" + file.filename().string();
+        bakery.add(target, {file}, [=](Bakery::Output& output) { output.write(target, readFile(file).value()); });
+        handMade.insert(file.stem());
+    }
+    for (const std::string& name : book->names()) {
+        if (name.starts_with('_') || handMade.contains(name)) continue;
+        const std::string target = "models/" + name + ".glb";
+        const auto work = [=](Bakery::Output& output) { output.write(target, writeGlb(book->compile(name))); };
+        bakery.add(target, inputs, work, book->fingerprint(name));
+    }
+}
+
+}  // namespace qm

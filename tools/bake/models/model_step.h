@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qm {
+
+class Bakery;
+
+/// Queues `models/<name>.glb` for every recipe in assets/models. A .glb there takes the place of the recipe of its
+/// name.
+void bakeModels(Bakery& bakery);
+
+}  // namespace qm
