@@ -4,6 +4,7 @@
 #include "bake/screens/screens.h"
 #include "bake/sounds/sounds.h"
 #include "bake/validation.h"
+#include "bake/models/model_step.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -17,6 +18,9 @@ bool bakeEverything(qm::Bakery& bakery) {
     bakery.copy("prefabs", ".yaml");
     bakery.copy("materials", ".yaml");
     return bakery.run() && bakery.finish() && qm::validateScenes(bakery.source(""));
+    qm::bakeModels(bakery);
+    qm::bakeCoats(bakery);
+    return bakery.run() && bakery.finish();
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void Assembler::addSolid(const Part& part, Sculpt sculpt, const Context& context
             name = part.colors[size_t(context.copy + piece) % part.colors.size()];
             brightness *= 1 + part.vary * noiseAt(face.corners[0].position);
         }
-        if (!part.top.empty() && glm::normalize(face.areaNormal()).y > 0.75f) name = part.top;
+        if (!part.top.empty() && glm::normalize(face.areaNormal()).y > 0.45f) name = part.top;
         const Vec3 color = name.empty() ? Vec3(1) : resolve(name, context, line);
         const Vec3 upper = part.fade.empty() ? color : resolve(part.fade, context, line);
 

@@ -90,11 +90,35 @@ ClipSheet::Term ClipSheet::readWith(Line& line) const {
     const std::string name = line.word();
     const auto other = std::ranges::find(entries, name, &Entry::name);
     if (other == entries.end()) line.fail("there is no clip or pose '" + name + "' above");
+    const std::vector<Term> terms = line.accept("mirrored") ? std::vector{mirror(other->terms)} : other->terms;
     const float cycles = line.accept("times") ? line.positive() : 1;
     const ClipCurve amount = line.atEnd() || line.peek() == "between" ? [](float) { return 1.f; } : readCurve(line);
-    return [terms = other->terms, cycles, amount](Motions& motions, float time, float weight) {
+    return [terms, cycles, amount](Motions& motions, float time, float weight) {
         const float inner = cycles == 1 ? time : glm::fract(time * cycles);
         for (const Term& term : terms) term(motions, inner, weight * amount(time));
+    };
+}
+
+ClipSheet::Term ClipSheet::mirror(const std::vector<Term>& terms) const {
+    std::vector<size_t> twins;
+    for (const Joint& each : figure.joints) {
+        const char side = each.name.back();
+        const std::string stem = each.name.substr(0, each.name.size() - 1);
+        const int twin = side == 'L' ? figure.find(stem + 'R') : side == 'R' ? figure.find(stem + 'L') : -1;
+        twins.push_back(twin >= 0 ? size_t(twin) : twins.size());
+    }
+    const auto reflect = [twins](Motions& motions) {
+        const Motions before = motions;
+        for (size_t i = 0; i < motions.size(); ++i) {
+            motions[i] = before[twins[i]];
+            motions[i].move.x *= -1;
+            motions[i].turn *= Vec3(1, -1, -1);
+        }
+    };
+    return [terms, reflect](Motions& motions, float time, float weight) {
+        reflect(motions);
+        for (const Term& term : terms) term(motions, time, weight);
+        reflect(motions);
     };
 }
 

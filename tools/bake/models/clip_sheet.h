@@ -32,6 +32,8 @@ private:
 
     void readLine(Line line, Entry& entry) const;
     Term readWith(Line& line) const;
+    /// The same with left and right exchanged.
+    Term mirror(const std::vector<Term>& terms) const;
     Term readGait(Line& line, Entry& entry) const;
     Term readChannels(Line& line) const;
     int joint(const std::string& name, const Line& line) const;

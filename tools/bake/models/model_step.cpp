@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bake/bakery.h"
+#include "bake/models/bodies/coat.h"
 #include "bake/models/glb_writer.h"
 #include "bake/models/recipe_book.h"
 #include "platform/core/files.h"
@@ -30,4 +31,18 @@ void bakeModels(Bakery& bakery) {
     }
 }
 
-}  // namespace qm
+void bakeCoats(Bakery& bakery) {
+    using namespace modelling;
+    const std::vector<std::filesystem::path> inputs{bakery.source("coats.yaml"), bakery.source("palette.yaml"),
+                                                    bakery.code("models")};
+    const auto book = std::make_shared<CoatBook>(Node::load(inputs[0]), Palette(Node::load(inputs[1])));
+    for (const std::string& name : book->names()) {
+        const std::string target = "textures/" + name + ".png";
+        bakery.add(target, inputs, [=](Bakery::Output& output) {
+            const std::vector<std::uint8_t> png = book->paint(name).encodePng();
+            output.write(target, std::string(png.begin(), png.end()));
+        });
+    }
+}
+
+} // namespace qm

@@ -8,4 +8,7 @@ class Bakery;
 /// name.
 void bakeModels(Bakery& bakery);
 
+/// Queues `textures/<name>.png` for every coat in assets/coats.yaml.
+void bakeCoats(Bakery& bakery);
+
 }  // namespace qm

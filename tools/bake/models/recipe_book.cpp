@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "bake/models/assembler.h"
+#include "bake/models/bodies/dog.h"
 #include "bake/models/clip_sheet.h"
 
 namespace qm::modelling {
@@ -63,7 +64,11 @@ Figure RecipeBook::compile(const std::string& name) const {
     Rig rig;
     std::vector<Line> clipLines;
     for (Line line : Line::listFrom(recipe)) {
-        if (line.accept("skinned")) {
+        if (line.accept("dog")) {
+            if (figure.joints.size() > 1 || !figure.sculpt.faces.empty()) line.fail("a body must be the first line");
+            rig = buildDog(Breed(line, colors), colors, figure);
+            clipLines = clipsOf("dog");
+        } else if (line.accept("skinned")) {
             figure.skinned = true;
         } else if (line.accept("clips")) {
             const std::vector<Line> shared = clipsOf(line.word());

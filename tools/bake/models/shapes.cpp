@@ -48,7 +48,7 @@ Sculpt scaled(Sculpt sculpt, Vec3 scale) {
 }  // namespace
 
 int sidesFor(float radius) {
-    return radius < 0.03f ? 6 : radius < 0.09f ? 8 : radius < 0.25f ? 10 : radius < 0.7f ? 12 : 16;
+    return radius < 0.03f ? 6 : radius < 0.09f ? 8 : radius < 0.2f ? 10 : radius < 0.4f ? 12 : 16;
 }
 
 Sculpt box(Vec3 size, float bevel) {

@@ -16,8 +16,10 @@ Vec2 readArea(Line& line) {
     return Vec2{line.positive(), line.positive()};
 }
 
-float largest(Vec3 v) {
-    return std::max({v.x, v.y, v.z});
+/// The radius that sets a ball's sides. Its triangles grow with their square, so big balls get no more than middling
+/// ones.
+float detailOf(Vec3 v) {
+    return std::min(std::max({v.x, v.y, v.z}), 0.3f);
 }
 
 Sculpt placed(Sculpt sculpt, Vec3 position, Vec3 degrees = Vec3(0)) {
@@ -43,12 +45,12 @@ Solid box(Line& line) {
 
 Solid ball(Line& line) {
     const Vec3 radii = line.size();
-    return {[=](const Styling& style) { return shapes::ball(radii, style.sweep(largest(radii))); }, 89};
+    return {[=](const Styling& style) { return shapes::ball(radii, style.sweep(detailOf(radii))); }, 89};
 }
 
 Solid dome(Line& line) {
     const Vec3 radii = line.size();
-    return {[=](const Styling& style) { return shapes::dome(radii, style.sweep(largest(radii))); }, ROUND_CREASE};
+    return {[=](const Styling& style) { return shapes::dome(radii, style.sweep(detailOf(radii))); }, ROUND_CREASE};
 }
 
 Solid turned(float bottom, float height, float top) {
