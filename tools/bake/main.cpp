@@ -1,10 +1,10 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/bakery.h"
+#include "bake/models/model_step.h"
 #include "bake/screens/screens.h"
 #include "bake/sounds/sounds.h"
 #include "bake/validation.h"
-#include "bake/models/model_step.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
@@ -12,15 +12,14 @@
 namespace {
 
 bool bakeEverything(qm::Bakery& bakery) {
+    qm::bakeModels(bakery);
+    qm::bakeCoats(bakery);
     qm::bakeSounds(bakery);
     qm::bakeScreens(bakery);
     bakery.copy("scenes", ".yaml");
     bakery.copy("prefabs", ".yaml");
     bakery.copy("materials", ".yaml");
     return bakery.run() && bakery.finish() && qm::validateScenes(bakery.source(""));
-    qm::bakeModels(bakery);
-    qm::bakeCoats(bakery);
-    return bakery.run() && bakery.finish();
 }
 
 }  // namespace

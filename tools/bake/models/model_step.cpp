@@ -45,4 +45,4 @@ void bakeCoats(Bakery& bakery) {
     }
 }
 
-} // namespace qm
+}  // namespace qm

@@ -8,13 +8,14 @@ namespace qm::modelling {
 struct Appendage {
     std::vector<Vec3> points;
     float flatness = 1;
-    Vec3 turn{0};     // of the right ear
-    float seat = 0;   // degrees from the crown to an ear's root
+    Vec3 turn{0};    // of the right ear
+    float seat = 0;  // degrees from the crown to an ear's root
     float shag = 0;
     bool pompom = false;
 };
 
-/// A dog's row of proportions. Each number is a factor on the starter dog, or, where that is 0, an amount of something extra.
+/// A dog's row of proportions. Each number is a factor on the starter dog, or, where that is 0, an amount of something
+/// extra.
 struct Breed {
     Breed(Line& line, const Palette& palette);
 

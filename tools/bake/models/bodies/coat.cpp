@@ -114,14 +114,20 @@ Picture CoatBook::paint(const std::string& coat) const {
     Picture picture(TEXTURE_SIZE, TEXTURE_SIZE, {255, 255, 255, 255});
     Line line = Line::from(file["coats"].at(coat));
     Vec3 color = palette.read(line);
-    brush(picture, [](const Region&, Vec2) { return 1.f; }, color);
+    brush(
+        picture, [](const Region&, Vec2) { return 1.f; }, color);
     while (!line.atEnd()) {
         const std::string word = line.word();
-        if (palette.has(word)) color = palette.color(word);
-        else if (word == "spots") brush(picture, spots(line.positive()), color);
-        else if (word == "stripes") brush(picture, stripes(line.positive()), color);
-        else if (!file["markings"].has(word)) line.fail("'" + word + "' is neither a colour nor a marking");
-        else for (const Line& patch : Line::listFrom(file["markings"][word])) brush(picture, readPatch(patch), color);
+        if (palette.has(word))
+            color = palette.color(word);
+        else if (word == "spots")
+            brush(picture, spots(line.positive()), color);
+        else if (word == "stripes")
+            brush(picture, stripes(line.positive()), color);
+        else if (!file["markings"].has(word))
+            line.fail("'" + word + "' is neither a colour nor a marking");
+        else
+            for (const Line& patch : Line::listFrom(file["markings"][word])) brush(picture, readPatch(patch), color);
     }
     return picture;
 }

@@ -27,7 +27,8 @@ Sculpt smoothBall(Vec3 radii, int sides, const Mat4& where) {
 
 class DogBuilder {
 public:
-    DogBuilder(const Breed& breed, const Palette& palette, Figure& figure) : breed(breed), palette(palette), figure(figure) {}
+    DogBuilder(const Breed& breed, const Palette& palette, Figure& figure)
+        : breed(breed), palette(palette), figure(figure) {}
 
     Rig build() {
         addTrunk();
@@ -97,7 +98,8 @@ private:
                      section(0.3f, ribs, 1, -0.004f), section(0.48f, ribs * 0.98f, 1, -0.012f)},
                     14, {0.9f, 0.88f}),
                CoatRegion::Body);
-        if (breed.pompoms > 0) addPompom({0, spine, back * 0.36f}, Vec3(1.2f, 1.2f, 1.3f) * ribs * breed.pompoms, chest);
+        if (breed.pompoms > 0)
+            addPompom({0, spine, back * 0.36f}, Vec3(1.2f, 1.2f, 1.3f) * ribs * breed.pompoms, chest);
         if (breed.skirt > 0) addSkirt();
 
         joint("Follow", 0, {0, spine, 0});
@@ -113,7 +115,8 @@ private:
             const Binding binding{hips, chest, clamp01(0.55f + along * 1.6f)};
             const Vec2 radii(radius * breed.width, back * 0.3f);
             Sculpt hair = limb({{{0, spine + 0.03f, along * back}, radii * 0.85f, binding},
-                                {{0, spine - drop, along * back}, radii * 1.05f, binding, drop * 0.6f}}, 12, {0, 0});
+                                {{0, spine - drop, along * back}, radii * 1.05f, binding, drop * 0.6f}},
+                               12, {0, 0});
             hair.forEachCorner([&](Corner& corner) { corner.uv = {0.5f + along * 0.45f, 0.27f}; });
             addFur(hair, CoatRegion::Body);
         }
@@ -126,8 +129,10 @@ private:
         head = joint("Head", neck, top);
         const float radius = NECK_RADIUS * std::min(breed.chest * breed.width, breed.head * breed.skull * 1.1f);
         const auto at = [&](float along) { return glm::mix(root, top, along); };
-        addFur(limb({{at(0), Vec2(radius * 1.2f), {chest, neck, 0.3f}}, {at(0.35f), Vec2(radius * 1.06f), {chest, neck, 0.85f}},
-                     {at(0.7f), Vec2(radius * 0.96f), {neck, head, 0.3f}}, {at(1), Vec2(radius * 0.92f), {neck, head, 0.8f}}},
+        addFur(limb({{at(0), Vec2(radius * 1.2f), {chest, neck, 0.3f}},
+                     {at(0.35f), Vec2(radius * 1.06f), {chest, neck, 0.85f}},
+                     {at(0.7f), Vec2(radius * 0.96f), {neck, head, 0.3f}},
+                     {at(1), Vec2(radius * 0.92f), {neck, head, 0.8f}}},
                     10, {0.5f, 0.5f}),
                CoatRegion::Neck);
 
@@ -135,9 +140,11 @@ private:
         if (breed.ruff > 0) {
             const float full = radius * (1.2f + 0.36f * breed.ruff);
             const Vec3 bib(0, -0.015f, 0.02f);
-            addFur(limb({{at(0.85f), Vec2(radius), {neck, head, 0.4f}}, {at(0.52f), Vec2(collar), boundTo(neck)},
+            addFur(limb({{at(0.85f), Vec2(radius), {neck, head, 0.4f}},
+                         {at(0.52f), Vec2(collar), boundTo(neck)},
                          {at(0.25f) + bib, Vec2(full * 0.95f), {chest, neck, 0.6f}},
-                         {at(-0.05f) + bib * 1.5f, Vec2(full), {chest, neck, 0.2f}, 0.035f}}, 16, {0, 0.5f}),
+                         {at(-0.05f) + bib * 1.5f, Vec2(full), {chest, neck, 0.2f}, 0.035f}},
+                        16, {0, 0.5f}),
                    CoatRegion::Fluff);
         }
         const float lean = glm::degrees(std::atan2(top.z - root.z, top.y - root.y));
@@ -145,9 +152,7 @@ private:
     }
 
     /// From the space of a head of radius 1 at the origin.
-    Mat4 headSpace() const {
-        return placement(skull, Vec3(0), HEAD_RADIUS * breed.head * Vec3(breed.skull, 1, 1));
-    }
+    Mat4 headSpace() const { return placement(skull, Vec3(0), HEAD_RADIUS * breed.head * Vec3(breed.skull, 1, 1)); }
 
     Vec3 onHead(Vec3 point) const { return Vec3(headSpace() * Vec4(point, 1)); }
 
@@ -165,9 +170,12 @@ private:
         if (breed.cheeks > 0) {
             for (float side : {-1.f, 1.f}) {
                 for (float droop : {0.f, 1.f}) {
-                    Sculpt tuft = limb({{Vec3(0), {0.42f, 0.34f}}, {{0, 0, 0.3f * breed.cheeks}, {0.27f, 0.2f}},
-                                        {{0, 0, 0.62f * breed.cheeks}, Vec2(0.03f)}}, 6, {0, 1});
-                    tuft.transform(placement({side * (0.78f - 0.12f * droop), -0.22f - 0.26f * droop, 0.08f}, {12 + 26 * droop, side * 104, 0}));
+                    Sculpt tuft = limb({{Vec3(0), {0.42f, 0.34f}},
+                                        {{0, 0, 0.3f * breed.cheeks}, {0.27f, 0.2f}},
+                                        {{0, 0, 0.62f * breed.cheeks}, Vec2(0.03f)}},
+                                       6, {0, 1});
+                    tuft.transform(placement({side * (0.78f - 0.12f * droop), -0.22f - 0.26f * droop, 0.08f},
+                                             {12 + 26 * droop, side * 104, 0}));
                     addTuft(inHead(tuft), head, CoatRegion::Head, {0.6f, 0.33f});
                 }
             }
@@ -184,24 +192,33 @@ private:
         const Binding upper = boundTo(head);
         addFur(inHead(limb({{{0, -0.22f, 0.55f}, Vec2(0.54f, 0.38f) * thick, upper},
                             {{0, -0.255f, glm::mix(0.55f, tip, 0.55f)}, Vec2(0.47f, 0.31f) * thick, upper},
-                            {{0, -0.265f, tip}, Vec2(0.41f, 0.28f) * thick, upper}}, 12, {0, 0.95f})),
+                            {{0, -0.265f, tip}, Vec2(0.41f, 0.28f) * thick, upper}},
+                           12, {0, 0.95f})),
                CoatRegion::Muzzle);
         const Vec3 nose(0, -0.265f + 0.15f * thick, tip + 0.21f * thick);
         Sculpt button = smoothBall(Vec3(0.19f, 0.135f, 0.13f) * thick, 8, Mat4(1));
-        button.forEachCorner([&](Corner& corner) { corner.position = corner.position * Vec3(1 + 2.2f * corner.position.y, 1, 1) + nose; });
+        button.forEachCorner([&](Corner& corner) {
+            corner.position = corner.position * Vec3(1 + 2.2f * corner.position.y, 1, 1) + nose;
+        });
         addPlain(inHead(button), head, palette.color("black"));
-        addPlain(inHead(smoothBall(Vec3(0.06f, 0.025f, 0.035f) * thick, 5, placement(nose + Vec3(0.03f, 0.1f, 0.06f) * thick))), head, palette.color("steel"));
+        addPlain(inHead(smoothBall(Vec3(0.06f, 0.025f, 0.035f) * thick, 5,
+                                   placement(nose + Vec3(0.03f, 0.1f, 0.06f) * thick))),
+                 head, palette.color("steel"));
 
         const float lip = -0.265f - 0.24f * thick;
         const int jaw = joint("Jaw", head, onHead({0, lip, 0.45f}));
         addFur(inHead(limb({{{0, lip - 0.05f, 0.42f}, Vec2(0.42f, 0.2f) * thick, boundTo(jaw)},
-                            {{0, lip - 0.04f, tip - 0.03f}, Vec2(0.29f, 0.12f) * thick, boundTo(jaw)}}, 8, {0, 1.4f})),
+                            {{0, lip - 0.04f, tip - 0.03f}, Vec2(0.29f, 0.12f) * thick, boundTo(jaw)}},
+                           8, {0, 1.4f})),
                CoatRegion::Jaw);
         const Vec3 mouth(0, lip + 0.04f, (0.4f + tip) / 2);
-        addPlain(inHead(smoothBall({0.33f * thick, 0.11f, (tip - 0.3f) / 2}, 8, placement(mouth))), jaw, palette.color("maroon"));
+        addPlain(inHead(smoothBall({0.33f * thick, 0.11f, (tip - 0.3f) / 2}, 8, placement(mouth))), jaw,
+                 palette.color("maroon"));
         const int tongue = joint("Tongue", jaw, onHead({0, lip + 0.1f, tip - 0.25f}));
-        addPlain(inHead(limb({{{0, lip + 0.13f, tip - 0.42f}, {0.15f, 0.04f}}, {{0, lip + 0.14f, tip - 0.12f}, {0.19f, 0.045f}},
-                              {{0, lip + 0.1f, tip + 0.04f}, {0.16f, 0.04f}}}, 6, {0, 2})),
+        addPlain(inHead(limb({{{0, lip + 0.13f, tip - 0.42f}, {0.15f, 0.04f}},
+                              {{0, lip + 0.14f, tip - 0.12f}, {0.19f, 0.045f}},
+                              {{0, lip + 0.1f, tip + 0.04f}, {0.16f, 0.04f}}},
+                             6, {0, 2})),
                  tongue, palette.color("pink") * Vec3(1, 0.85f, 0.8f));
         joint("Mouth", head, onHead({0, lip, tip}));
         for (float side : {-1.f, 1.f}) addWhiskers(side, {side * 0.27f * thick, lip + 0.08f, tip - 0.08f});
@@ -210,10 +227,12 @@ private:
     void addWhiskers(float side, Vec3 lip) {
         if (breed.jowls > 0) {
             const Vec3 radii = Vec3(0.27f, 0.36f, 0.33f) * breed.jowls;
-            addTuft(inHead(smoothBall(radii, 8, placement(lip, {0, 0, side * 16}))), head, CoatRegion::Muzzle, {0.55f, 0.3f});
+            addTuft(inHead(smoothBall(radii, 8, placement(lip, {0, 0, side * 16}))), head, CoatRegion::Muzzle,
+                    {0.55f, 0.3f});
         }
         if (breed.beard > 0) {
-            Sculpt hair = limb({{{0, 0.15f, 0}, {0.16f, 0.3f}}, {{0, -0.3f * breed.beard, 0}, {0.2f, 0.34f}, {}, 0.2f}}, 8, {0.6f, 0.3f});
+            Sculpt hair = limb({{{0, 0.15f, 0}, {0.16f, 0.3f}}, {{0, -0.3f * breed.beard, 0}, {0.2f, 0.34f}, {}, 0.2f}},
+                               8, {0.6f, 0.3f});
             hair.transform(placement(lip, {-8, 0, side * 14}));
             addTuft(inHead(hair), head, CoatRegion::Muzzle, {0.55f, 0.3f});
         }
@@ -246,7 +265,8 @@ private:
 
         std::vector<Section> sections;
         for (Vec3 point : ear.points)
-            sections.push_back({{0, point.y, point.x}, {point.z, point.z * ear.flatness}, bindings[sections.size()], ear.shag});
+            sections.push_back(
+                {{0, point.y, point.x}, {point.z, point.z * ear.flatness}, bindings[sections.size()], ear.shag});
         Sculpt sculpt = limb(sections, 8, {0, 0.5f / ear.flatness});
         sculpt.transform(space);
         addFur(sculpt, CoatRegion::Ear);
@@ -258,11 +278,12 @@ private:
         const int first = joint("Tail1", hips, root);
         const int second = joint("Tail2", first, glm::mix(at(1), at(2), 0.6f));
         const int third = joint("Tail3", second, glm::mix(at(3), at(4), 0.3f));
-        const Binding bindings[] = {{hips, first, 0.4f}, {first, second, 0.1f}, {first, second, 0.7f},
-                                    {second, third, 0.4f}, boundTo(third), boundTo(third)};
+        const Binding bindings[] = {{hips, first, 0.4f},   {first, second, 0.1f}, {first, second, 0.7f},
+                                    {second, third, 0.4f}, boundTo(third),        boundTo(third)};
         std::vector<Section> sections;
         for (size_t i = 0; i < breed.tail.points.size(); ++i)
-            sections.push_back({at(i), Vec2(breed.tail.points[i].z), bindings[i], i >= 2 && i <= 4 ? breed.tail.shag : 0});
+            sections.push_back(
+                {at(i), Vec2(breed.tail.points[i].z), bindings[i], i >= 2 && i <= 4 ? breed.tail.shag : 0});
         addFur(limb(sections, 8, {0, 1.2f}), CoatRegion::Tail);
         if (breed.tail.pompom) addPompom(at(5), Vec3(0.055f), third);
     }
@@ -275,8 +296,10 @@ private:
         foot.forEachCorner([](Corner& corner) { corner.position.y = std::max(corner.position.y, 0.f); });
         addTuft(foot, paw, region, {0.97f, 0.25f});
         // Seen from behind with every stride.
-        addPlain(smoothBall(Vec3(0.024f, 0.003f, 0.028f) * size, 6, placement(sole + Vec3(0, 0.001f, 0))), paw, palette.color("salmon"));
-        if (breed.pompoms > 0) addPompom(ankle + Vec3(0, 0.045f, 0), Vec3(0.052f, 0.045f, 0.052f) * breed.pompoms, parent);
+        addPlain(smoothBall(Vec3(0.024f, 0.003f, 0.028f) * size, 6, placement(sole + Vec3(0, 0.001f, 0))), paw,
+                 palette.color("salmon"));
+        if (breed.pompoms > 0)
+            addPompom(ankle + Vec3(0, 0.045f, 0), Vec3(0.052f, 0.045f, 0.052f) * breed.pompoms, parent);
         grip("Shoe" + name, paw, placement(sole), size);
         return paw;
     }
@@ -294,7 +317,8 @@ private:
                      {elbow, shank * Vec2(1.08f, 1.16f), {upper, lower, 0.5f}},
                      {glm::mix(elbow, wrist, 0.4f), Vec2(shank * 0.97f), boundTo(lower)},
                      {glm::mix(elbow, wrist, 0.8f), Vec2(shank * 0.92f), boundTo(lower)},
-                     {wrist, Vec2(shank * 0.98f), {lower, paw, 0.7f}}}, 8, {1, 0}),
+                     {wrist, Vec2(shank * 0.98f), {lower, paw, 0.7f}}},
+                    8, {1, 0}),
                CoatRegion::Foreleg);
         rig.legs.push_back({.upper = upper, .lower = lower, .foot = paw, .knee = -1});
     }
@@ -314,7 +338,8 @@ private:
                      {knee - Vec3(0, 0, shank * 0.3f), shank * Vec2(1.2f, 1.5f), {thigh, shin, 0.5f}},
                      {heel, shank * Vec2(0.93f, 1.02f), {shin, hock, 0.5f}},
                      {glm::mix(heel, toe, 0.55f), Vec2(shank * 0.9f), boundTo(hock)},
-                     {toe, Vec2(shank * 0.98f), {hock, paw, 0.7f}}}, 8, {1, 0}),
+                     {toe, Vec2(shank * 0.98f), {hock, paw, 0.7f}}},
+                    8, {1, 0}),
                CoatRegion::Hindleg);
         rig.legs.push_back({.upper = thigh, .lower = shin, .hock = hock, .foot = paw});
     }
@@ -335,7 +360,8 @@ private:
     const float rump = 0.106f * glm::mix(breed.waist, breed.chest, 0.35f);
     const float shank = LEG_RADIUS * breed.bone;
     const float spine = leg + 0.045f;
-    const Vec3 skull = Vec3(0, spine + 0.06f, back / 2 + 0.05f) + Vec3(0, 0.1f, 0.05f) * breed.neck + Vec3(0, 0.06f, 0.02f) * breed.head;
+    const Vec3 skull = Vec3(0, spine + 0.06f, back / 2 + 0.05f) + Vec3(0, 0.1f, 0.05f) * breed.neck +
+                       Vec3(0, 0.06f, 0.02f) * breed.head;
     int hips = 0;
     int chest = 0;
     int neck = 0;

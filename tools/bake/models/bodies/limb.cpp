@@ -26,7 +26,8 @@ Ring ringOf(const Slice& slice, int sides, float u) {
     for (int i = 0; i <= sides; ++i) {
         const float angle = 2 * PI * float(i % sides) / float(sides);
         const Vec3 out = up * section.radii.y * std::cos(angle) - RIGHT * section.radii.x * std::sin(angle);
-        const Vec3 tuft = i % 2 == 0 ? slice.heading * section.shag + normalized(out) * std::abs(section.shag) * 0.4f : Vec3(0);
+        const Vec3 tuft =
+            i % 2 == 0 ? slice.heading * section.shag + normalized(out) * std::abs(section.shag) * 0.4f : Vec3(0);
         ring.push_back({section.centre + out + tuft, {u, float(i) / float(sides)}, section.binding});
     }
     return ring;
@@ -53,7 +54,8 @@ Sculpt limb(std::vector<Section> sections, int sides, Vec2 caps) {
 
     // By count and not by length, so that a marking keeps to its place on every build.
     std::vector<Ring> rings;
-    for (size_t i = 0; i < slices.size(); ++i) rings.push_back(ringOf(slices[i], sides, float(i) / float(slices.size() - 1)));
+    for (size_t i = 0; i < slices.size(); ++i)
+        rings.push_back(ringOf(slices[i], sides, float(i) / float(slices.size() - 1)));
     Sculpt sculpt;
     sculpt.loft(rings);
     sculpt.shade(100);

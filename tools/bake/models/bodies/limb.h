@@ -18,7 +18,8 @@ inline Binding boundTo(int joint) {
 }
 
 /// A smooth skin over sections that follow a path in a plane of constant x. Its ends are domes, as high as `caps` times
-/// their radius. u runs along it from 0 to 1, and v around it: from the top if it points forwards, from the front if down.
+/// their radius. u runs along it from 0 to 1, and v around it: from the top if it points forwards, from the front if
+/// down.
 Sculpt limb(std::vector<Section> sections, int sides, Vec2 caps = Vec2(1));
 
 /// Gives every corner a colour and a joint.
