@@ -31,6 +31,14 @@ std::size_t findBinding(std::span<const Binding> bindings, std::string_view name
     return static_cast<std::size_t>(found - bindings.begin());
 }
 
+/// A laptop's touchpad reports fingers too, but speaks through the mouse.
+bool isTouchpad(SDL_TouchID device) {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDevice(i) == device) return SDL_GetTouchDeviceType(device) > SDL_TOUCH_DEVICE_DIRECT;
+    }
+    return false;
+}
+
 std::string clipboardText() {
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
     std::string line = text ? text.get() : "";
@@ -166,9 +174,7 @@ void Input::handleMouse(const SDL_Event& event) {
 }
 
 void Input::handleFinger(const SDL_Event& event) {
-    // A laptop's touchpad reports fingers too, but speaks through the mouse.
-    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
-    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
+    if (isTouchpad(event.tfinger.touchId)) return;
     mousePosition.reset();
     const Vec2 position = Vec2{event.tfinger.x, 1 - event.tfinger.y} * surface.size();
     Touch* touch = moveTo(event.tfinger.fingerId, position);

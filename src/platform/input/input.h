@@ -32,6 +32,8 @@ struct Screen {
     float pixelsPerPoint = 1;  ///< above 1 where the mouse moves in coarser units than pixels
 
     Vec2 size() const { return {width, height}; }
+    /// On-screen controls are laid out on a virtual screen that is 720 units high.
+    float pixelsPerUnit() const { return size().y / 720; }
 };
 
 /// What happened to the application's window in one frame.
