@@ -1,6 +1,10 @@
 #include "platform/engine.h"
 
+#include "platform/audio/audio.h"
+#include "platform/audio/types.h"
 #include "platform/core/random.h"
+#include "platform/input/input.h"
+#include "platform/input/types.h"
 #include "platform/prefs/prefs.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/type.h"
@@ -22,14 +26,21 @@ struct Storage {
 
 /// In the order of construction, which is also the order in which their hooks run.
 struct Engine::Services {
-    explicit Services(const EngineOptions& options) : storage(options.dataFolder) {}
+    explicit Services(const EngineOptions& options)
+        : storage(options.dataFolder),
+          input({options.window.width, options.window.height}),
+          audio(options.sound ? SoundOutput::Device : SoundOutput::None) {}
 
     Storage storage;
     Runtime runtime;
+    Input input;
+    Audio audio;
 };
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
     rng() = Random(options.seed);
+    registerAudioTypes(runtime().types());
+    registerInputTypes(runtime().types());
 }
 
 Engine::~Engine() {
@@ -37,6 +48,10 @@ Engine::~Engine() {
 }
 
 void Engine::frame(double realSeconds) {
+    input().poll(static_cast<float>(realSeconds));
+    const WindowEvents& events = input().windowEvents();
+    if (events.paused) runtime().setApplicationPaused(*events.paused);
+    if (events.quit) runtime().requestQuit();
     runtime().frame(realSeconds);
     prefs().commit();
 }

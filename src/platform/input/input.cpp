@@ -52,6 +52,8 @@ Input::Input(Screen screen) : surface(screen), easedAxes(axisBindings().size()) 
     // Fingers and the mouse are merged here; the system's own imitations would make each count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Only a window, opened before this, turns Ctrl-C into a request to quit; tools and tests must simply stop.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_InitSubSystem(SDL_INIT_EVENTS);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         logWarning("Game controllers are not available: {}", SDL_GetError());

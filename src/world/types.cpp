@@ -1,0 +1,15 @@
+#include "world/types.h"
+
+#include "platform/scene/type.h"
+#include "world/sounds/character_animation_sounds.h"
+#include "world/sounds/character_sounds.h"
+#include "world/sounds/play_simple_sound.h"
+#include "world/sounds/play_sound_on_touch.h"
+
+namespace qm {
+
+void registerWorldTypes(TypeRegistry& types) {
+    types.add<CharacterAnimationSounds, CharacterSounds, PlaySimpleSound, PlaySoundOnTouch>();
+}
+
+}  // namespace qm
