@@ -1,5 +1,6 @@
 #include "game_types.h"
 
+#include "analytics/types.h"
 #include "flow/types.h"
 #include "world/types.h"
 
@@ -7,6 +8,7 @@ namespace qm {
 
 void registerGameTypes(TypeRegistry& types) {
     // One line a folder.
+    registerAnalyticsTypes(types);
     registerFlowTypes(types);
     registerWorldTypes(types);
 }
