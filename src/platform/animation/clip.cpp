@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/core/assets.h"
-#include "platform/core/node.h"
 #include "platform/render/model.h"
 
 namespace qm {
@@ -24,13 +22,11 @@ ClipPtr Clip::find(std::string_view name) {
     static std::map<std::string, ClipPtr, std::less<>> loaded;
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
 
-    const auto file = assetPath(fmt::format("clips/{}.glb", name));
-    if (!std::filesystem::exists(file)) return nullptr;
-    const ModelPtr model = Model::load(file);
-    if (model->clips.empty()) throw DataError(fmt::format("{}: holds no clip", file.string()));
+    const ModelPtr model = Model::find(name);
+    if (!model || model->clips.empty()) return nullptr;
 
-    // The file's own root stands for whichever object plays the clip.
     Clip clip = *model->clips.front();
+    clip.name = name;
     for (Track& track : clip.tracks) {
         if (model->nodes[model->findNode(track.target)].parent <= 0) track.target.clear();
     }

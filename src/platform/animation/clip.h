@@ -39,7 +39,8 @@ struct Clip {
     std::vector<Track> tracks;
     std::vector<ClipEvent> events;  ///< in time order
 
-    /// A clip that belongs to no model, from the baked file `clips/<name>.glb`; null when there is none.
+    /// A clip for any object: the first clip of the model of that name, whose topmost joint stands for the object
+    /// that plays it. Null when there is none.
     static ClipPtr find(std::string_view name);
 };
 

@@ -24,18 +24,19 @@ struct Atmosphere {
 
 /// What a quality level buys in drawing.
 struct QualityPreset {
+    enum class Smoothing { Never, OnHardware, Always };
+
     int shadowMapSize;   ///< 0 for no mapped shadows
     float shadowRadius;  ///< metres around the action that get shadows
-    bool softShadows;
-    bool smoothEdges;
+    Smoothing smoothEdges;
     float detailError;     ///< a mesh is simplified until its surface is off by this part of the picture's height
     float smallestObject;  ///< things smaller than this part of the picture's height are left out
 };
 
 inline constexpr std::array<QualityPreset, 3> QUALITY_PRESETS{{
-    {0, 0, false, false, 1.6f / 720, 5.0f / 720},
-    {1536, 10, false, false, 1.0f / 720, 4.0f / 720},
-    {2048, 13, true, true, 0.6f / 720, 2.0f / 720},
+    {0, 0, QualityPreset::Smoothing::Never, 1.6f / 720, 5.0f / 720},
+    {1536, 12, QualityPreset::Smoothing::OnHardware, 1.0f / 720, 4.0f / 720},
+    {2048, 13, QualityPreset::Smoothing::Always, 0.6f / 720, 2.0f / 720},
 }};
 
 }  // namespace qm

@@ -22,13 +22,18 @@ struct DrawItem {
     bool castsShadow = false;
 };
 
-/// A spot or point light.
+/// A light that shines all round.
 struct Lamp {
     Vec3 position{0};
-    Vec3 direction{0, 0, 1};
     Vec3 light{0};
     float range = 1;
-    float coneCosine = -2;  ///< below -1 for a light that shines all round
+
+    bool operator==(const Lamp&) const = default;
+};
+
+struct Spot : Lamp {
+    Vec3 direction = FORWARD;
+    float coneCosine = 0;
 };
 
 /// A round shadow thrown straight down.
@@ -40,8 +45,7 @@ struct Blob {
 
 /// Everything that one camera sees, free of the scene and of the graphics library.
 struct Frame {
-    static constexpr int MAX_LAMPS = 6;
-    static constexpr int MAX_BLOBS = 8;
+    static constexpr int MAX_BLOBS = 6;
 
     Mat4 viewProjection{1};
     Vec3 eye{0};
@@ -54,7 +58,7 @@ struct Frame {
     Vec3 towardSun{0, 1, 0};
     Vec3 sunlight{0};
     std::optional<Mat4> sunViewProjection;  ///< set when the sun throws mapped shadows
-    bool hasLamps = false;                  ///< in sight or not, so that the shader does not change as they come and go
+    std::optional<Spot> spot;
     std::vector<Lamp> lamps;
     std::vector<Blob> blobs;
 

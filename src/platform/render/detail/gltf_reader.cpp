@@ -75,9 +75,8 @@ public:
         for (const auto& material : source.materials) materials.push_back(readMaterial(material));
 
         const std::vector<int>& roots = source.scenes.at(std::max(source.defaultScene, 0)).nodes;
-        const bool rootIsModel = roots.size() == 1 && staysAtOrigin(roots[0]);
-        if (!rootIsModel) model.nodes.emplace_back();
-        for (const int root : roots) addNode(root, rootIsModel ? -1 : 0);
+        if (roots.empty() || !canStandForModel(roots[0])) model.nodes.emplace_back();
+        for (const int root : roots) addNode(root, model.nodes.empty() ? -1 : 0);
 
         for (std::size_t index = 0; index < source.nodes.size(); ++index) {
             if (placeOf[index] >= 0) addMesh(source.nodes[index], model.nodes[placeOf[index]]);
@@ -155,7 +154,9 @@ private:
         return node;
     }
 
-    bool staysAtOrigin(int index) const {
+    /// A rigid node that stays at the origin needs no object of its own.
+    bool canStandForModel(int index) const {
+        if (source.nodes.at(index).skin >= 0) return false;
         for (const auto& animation : source.animations) {
             for (const auto& channel : animation.channels) {
                 if (channel.target_node == index) return false;
@@ -170,6 +171,7 @@ private:
         placeOf[index] = int(model.nodes.size());
         ModelNode& node = model.nodes.emplace_back(readPlacement(source.nodes[index]));
         node.parent = parent;
+        if (source.nodes[index].skin >= 0 && model.findNode("skin") < 0) node.name = "skin";
         if (node.name.empty()) node.name = fmt::format("node{}", index);
         for (const int child : source.nodes[index].children) addNode(child, placeOf[index]);
     }

@@ -14,9 +14,15 @@ namespace {
 
 constexpr int SMOOTHING_SAMPLES = 4;
 
+bool drawsInSoftware() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
 }  // namespace
 
 struct Painter::State {
+    bool software = drawsInSoftware();
     DrawStats stats;
     Uploads uploads;
     SurfacePass surfaces{uploads, stats};
@@ -43,7 +49,8 @@ void Painter::paint(const Frame& frame, const DrawList& overlay, glm::ivec2 size
     state->surfaces.prepare(frame);
 
     // Samples can only be resolved into a buffer of the same format, which the window's need not be.
-    const bool smooth = frame.quality.smoothEdges && !frame.items.empty();
+    const auto needed = state->software ? QualityPreset::Smoothing::Always : QualityPreset::Smoothing::OnHardware;
+    const bool smooth = frame.quality.smoothEdges >= needed && !frame.items.empty();
     if (intoWindow && !smooth) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     } else {

@@ -84,14 +84,10 @@ in vec3 shaded;
 in vec3 inShadowMap;
 
 float sunshine() {
-#if SOFT_SHADOWS
     vec3 a = vec3(0.9, 0.35, 0.0) * shadowTexel;
     vec3 b = vec3(-0.35, 0.9, 0.0) * shadowTexel;
     float open = 0.25 * (texture(shadowMap, inShadowMap + a) + texture(shadowMap, inShadowMap - a) +
                          texture(shadowMap, inShadowMap + b) + texture(shadowMap, inShadowMap - b));
-#else
-    float open = texture(shadowMap, inShadowMap);
-#endif
     vec2 fromCenter = inShadowMap.xy - 0.5;
     return max(open, clamp(dot(fromCenter, fromCenter) * 14.0 - 2.5, 0.0, 1.0));
 }
@@ -112,22 +108,23 @@ float blobShade() {
 #endif
 
 #if LAMPS
-uniform vec4 lampPlaces[LAMPS], lampCones[LAMPS], lampLights[LAMPS];
+uniform sampler2D lampMap;
+uniform vec4 lampMapPlacement, spotPlace, spotCone;
+uniform vec3 spotLight;
+uniform float lampTop;
 in vec3 facing;
 in vec3 reflectance;
 
 vec3 lamplight() {
-    vec3 sum = vec3(0.0);
-    for (int i = 0; i < LAMPS; ++i) {
-        vec3 toLamp = lampPlaces[i].xyz - worldAndAlpha.xyz;
-        float squared = dot(toLamp, toLamp) + 1e-4;
-        toLamp *= inversesqrt(squared);
-        float fade = max(1.0 - squared * lampPlaces[i].w, 0.0);
-        float cone = clamp(dot(toLamp, lampCones[i].xyz) + lampCones[i].w, 0.0, 1.0);
-        fade *= fade * cone;
-        sum += lampLights[i].rgb * fade * fade * clamp(dot(facing, toLamp) * 0.7 + 0.3, 0.0, 1.0);
-    }
-    return min(sum, 1.15);
+    vec3 lamps = texture(lampMap, worldAndAlpha.xz * lampMapPlacement.xy + lampMapPlacement.zw).rgb;
+    lamps *= clamp((lampTop - worldAndAlpha.y) * 0.4 + 1.2, 0.0, 1.0) * (0.85 + 0.15 * facing.y);
+
+    vec3 toSpot = spotPlace.xyz - worldAndAlpha.xyz;
+    float squared = dot(toSpot, toSpot) + 1e-4;
+    toSpot *= inversesqrt(squared);
+    float fade = max(1.0 - squared * spotPlace.w, 0.0) * clamp(dot(toSpot, spotCone.xyz) + spotCone.w, 0.0, 1.0);
+    float spot = fade * fade * clamp(dot(facing, toSpot) * 0.6 + 0.45, 0.0, 1.0);
+    return min(lamps * lamps + spotLight * spot, 1.1);
 }
 #endif
 

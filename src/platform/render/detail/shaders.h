@@ -4,7 +4,7 @@
 
 namespace qm::gl {
 
-/// Lit meshes. Switches: TEXTURED, SHADOWS, SOFT_SHADOWS; counts: LAMPS, BLOBS.
+/// Lit meshes. Switches: TEXTURED, SHADOWS, LAMPS; BLOBS is a count.
 extern const ShaderSource SURFACE_SHADER;
 /// Meshes into the shadow map.
 extern const ShaderSource DEPTH_SHADER;

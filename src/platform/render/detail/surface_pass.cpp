@@ -9,6 +9,7 @@ namespace qm::gl {
 namespace {
 
 constexpr int SHADOW_UNIT = 1;
+constexpr int LAMP_UNIT = 2;
 constexpr float BLOB_STRENGTH = 0.34f;
 /// How many shadow-map texels a surface is moved outward so that it does not shade itself.
 constexpr float SHADOW_BIAS_TEXELS = 1.6f;
@@ -17,18 +18,14 @@ Vec3 rgb(Color color) {
     return {color.r, color.g, color.b};
 }
 
-void setLamps(const Program& program, std::span<const Lamp> lamps) {
-    std::array<Vec4, Frame::MAX_LAMPS> places{}, cones{}, lights{};
-    for (std::size_t index = 0; index < std::min(lamps.size(), places.size()); ++index) {
-        const Lamp& lamp = lamps[index];
-        const float sharpness = 1.6f / std::max(1 - lamp.coneCosine, 1e-4f);
-        places[index] = Vec4(lamp.position, 1 / (lamp.range * lamp.range));
-        cones[index] = lamp.coneCosine < -1 ? Vec4(0, 0, 0, 1) : Vec4(-lamp.direction, -lamp.coneCosine) * sharpness;
-        lights[index] = Vec4(lamp.light, 0);
-    }
-    program.set("lampPlaces", places);
-    program.set("lampCones", cones);
-    program.set("lampLights", lights);
+void setLamps(const Program& program, const Spot& spot, const LampMap& lamps) {
+    const float sharpness = 2.2f / std::max(1 - spot.coneCosine, 1e-4f);
+    program.set("spotPlace", Vec4(spot.position, 1 / (spot.range * spot.range)));
+    program.set("spotCone", Vec4(-spot.direction, -spot.coneCosine) * sharpness);
+    program.set("spotLight", spot.light);
+    program.set("lampMap", LAMP_UNIT);
+    program.set("lampMapPlacement", lamps.placement());
+    program.set("lampTop", lamps.top());
 }
 
 void setBlobs(const Program& program, std::span<const Blob> blobs) {
@@ -51,7 +48,6 @@ void setFrame(const Program& program, const Frame& frame) {
     program.set("lightFromBelow", rgb(ambient) * sky.lightFromBelow);
     program.set("fog", fog.enabled ? Vec2(1, -fog.start) / std::max(fog.end - fog.start, 0.01f) : Vec2(0));
     program.set("fogColor", rgb(fog.color));
-    setLamps(program, frame.lamps);
     setBlobs(program, frame.blobs);
     if (frame.sunViewProjection) {
         const float texel = 1 / float(frame.quality.shadowMapSize);
@@ -81,6 +77,10 @@ SurfacePass::SurfacePass(Uploads& uploads, DrawStats& stats) : uploads(uploads),
 
 void SurfacePass::prepare(const Frame& frame) {
     queue.fill(frame.items);
+    lampMap.update(frame.lamps);
+    glActiveTexture(GL_TEXTURE0 + LAMP_UNIT);
+    uploads.bind(lampMap.texture());
+    glActiveTexture(GL_TEXTURE0);
     if (frame.sunViewProjection) {
         drawShadowMap(frame);
     }
@@ -134,6 +134,7 @@ void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
             current = &program;
             program.use();
             setFrame(program, frame);
+            setLamps(program, frame.spot.value_or(Spot{}), lampMap);
         }
         setMaterial(*current, material, frame.time);
         // Characters throw the blobs, and must not be darkened by their own.
@@ -146,15 +147,13 @@ void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
 
 const Program& SurfacePass::programFor(const Frame& frame, const Material& material) {
     const bool shadows = frame.sunViewProjection.has_value();
-    const Variant variant{material.mainTexture != nullptr, shadows, shadows && frame.quality.softShadows,
-                          frame.hasLamps, !shadows};
+    const Variant variant{material.mainTexture != nullptr, shadows, frame.spot || !frame.lamps.empty()};
     if (const auto found = programs.find(variant); found != programs.end()) {
         return found->second;
     }
-    const std::string defines = fmt::format(
-        "#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define SOFT_SHADOWS {:d}\n#define LAMPS {}\n#define BLOBS {}\n",
-        variant.textured, variant.shadows, variant.softShadows, variant.lamps ? Frame::MAX_LAMPS : 0,
-        variant.blobs ? Frame::MAX_BLOBS : 0);
+    const std::string defines =
+        fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define LAMPS {:d}\n#define BLOBS {}\n",
+                    variant.textured, variant.shadows, variant.lamps, variant.shadows ? 0 : Frame::MAX_BLOBS);
     return programs.try_emplace(variant, SURFACE_SHADER, defines).first->second;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/render/detail/lamp_map.h"
 #include "platform/render/detail/mesh_queue.h"
 #include "platform/render/detail/program.h"
 
@@ -21,7 +22,7 @@ public:
 private:
     /// The switches of the surface shader. Each combination is compiled when it is first needed.
     struct Variant {
-        bool textured, shadows, softShadows, lamps, blobs;
+        bool textured, shadows, lamps;
 
         auto operator<=>(const Variant&) const = default;
     };
@@ -32,6 +33,7 @@ private:
 
     Uploads& uploads;
     MeshQueue queue;
+    LampMap lampMap;
     std::map<Variant, Program> programs;
     std::optional<Program> depthProgram;
     TextureName shadowMap;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qm {
+
+class TypeRegistry;
+
+void registerAnimationTypes(TypeRegistry& types);
+
+}  // namespace qm

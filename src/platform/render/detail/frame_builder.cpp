@@ -1,0 +1,136 @@
+#include "platform/render/detail/frame_builder.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/blob_shadow.h"
+#include "platform/render/camera.h"
+#include "platform/render/detail/frustum.h"
+#include "platform/render/detail/lineup.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
+#include "platform/render/world_drawing.h"
+
+namespace qm {
+namespace {
+
+/// With the default ambient light, a sun of intensity 1 shows what faces up in just its own colour.
+constexpr float SUN_STRENGTH = 0.68f;
+constexpr float SHADOW_DEPTH = 45;
+/// Where the shadowed area's middle lies in front of the camera, as a part of its radius.
+constexpr float SHADOW_LEAD = 0.7f;
+constexpr float FLATTEST_CASTER = 0.025f;
+/// How far from its object a drawing may still reach into view.
+constexpr float DRAWING_REACH = 6;
+
+Vec3 linearLight(const Light& light) {
+    const Vec3 color(light.color.r, light.color.g, light.color.b);
+    return color * color * light.intensity;
+}
+
+/// Moves in whole texels, or the edges of shadows would crawl with the camera.
+Mat4 fitSunView(const Frame& frame, Vec3 forward) {
+    const float radius = frame.quality.shadowRadius;
+    const float texel = 2 * radius / float(frame.quality.shadowMapSize);
+    const Quat toSunSpace = glm::conjugate(lookRotation(-frame.towardSun));
+    const Vec3 middle = glm::round(toSunSpace * (frame.eye + forward * (radius * SHADOW_LEAD)) / texel) * texel;
+    return glm::orthoLH_NO(-radius, radius, -radius, radius, -SHADOW_DEPTH, SHADOW_DEPTH) *
+           glm::translate(Mat4(1), -middle) * glm::mat4_cast(toSunSpace);
+}
+
+void gatherLights(Frame& frame, Vec3 forward, bool allowShadows) {
+    const Light* sun = nullptr;
+    for (const Light* light : Lineup::lights) {
+        const Lamp lamp{light->object().position(), linearLight(*light), std::max(light->range, 0.01f)};
+        if (light->kind == Light::Kind::Sun) {
+            sun = light;
+        } else if (light->kind == Light::Kind::Point) {
+            frame.lamps.push_back(lamp);
+        } else if (!frame.spot ||
+                   glm::distance(lamp.position, frame.eye) < glm::distance(frame.spot->position, frame.eye)) {
+            frame.spot = Spot{lamp, light->object().forward(), std::cos(glm::radians(light->angle) / 2)};
+        }
+    }
+    if (!sun) return;
+    frame.towardSun = -sun->object().forward();
+    frame.sunlight = linearLight(*sun) * SUN_STRENGTH;
+    if (allowShadows && sun->shadows && frame.quality.shadowMapSize > 0) {
+        frame.sunViewProjection = fitSunView(frame, forward);
+    }
+}
+
+void gatherBlobs(Frame& frame, const Frustum& view) {
+    for (const BlobShadow* shadow : Lineup::blobs) {
+        const Blob blob{shadow->object().position(), shadow->size, shadow->reach};
+        const Vec3 half(blob.radius, blob.reach / 2, blob.radius);
+        if (blob.radius > 0 && blob.reach > 0 && view.touches(blob.position - UP * half.y, half)) {
+            frame.blobs.push_back(blob);
+        }
+    }
+    std::ranges::stable_sort(frame.blobs, {},
+                             [&](const Blob& blob) { return glm::distance(blob.position, frame.eye); });
+}
+
+float largestScale(const Mat4& matrix) {
+    return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
+}
+
+void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
+    const Frustum sunView(frame.sunViewProjection.value_or(Mat4(1)));
+    const float heightPerMetre = camera.heightAt(1);
+    for (Renderer* renderer : Lineup::renderers) {
+        const Bounds bounds = renderer->bounds();
+        if (bounds.empty()) continue;
+        const Vec3 center = bounds.center(), size = bounds.size();
+        const bool visible = view.touches(center, size / 2.0f);
+        const bool castsShadow = frame.sunViewProjection && renderer->castsShadow && size.y > FLATTEST_CASTER &&
+                                 sunView.touches(center, size / 2.0f);
+        if (!visible && !castsShadow) continue;
+
+        const float distance = glm::distance(frame.eye, glm::clamp(frame.eye, bounds.min, bounds.max));
+        const float cullDistance = camera.cullDistances[renderer->object().layer()];
+        const float pictureHeight = distance * heightPerMetre;
+        if (cullDistance > 0 && distance > cullDistance) continue;
+        if (glm::length(size) <= frame.quality.smallestObject * pictureHeight) continue;
+
+        const Mat4& world = renderer->object().worldMatrix();
+        frame.items.push_back({
+            .mesh = &renderer->mesh(),
+            .materials = renderer->materials(),
+            .world = world,
+            .pose = renderer->pose(),
+            .depth = glm::distance(frame.eye, center),
+            .tolerance = frame.quality.detailError * pictureHeight / largestScale(world),
+            .visible = visible,
+            .castsShadow = castsShadow,
+        });
+    }
+}
+
+void gatherDrawings(Frame& frame, const Object& eye, const Frustum& view) {
+    std::vector<WorldDrawing*> shown;
+    for (WorldDrawing* drawing : Lineup::drawings) {
+        if (view.touches(drawing->object().position(), Vec3(DRAWING_REACH))) shown.push_back(drawing);
+    }
+    std::ranges::stable_sort(shown, std::greater(), [&](const WorldDrawing* drawing) {
+        return glm::distance(drawing->object().position(), frame.eye);
+    });
+    const Viewpoint viewpoint{frame.eye, eye.right(), eye.up(), eye.forward()};
+    for (WorldDrawing* drawing : shown) drawing->guarded([&] { drawing->draw(frame.sprites, viewpoint); });
+}
+
+}  // namespace
+
+void gatherScene(Frame& frame, const Camera& camera, float aspect, bool allowShadows) {
+    frame.viewProjection = camera.viewProjection(aspect);
+    frame.eye = camera.object().position();
+    frame.background = camera.background;
+    frame.showSky = camera.clear == Camera::Clear::Sky && frame.atmosphere.sky;
+
+    const Frustum view(frame.viewProjection);
+    gatherLights(frame, camera.object().forward(), allowShadows);
+    gatherBlobs(frame, view);
+    gatherMeshes(frame, camera, view);
+    gatherDrawings(frame, camera.object(), view);
+}
+
+}  // namespace qm

@@ -1,0 +1,62 @@
+#include "platform/render/graphics.h"
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/detail/frame_builder.h"
+#include "platform/render/detail/painter.h"
+
+namespace qm {
+
+Graphics::Graphics(const WindowOptions& options)
+    : screen(options), painter(screen.isOpen() ? std::make_unique<gl::Painter>() : nullptr) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::setQuality(int level) {
+    qualityLevel = std::clamp(level, 0, int(QUALITY_PRESETS.size()) - 1);
+}
+
+Picture Graphics::capture() {
+    if (!painter) return Picture(screen.width(), screen.height(), {0, 0, 0, 255});
+    paint(false);
+    return painter->readBack();
+}
+
+void Graphics::captureToFile(std::filesystem::path file) {
+    pendingCaptures.push_back(std::move(file));
+}
+
+DrawStats Graphics::stats() const {
+    return painter ? painter->stats() : DrawStats{};
+}
+
+void Graphics::draw() {
+    for (const auto& file : std::exchange(pendingCaptures, {})) {
+        const std::vector<std::uint8_t> png = capture().encodePng();
+        if (!writeFile(file, {reinterpret_cast<const char*>(png.data()), png.size()})) {
+            logWarning("Cannot write the screenshot {}", file.string());
+        }
+    }
+    if (painter && drawsEveryFrame && !inBackground) {
+        paint(true);
+        screen.present();
+    }
+}
+
+void Graphics::betweenScenes() {
+    atmosphere = {};
+    shadowsEnabled = true;
+}
+
+void Graphics::paint(bool intoWindow) {
+    Frame frame{.atmosphere = atmosphere, .quality = QUALITY_PRESETS[qualityLevel], .time = Time::real()};
+    const Vec2 size = screen.size();
+    if (const Ref<Camera> camera = Camera::main()) gatherScene(frame, *camera, size.x / size.y, shadowsEnabled);
+
+    overlay.clear();
+    if (drawOverlay) drawOverlay(overlay);
+    painter->paint(frame, overlay, size, intoWindow);
+}
+
+}  // namespace qm
