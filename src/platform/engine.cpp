@@ -2,10 +2,13 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/types.h"
+#include "platform/animation/types.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/input/types.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/graphics.h"
+#include "platform/render/types.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/type.h"
 #include "platform/services/analytics_sinks.h"
@@ -28,11 +31,13 @@ struct Storage {
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : storage(options.dataFolder),
-          input({options.window.width, options.window.height}),
+          graphics(options.window),
+          input(graphics.window().size()),
           audio(options.sound ? SoundOutput::Device : SoundOutput::None) {}
 
     Storage storage;
     Runtime runtime;
+    Graphics graphics;
     Input input;
     Audio audio;
 };
@@ -41,6 +46,8 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
     rng() = Random(options.seed);
     registerAudioTypes(runtime().types());
     registerInputTypes(runtime().types());
+    registerAnimationTypes(runtime().types());
+    registerRenderTypes(runtime().types());
 }
 
 Engine::~Engine() {

@@ -90,6 +90,12 @@ class Type {
 public:
     explicit Type(TypeInfo& info) : info(info) {}
 
+    /// Gives the type another name in data than that of its class.
+    Type& named(std::string name) {
+        info.name = std::move(name);
+        return *this;
+    }
+
     /// Takes over the description of a base class.
     template <class Base>
     Type& inherit() {
