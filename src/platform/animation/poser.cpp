@@ -1,6 +1,7 @@
 #include "platform/animation/poser.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 

@@ -1,5 +1,7 @@
 #include "platform/render/graphics.h"
 
+#include <utility>
+
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
