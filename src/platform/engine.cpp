@@ -1,8 +1,8 @@
 #include "platform/engine.h"
 
+#include "platform/animation/types.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/types.h"
-#include "platform/animation/types.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/input/types.h"
