@@ -32,7 +32,6 @@ struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : storage(options.dataFolder),
           graphics(options.window),
-          input(graphics.window().size()),
           audio(options.sound ? SoundOutput::Device : SoundOutput::None) {}
 
     Storage storage;
@@ -44,6 +43,9 @@ struct Engine::Services {
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
     rng() = Random(options.seed);
+    input().attachWindow([&window = graphics().window()] {
+        return Screen{window.width(), window.height(), window.dpi(), window.pixelsPerPoint()};
+    });
     registerAudioTypes(runtime().types());
     registerInputTypes(runtime().types());
     registerAnimationTypes(runtime().types());
