@@ -1,0 +1,357 @@
+#include "platform/physics/detail/actor.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionShapes/btUniformScalingShape.h>
+
+#include "platform/physics/detail/physics_world.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/object.h"
+
+namespace qm {
+namespace {
+
+constexpr btScalar MAX_SPIN = 25;  // radians per second
+constexpr btScalar ROLLING_RESISTANCE = 0.25;
+constexpr btScalar SLEEP_SPEED = 0.06;
+constexpr btScalar SLEEP_SPIN = 0.3;
+constexpr btScalar FLOATING_SLEEP_SPEED = 0.002;
+/// How far above its support a body may have been put down and still count as resting on it.
+constexpr btScalar RESTING_GAP = 0.015;
+/// A kinematic body that gets farther than this in one step was put there, and sweeps nothing along.
+constexpr btScalar MAX_CARRIED_DISTANCE = 1;
+/// The share of a fast body that cannot get into a wall. The rest may, so that the next step finds the contact.
+constexpr btScalar CORE_SCALE = 0.8;
+
+bool differs(Vec3 a, Vec3 b, float tolerance) {
+    return glm::any(glm::greaterThan(glm::abs(a - b), Vec3(tolerance)));
+}
+
+bool differs(Quat a, Quat b, float tolerance) {
+    return std::min(glm::length(a - b), glm::length(a + b)) > tolerance;
+}
+
+/// 0 for each frozen one of three consecutive axes, else 1.
+btVector3 freeAxes(Freeze frozen, Freeze firstAxis) {
+    const auto factor = [&](int axis) {
+        return static_cast<int>(frozen) & (static_cast<int>(firstAxis) << axis) ? 0 : 1;
+    };
+    return btVector3(factor(0), factor(1), factor(2));
+}
+
+}  // namespace
+
+Actor::Actor(PhysicsWorld& physicsWorld, Object& object, Body* body)
+    : world(physicsWorld), owner(object), component(body) {
+    rigid.setUserPointer(this);
+    shownPosition = owner.position();
+    shownRotation = owner.rotation();
+    previous = toBullet(shownPosition, shownRotation);
+    rigid.setWorldTransform(previous);
+    enqueue();
+}
+
+Actor::~Actor() {
+    if (!rigid.isInWorld()) return;
+    wakeNeighbours();
+    world.joints().release(*this);
+    world.dynamics().removeRigidBody(&rigid);
+}
+
+void Actor::attach(Collider& collider) {
+    collider.actor = this;
+    pieces.push_back({&collider, collider.serial});
+    noteChanged();
+}
+
+void Actor::detach(Collider& collider) {
+    collider.actor = nullptr;
+    const auto fixture = std::ranges::find(pieces, &collider, &Fixture::collider);
+    retired.push_back(fixture->volume);
+    pieces.erase(fixture);
+    noteChanged();
+}
+
+void Actor::noteChanged() {
+    changed = true;
+    enqueue();
+}
+
+void Actor::noteMoved() {
+    if (!world.isShowing()) {
+        enqueue();
+    } else if (!world.isShowing(*this)) {
+        isDynamic() ? world.noteDragged(*this) : enqueue();
+    }
+}
+
+void Actor::enqueue() {
+    if (!std::exchange(queued, true)) world.enqueue(*this);
+}
+
+void Actor::refresh() {
+    queued = false;
+    followObject();
+    if (changed || fixturesHaveShifted()) rebuild();
+}
+
+void Actor::wake() {
+    fresh = false;
+    if (isDynamic()) rigid.activate(true);
+}
+
+void Actor::wakeNeighbours() {
+    // Whatever an awake body touches is awake already, and nothing leans on an actor that has only just come.
+    if (!rigid.isInWorld() || (isDynamic() && rigid.isActive()) || builtAt == world.stepCount()) return;
+    const btBroadphaseProxy& self = *rigid.getBroadphaseHandle();
+    world.dynamics().forEachNear({self.m_aabbMin, self.m_aabbMax}, [&](btRigidBody& other) {
+        if (other.getBroadphaseHandle()->m_collisionFilterGroup & self.m_collisionFilterMask) other.activate();
+    });
+}
+
+/// Position and rotation are taken one by one, so that turning a running body does not pull it back to its
+/// interpolated position.
+void Actor::followObject() {
+    const bool moved = differs(owner.position(), shownPosition, 2e-5f);
+    const bool turned = differs(owner.rotation(), shownRotation, 1e-6f);
+    if (!moved && !turned) return;
+
+    const bool carriable = rigid.isKinematicObject() && !fresh;
+    btTransform target = pose();
+    if (moved) {
+        shownPosition = owner.position();
+        target.setOrigin(toBullet(shownPosition));
+        if (!carriable) previous.setOrigin(target.getOrigin());
+    }
+    if (turned) {
+        shownRotation = owner.rotation();
+        target.setRotation(toBullet(shownRotation));
+        if (!carriable) previous.setBasis(target.getBasis());
+    }
+    wakeNeighbours();
+    rigid.setCenterOfMassTransform(target * massFrame);
+    if (!rigid.isInWorld()) return;
+    world.dynamics().updateSingleAabb(&rigid);
+    wakeNeighbours();
+    rigid.activate();
+    carried = true;
+}
+
+Actor::Placement Actor::placementOf(const Fixture& fixture) const {
+    const Object& holder = fixture.collider->object();
+    if (&holder == &owner) return {Vec3(0), NO_ROTATION, owner.worldScale()};
+    const Quat back = glm::inverse(owner.rotation());
+    return {back * (holder.position() - owner.position()), back * holder.rotation(), holder.worldScale()};
+}
+
+bool Actor::fixturesHaveShifted() const {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Placement now = placementOf(pieces[i]);
+        const Placement& built = placements[i];
+        if (differs(now.position, built.position, 1e-3f) || differs(now.rotation, built.rotation, 1e-3f) ||
+            differs(now.scale, built.scale, 1e-4f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Actor::rebuild() {
+    changed = false;
+    if (isDynamic() && component->kinematic) {
+        // It stops where it is seen to be, which is up to a step behind.
+        previous = toBullet(shownPosition, shownRotation);
+        rigid.setWorldTransform(previous * massFrame);
+    }
+    const btTransform objectPose = pose();
+    if (rigid.isInWorld()) {
+        wakeNeighbours();
+        world.joints().release(*this);
+        world.dynamics().removeRigidBody(&rigid);
+    } else {
+        builtAt = world.stepCount();
+    }
+    buildShape();
+    applyMass();
+    rigid.setCenterOfMassTransform(objectPose * massFrame);
+    enterWorld();
+    wakeNeighbours();
+    carried = true;
+}
+
+void Actor::buildShape() {
+    placements.clear();
+    btVector3 center(0, 0, 0);
+    btScalar bulk = 0;
+    for (Fixture& fixture : pieces) {
+        const Placement& placement = placements.emplace_back(placementOf(fixture));
+        retired.push_back(fixture.volume);
+        fixture = world.makeFixture(*fixture.collider, toBullet(placement.position, placement.rotation),
+                                    component != nullptr);
+        center += fixture.frame.getOrigin() * fixture.volume->bulk();
+        bulk += fixture.volume->bulk();
+    }
+
+    compound.reset();
+    if (pieces.empty()) {
+        massFrame.setIdentity();
+        rigid.setCollisionShape(&noShape);
+    } else if (pieces.size() == 1) {
+        massFrame = std::exchange(pieces[0].frame, btTransform::getIdentity());
+        rigid.setCollisionShape(&pieces[0].volume->geometry());
+    } else {
+        massFrame = btTransform(btQuaternion::getIdentity(), center / bulk);
+        compound = std::make_unique<btCompoundShape>();
+        for (Fixture& fixture : pieces) {
+            fixture.frame = massFrame.inverseTimes(fixture.frame);
+            compound->addChildShape(fixture.frame, &fixture.volume->geometry());
+        }
+        rigid.setCollisionShape(compound.get());
+    }
+    retired.clear();
+}
+
+void Actor::applyMass() {
+    if (!component || component->kinematic) {
+        rigid.setMassProps(0, {0, 0, 0});
+        rigid.setCollisionFlags(component ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                          : btCollisionObject::CF_STATIC_OBJECT);
+        rigid.setLinearVelocity({0, 0, 0});
+        rigid.setAngularVelocity({0, 0, 0});
+        return;
+    }
+    const btScalar mass = component->kilograms;
+    btVector3 inertia = btVector3(1, 1, 1) * mass * 0.01;
+    if (!pieces.empty()) rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
+    // Long thin things would whirl about their length at the slightest touch.
+    inertia.setMax(btVector3(1, 1, 1) * inertia[inertia.maxAxis()] * 0.2);
+    rigid.setCollisionFlags(0);
+    rigid.setMassProps(mass, inertia);
+    rigid.setLinearFactor(freeAxes(component->frozen, Freeze::PositionX));
+    rigid.setAngularFactor(freeAxes(component->frozen, Freeze::RotationX));
+}
+
+void Actor::enterWorld() {
+    LayerMask layers;
+    LayerMask meets;
+    for (const Fixture& fixture : pieces) {
+        layers = layers.with(fixture.layer);
+        meets = meets | layersMeeting(fixture.layer);
+    }
+    rigid.forceActivationState(ACTIVE_TAG);
+    rigid.setDeactivationTime(0);
+    world.dynamics().addRigidBody(&rigid, static_cast<int>(layers.bits()), static_cast<int>(meets.bits()));
+}
+
+bool Actor::beginStep(btScalar seconds) {
+    if (rigid.isKinematicObject()) return beginKinematicStep(seconds);
+    if (!rigid.isActive()) return false;
+
+    previous = pose();
+    settling = std::exchange(fresh, false) && isPutDownAtRest();
+    btVector3 velocity = toBullet(component->linearVelocity);
+    velocity += toBullet(std::exchange(component->pendingForce, Vec3(0))) * rigid.getInvMass() * seconds;
+    if (component->gravity && !settling) velocity.setY(velocity.y() - Physics::GRAVITY * seconds);
+    velocity *= std::max<btScalar>(0, 1 - component->drag * seconds);
+
+    btVector3 spin = slowedRolling(toBullet(component->spin), seconds);
+    spin *= std::max<btScalar>(0, 1 - component->angularDrag * seconds);
+    if (spin.length() > MAX_SPIN) spin *= MAX_SPIN / spin.length();
+
+    rigid.setLinearVelocity(velocity * rigid.getLinearFactor());
+    rigid.setAngularVelocity(spin * rigid.getAngularFactor());
+    rigid.setSleepingThresholds(component->gravity ? SLEEP_SPEED : FLOATING_SLEEP_SPEED, SLEEP_SPIN);
+    return true;
+}
+
+bool Actor::beginKinematicStep(btScalar seconds) {
+    if (!carried && !rigid.isActive()) return false;
+    const btTransform from = std::exchange(previous, pose()) * massFrame;
+    const btTransform& to = rigid.getWorldTransform();
+    btVector3 velocity(0, 0, 0);
+    btVector3 spin(0, 0, 0);
+    if (carried && from.getOrigin().distance(to.getOrigin()) < MAX_CARRIED_DISTANCE) {
+        btTransformUtil::calculateVelocity(from, to, seconds, velocity, spin);
+    }
+    rigid.setLinearVelocity(velocity);
+    rigid.setAngularVelocity(spin);
+    // An active kinematic body wakes all that it is near, which one that has only just come must not.
+    const bool wakesOthers = carried && !fresh;
+    rigid.forceActivationState(wakesOthers ? ACTIVE_TAG : ISLAND_SLEEPING);
+    rigid.setDeactivationTime(0);
+    fresh = false;
+    return std::exchange(carried, false);
+}
+
+bool Actor::isPutDownAtRest() {
+    if (component->linearVelocity != Vec3(0) || component->spin != Vec3(0) || component->pendingForce != Vec3(0)) {
+        return false;
+    }
+    if (!component->gravity) return true;
+    return std::ranges::any_of(pieces, [this](const Fixture& fixture) {
+        // Lowered a little, and narrowed so that a wall beside it is no support.
+        const btConvexShape& shape = *fixture.volume->convex();
+        const btTransform start = poseOf(fixture);
+        const btUniformScalingShape core(const_cast<btConvexShape*>(&shape), CORE_SCALE);
+        const btScalar height = start.getOrigin().y() - Aabb::of(shape, start).min.y();
+        const auto isOther = [&](const Actor& actor, const Fixture& other) {
+            return &actor != this && layersMeeting(fixture.layer).contains(other.layer);
+        };
+        return world.sweep(core, start, {0, -1, 0}, height * (1 - CORE_SCALE) + RESTING_GAP, isOther).has_value();
+    });
+}
+
+void Actor::settle() {
+    if (std::exchange(settling, false)) rigid.forceActivationState(ISLAND_SLEEPING);
+}
+
+/// Without this a ball would roll for ever.
+btVector3 Actor::slowedRolling(const btVector3& spin, btScalar seconds) const {
+    const int type = rigid.getCollisionShape()->getShapeType();
+    const bool round = type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+    if (!round || spin.fuzzyZero() || !world.contacts().isTouching(*this)) return spin;
+    const btScalar loss = ROLLING_RESISTANCE * Physics::GRAVITY / pieces[0].volume->innerRadius() * seconds;
+    return spin * std::max<btScalar>(0, 1 - loss / spin.length());
+}
+
+void Actor::endStep() {
+    stopAtWalls();
+    world.dynamics().updateSingleAabb(&rigid);
+    component->linearVelocity = toGame(rigid.getLinearVelocity());
+    component->spin = toGame(rigid.getAngularVelocity());
+}
+
+/// Takes back the part of a long step that would carry the body into or through something immovable.
+void Actor::stopAtWalls() {
+    const btTransform from = previous * massFrame;
+    const btVector3 motion = rigid.getWorldTransform().getOrigin() - from.getOrigin();
+    const btScalar length = motion.length();
+    btScalar allowed = length;
+    for (const Fixture& fixture : pieces) {
+        if (length < fixture.volume->innerRadius() / 2) continue;
+        const btUniformScalingShape core(const_cast<btConvexShape*>(fixture.volume->convex()), CORE_SCALE);
+        const auto isWall = [&](const Actor& actor, const Fixture& other) {
+            return !actor.isDynamic() && layersMeeting(fixture.layer).contains(other.layer);
+        };
+        if (const auto hit = world.sweep(core, from * fixture.frame, motion / length, allowed, isWall)) {
+            allowed = hit->touch.distance;
+        }
+    }
+    if (allowed < length) rigid.translate(motion * (allowed / length - 1));
+}
+
+void Actor::show(btScalar blend) {
+    shownBlend = blend;
+    const btTransform now = pose();
+    const Vec3 position = toGame(previous.getOrigin().lerp(now.getOrigin(), blend));
+    // Rounding would otherwise wear away the rotation of a body that cannot turn.
+    const Quat rotation = rigid.getAngularFactor().isZero()
+                              ? shownRotation
+                              : toGame(previous.getRotation().slerp(now.getRotation(), blend));
+    owner.setPose(position, rotation);
+    shownPosition = owner.position();
+    shownRotation = owner.rotation();
+}
+
+}  // namespace qm

@@ -1,0 +1,171 @@
+#include "platform/physics/detail/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/physics/body.h"
+#include "platform/scene/object.h"
+
+namespace qm {
+
+PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::~PhysicsWorld() = default;
+
+Actor& PhysicsWorld::createActor(Object& object, Body* body) {
+    auto actor = std::make_unique<Actor>(*this, object, body);
+    return *(actors[actor.get()] = std::move(actor));
+}
+
+void PhysicsWorld::destroyActor(Actor& actor) {
+    std::erase(outdated, &actor);
+    std::erase(stirred, &actor);
+    actors.erase(&actor);
+}
+
+void PhysicsWorld::add(Body& body) {
+    body.actor = &createActor(body.object(), &body);
+    for (const Ref<Collider>& collider : body.object().getAllInChildren<Collider>()) noteChanged(*collider);
+}
+
+void PhysicsWorld::remove(Body& body) {
+    Actor& actor = *std::exchange(body.actor, nullptr);
+    while (!actor.fixtures().empty()) {
+        Collider& collider = *actor.fixtures().back().collider;
+        actor.detach(collider);
+        contactTracker.forget(collider.serial);
+        noteChanged(collider);
+    }
+    destroyActor(actor);
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    collider.serial = ++lastSerial;
+    noteChanged(collider);
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    unplace(collider);
+    contactTracker.forget(collider.serial);
+    triggerTracker.remove(collider.serial);
+    collider.serial = 0;
+}
+
+void PhysicsWorld::noteChanged(Collider& collider) {
+    if (collider.serial != 0 && !std::exchange(collider.outdated, true)) unplaced.emplace_back(&collider);
+}
+
+void PhysicsWorld::noteMoved(Collider& collider) {
+    collider.actor ? collider.actor->noteMoved() : noteChanged(collider);
+}
+
+void PhysicsWorld::unplace(Collider& collider) {
+    if (Actor* actor = collider.actor) {
+        actor->detach(collider);
+        if (!actor->body()) destroyActor(*actor);
+    }
+}
+
+void PhysicsWorld::place(Collider& collider) {
+    Object& object = collider.object();
+    if (collider.trigger) {
+        triggerTracker.put(makeFixture(collider, toBullet(object.position(), object.rotation()), true));
+        return;
+    }
+    const Ref<Body> body = collider.body();
+    if (collider.actor && collider.actor->body() == body.get()) {
+        collider.actor->noteChanged();
+        return;
+    }
+    unplace(collider);
+    (body ? *body->actor : createActor(object, nullptr)).attach(collider);
+}
+
+Fixture PhysicsWorld::makeFixture(Collider& collider, const btTransform& objectFrame, bool mustBeConvex) {
+    ColliderShape shape = collider.makeShape(collider.object().worldScale());
+    if (mustBeConvex && shape.kind == ColliderShape::Kind::Triangles) shape.kind = ColliderShape::Kind::Hull;
+    std::shared_ptr<const CollisionVolume> volume = volumes.get(shape);
+    const btTransform frame = objectFrame * toBullet(shape.center + toGame(volume->offset()), shape.rotation);
+    return {&collider, collider.serial, collider.object().layer(), std::move(volume), frame};
+}
+
+void PhysicsWorld::flush() {
+    for (const Ref<Collider>& collider : unplaced) {
+        if (!collider) continue;
+        collider->outdated = false;
+        if (collider->serial != 0) place(*collider);
+    }
+    unplaced.clear();
+    for (Actor* actor : outdated) actor->refresh();
+    outdated.clear();
+}
+
+void PhysicsWorld::stir(Actor& actor) {
+    if (std::exchange(actor.stirredAt, steps) != steps) stirred.push_back(&actor);
+}
+
+void PhysicsWorld::step(btScalar seconds) {
+    flush();
+    jointSet.connect();
+    ++steps;
+    stirred.clear();
+    const auto& movers = bullet.movers();
+    for (int i = 0; i < movers.size(); ++i) {
+        if (Actor& actor = Actor::of(*movers[i]); actor.beginStep(seconds)) stir(actor);
+    }
+    bullet.advance(seconds, [this] {
+        contactTracker.collect(*bullet.getDispatcher(), steps);
+        for (Actor* actor : stirred) {
+            if (actor->rigidBody().isActive()) contactTracker.endLost(*actor, steps);
+        }
+        for (Actor* actor : stirred) actor->settle();
+    });
+    for (int i = 0; i < movers.size(); ++i) {
+        if (movers[i]->isActive() && !movers[i]->isKinematicObject()) stir(Actor::of(*movers[i]));
+    }
+    for (Actor* actor : stirred) {
+        if (actor->isDynamic()) actor->endStep();
+    }
+
+    show(1);
+    flush();
+    triggerTracker.update(stirred, steps);
+    for (const PhysicsNotice& notice : std::exchange(notices, {})) deliver(notice);
+}
+
+void PhysicsWorld::show(btScalar blend) {
+    flush();
+    for (Actor* actor : stirred) {
+        if (!actor->isDynamic()) continue;
+        showing = actor;
+        actor->show(blend);
+        for (std::size_t i = 0; i < dragged.size(); ++i) {
+            showing = dragged[i];
+            showing->showAgain();
+        }
+        dragged.clear();
+    }
+    showing = nullptr;
+}
+
+void PhysicsWorld::noteDragged(Actor& actor) {
+    // Parents are told before their children, so one visit each puts the whole hierarchy right.
+    if (std::ranges::find(dragged, &actor) == dragged.end()) dragged.push_back(&actor);
+}
+
+std::optional<PhysicsWorld::Hit> PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& start,
+                                                     const btVector3& direction, btScalar distance,
+                                                     const FixtureFilter& accept) {
+    std::optional<Hit> first;
+    bullet.forEachNear(Aabb::of(shape, start).swept(direction * distance), [&](btRigidBody& rigid) {
+        const Actor& actor = Actor::of(rigid);
+        for (const Fixture& fixture : actor.fixtures()) {
+            if (!accept(actor, fixture)) continue;
+            if (const auto touch = fixture.volume->sweep(actor.poseOf(fixture), shape, start, direction, distance)) {
+                first = {*touch, fixture.collider};
+                distance = touch->distance;
+            }
+        }
+    });
+    return first;
+}
+
+}  // namespace qm

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/detail/actor.h"
+#include "platform/physics/detail/contact_tracker.h"
+#include "platform/physics/detail/joints.h"
+#include "platform/physics/detail/trigger_tracker.h"
+
+namespace qm {
+
+/// The simulation behind `Physics`. Components tell it what changed; it catches up (`flush`) before it steps or
+/// answers.
+class PhysicsWorld {
+public:
+    struct Hit {
+        SweepTouch touch;
+        Collider* collider;
+    };
+    using FixtureFilter = std::function<bool(const Actor&, const Fixture&)>;
+
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    void add(Body& body);
+    void remove(Body& body);
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    /// Its shape, its layer or its place in the hierarchy changed.
+    void noteChanged(Collider& collider);
+    void noteMoved(Collider& collider);
+    void flush();
+
+    void step(btScalar seconds);
+    /// Moves the objects of all moving bodies to where they are at a share of the way through the last step.
+    void show(btScalar blend);
+
+    /// The first of the accepted solid fixtures that a shape meets on its way.
+    std::optional<Hit> sweep(const btConvexShape& shape, const btTransform& start, const btVector3& direction,
+                             btScalar distance, const FixtureFilter& accept);
+    /// The collider's volume as it is now, at its place within `objectFrame`.
+    Fixture makeFixture(Collider& collider, const btTransform& objectFrame, bool mustBeConvex);
+
+    // For actors.
+    void enqueue(Actor& actor) { outdated.push_back(&actor); }
+    bool isShowing() const { return showing != nullptr; }
+    bool isShowing(const Actor& actor) const { return showing == &actor; }
+    void noteDragged(Actor& actor);
+
+    std::uint64_t stepCount() const { return steps; }
+    Dynamics& dynamics() { return bullet; }
+    Joints& joints() { return jointSet; }
+    const ContactTracker& contacts() const { return contactTracker; }
+    const TriggerTracker& triggers() const { return triggerTracker; }
+
+private:
+    Actor& createActor(Object& object, Body* body);
+    void destroyActor(Actor& actor);
+    void unplace(Collider& collider);
+    void place(Collider& collider);
+    void stir(Actor& actor);
+
+    Dynamics bullet;
+    VolumeCache volumes;
+    PhysicsNotices notices;
+    ContactTracker contactTracker{notices};
+    TriggerTracker triggerTracker{bullet, notices};
+    Joints jointSet{bullet};
+
+    std::vector<Ref<Collider>> unplaced;
+    std::vector<Actor*> outdated;
+    std::vector<Actor*> stirred;  // in the last step
+    std::vector<Actor*> dragged;
+    Actor* showing = nullptr;
+    std::uint64_t steps = 0;
+    std::uint64_t lastSerial = 0;
+    std::unordered_map<const Actor*, std::unique_ptr<Actor>> actors;  // only owns them; never walked
+};
+
+}  // namespace qm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <utility>
+
+#include "platform/physics/detail/fixture.h"
+#include "platform/physics/detail/notices.h"
+
+namespace qm {
+
+class Actor;
+class Dynamics;
+
+/// Knows which bodies are inside which triggers. Triggers stay out of Bullet's world: a pair is only tested when one
+/// of the two has moved, so that a volume around a whole level costs nothing while its props sleep.
+class TriggerTracker {
+public:
+    struct Trigger {
+        Fixture fixture;  ///< its frame is in world space
+        Aabb extent;
+        bool moved = true;
+    };
+
+    TriggerTracker(Dynamics& world, PhysicsNotices& outbox) : dynamics(world), notices(outbox) {}
+
+    /// Adds a trigger, or updates the one with the same serial.
+    void put(Fixture fixture);
+    /// Whoever is inside leaves without notice.
+    void remove(std::uint64_t serial) { triggers.erase(serial); }
+
+    /// `stirred` are the actors that may have moved in this step.
+    void update(std::span<Actor* const> stirred, std::uint64_t step);
+
+    const std::map<std::uint64_t, Trigger>& all() const { return triggers; }
+
+private:
+    struct Visit {
+        Ref<Collider> visitor;
+        std::uint64_t beganAt = 0;
+        std::uint64_t seenAt = 0;
+    };
+
+    void test(const Trigger& trigger, const Actor& actor, std::uint64_t step);
+    void report(std::uint64_t step);
+
+    Dynamics& dynamics;
+    PhysicsNotices& notices;
+    std::map<std::uint64_t, Trigger> triggers;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, Visit> visits;  // by the serials of trigger and visitor
+};
+
+}  // namespace qm

@@ -1,0 +1,86 @@
+#include "platform/physics/physics.h"
+
+#include "platform/physics/detail/physics_world.h"
+#include "platform/physics/layers.h"
+#include "platform/scene/runtime.h"
+
+namespace qm {
+namespace {
+
+std::optional<CastHit> toCastHit(const std::optional<PhysicsWorld::Hit>& hit) {
+    if (!hit) return std::nullopt;
+    return CastHit{hit->collider, hit->collider->body(), toGame(hit->touch.point), toGame(hit->touch.normal),
+                   static_cast<float>(hit->touch.distance)};
+}
+
+std::optional<PhysicsWorld::Hit> sweepSolids(PhysicsWorld& world, const btConvexShape& shape, const btTransform& start,
+                                             Vec3 direction, float distance, LayerMask mask) {
+    world.flush();
+    return world.sweep(shape, start, toBullet(normalized(direction)), distance,
+                       [mask](const Actor&, const Fixture& fixture) { return mask.contains(fixture.layer); });
+}
+
+}  // namespace
+
+Physics::Physics() : simulation(std::make_unique<PhysicsWorld>()) {
+    runtime().setLayerNames(layerNames());
+}
+
+Physics::~Physics() = default;
+
+void Physics::physicsStep() {
+    simulation->step(Time::PHYSICS_STEP);
+}
+
+void Physics::beforeFrameSteps() {
+    simulation->show(Time::physicsBlend());
+}
+
+std::optional<CastHit> Physics::castRay(Vec3 origin, Vec3 direction, float distance, LayerMask mask) {
+    const btSphereShape point(0);
+    const btTransform start = toBullet(origin, NO_ROTATION);
+    std::optional<PhysicsWorld::Hit> first = sweepSolids(*simulation, point, start, direction, distance, mask);
+    for (const auto& [serial, trigger] : simulation->triggers().all()) {
+        const Fixture& zone = trigger.fixture;
+        if (!mask.contains(zone.layer)) continue;
+        const btScalar reach = first ? first->touch.distance : distance;
+        if (const auto touch = zone.volume->sweep(zone.frame, point, start, toBullet(normalized(direction)), reach)) {
+            first = {*touch, zone.collider};
+        }
+    }
+    return toCastHit(first);
+}
+
+std::optional<CastHit> Physics::castSphere(Vec3 center, float radius, Vec3 direction, float distance, LayerMask mask) {
+    const btSphereShape sphere(radius);
+    return toCastHit(sweepSolids(*simulation, sphere, toBullet(center, NO_ROTATION), direction, distance, mask));
+}
+
+std::optional<CastHit> Physics::castCapsule(Vec3 end1, Vec3 end2, float radius, Vec3 direction, float distance,
+                                            LayerMask mask) {
+    const btCapsuleShape capsule(radius, glm::distance(end1, end2));
+    const btTransform start = toBullet((end1 + end2) / 2.0f, rotationBetween(UP, end2 - end1));
+    return toCastHit(sweepSolids(*simulation, capsule, start, direction, distance, mask));
+}
+
+std::vector<Ref<Collider>> Physics::overlapSphere(Vec3 center, float radius, LayerMask mask) {
+    simulation->flush();
+    const btSphereShape sphere(radius);
+    const btTransform pose = toBullet(center, NO_ROTATION);
+    std::vector<Ref<Collider>> found;
+    simulation->dynamics().forEachNear(Aabb::of(sphere, pose), [&](btRigidBody& rigid) {
+        const Actor& actor = Actor::of(rigid);
+        for (const Fixture& fixture : actor.fixtures()) {
+            if (mask.contains(fixture.layer) && fixture.volume->overlaps(actor.poseOf(fixture), sphere, pose)) {
+                found.emplace_back(fixture.collider);
+            }
+        }
+    });
+    return found;
+}
+
+Physics& physics() {
+    return Physics::get();
+}
+
+}  // namespace qm
