@@ -11,7 +11,7 @@ function(system_library name)
     target_link_libraries(lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
 endfunction()
 
-system_library(bullet bullet)
+system_library(bullet bullet-float64)
 system_library(curl libcurl)
 system_library(enet libenet)
 system_library(fmt fmt)
@@ -27,6 +27,9 @@ system_library(sqlite sqlite3)
 system_library(yaml yaml-cpp)
 
 find_library(MESHOPTIMIZER_LIBRARY meshoptimizer REQUIRED)
+# In single precision, small props jitter on large floors.
+target_compile_definitions(lib::bullet INTERFACE BT_USE_DOUBLE_PRECISION)
+
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 add_library(lib::sqlitecpp INTERFACE IMPORTED)

@@ -12,6 +12,11 @@
 #include "platform/scene/runtime.h"
 #include "platform/scene/type.h"
 #include "platform/services/analytics_sinks.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/types.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/type.h"
+#include "platform/sequencer/types.h"
 
 namespace qm {
 
@@ -39,6 +44,7 @@ struct Engine::Services {
     Graphics graphics;
     Input input;
     Audio audio;
+    Physics physics;
 };
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
@@ -50,6 +56,8 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
     registerInputTypes(runtime().types());
     registerAnimationTypes(runtime().types());
     registerRenderTypes(runtime().types());
+    registerPhysicsTypes(runtime().types());
+    registerSequencerTypes(runtime().types());
 }
 
 Engine::~Engine() {

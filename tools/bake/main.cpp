@@ -16,6 +16,7 @@ bool bakeEverything(qm::Bakery& bakery) {
     qm::bakeCoats(bakery);
     qm::bakeSounds(bakery);
     qm::bakeScreens(bakery);
+    bakery.copy("physics", ".yaml");
     bakery.copy("scenes", ".yaml");
     bakery.copy("prefabs", ".yaml");
     bakery.copy("materials", ".yaml");

@@ -59,7 +59,7 @@ private:
 };
 
 const LayerTable& table() {
-    static const LayerTable loaded(Node::load(assetPath("layers.yaml")));
+    static const LayerTable loaded(Node::load(assetPath("physics/layers.yaml")));
     return loaded;
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/physics/layer_mask.h"
 
-// The table of layers in assets/layers.yaml, read when it is first needed.
+// The table of layers in assets/physics/layers.yaml, read when it is first needed.
 namespace qm {
 
 /// By number; empty for a layer that has no name.

@@ -22,7 +22,7 @@ public:
     static constexpr float GRAVITY = 9.81f;
 
     Physics();
-    ~Physics() override;
+    ~Physics();
 
     std::optional<CastHit> castRay(Vec3 origin, Vec3 direction, float distance, LayerMask mask = LayerMask::all());
     std::optional<CastHit> castSphere(Vec3 center, float radius, Vec3 direction, float distance,
