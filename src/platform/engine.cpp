@@ -6,17 +6,15 @@
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/input/types.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/types.h"
 #include "platform/prefs/prefs.h"
 #include "platform/render/graphics.h"
 #include "platform/render/types.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/type.h"
-#include "platform/services/analytics_sinks.h"
-#include "platform/physics/physics.h"
-#include "platform/physics/types.h"
-#include "platform/scene/runtime.h"
-#include "platform/scene/type.h"
 #include "platform/sequencer/types.h"
+#include "platform/services/analytics_sinks.h"
 
 namespace qm {
 
