@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/network_options.h"
 #include "platform/render/window.h"
 
 namespace qm {
@@ -14,6 +15,7 @@ struct EngineOptions {
     /// By default nothing is drawn or heard, which is what most tests and tools want.
     WindowOptions window{.drawing = false};
     bool sound = false;
+    NetworkOptions network;
     std::uint64_t seed = 1;
 };
 
