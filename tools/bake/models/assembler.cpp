@@ -34,10 +34,16 @@ std::string mainColor(const std::vector<Line>& lines, const RecipeBook& book, in
 
 }  // namespace
 
-void Assembler::add(const Line& line, int joint, const Mat4& space) {
+void Assembler::add(Line line) {
     Context context;
-    context.matrix = figure.joints[size_t(joint)].rest * space;
-    context.joint = joint;
+    if (line.accept("on")) {
+        const std::string name = line.word();
+        const int index = figure.find(name);
+        if (index < 0) line.fail("the model has no node '" + name + "'");
+        const Joint& joint = figure.joints[size_t(index)];
+        context.matrix = joint.rest * placement(Vec3(0), Vec3(0), Vec3(joint.size));
+        context.joint = joint.isGrip ? joint.parent : index;
+    }
     add(line, context);
 }
 
@@ -105,6 +111,8 @@ void Assembler::addModel(const Part& part, Context context, const Line& line) {
     if (!recipe) line.fail("there is no model '" + part.name + "'");
     if (++context.depth > DEEPEST_USE) line.fail("the model uses itself");
     const std::vector<Line> lines = Line::listFrom(*recipe);
+    if (!lines.empty() && (lines[0].peek() == "dog" || lines[0].peek() == "person"))
+        line.fail("a body cannot be part of another model");
     if (!part.colors.empty()) context.swaps.push_back({{mainColor(lines, book, 0), context.color}});
     context.color.clear();
     context.copy = 0;

@@ -10,8 +10,8 @@ class Assembler {
 public:
     Assembler(const RecipeBook& book, Figure& figure) : book(book), figure(figure) {}
 
-    /// Adds a line's part, placed in the space of a joint that it then moves with.
-    void add(const Line& line, int joint = 0, const Mat4& space = Mat4(1));
+    /// Adds a line's part: to the model itself or, after `on Node`, in the space of that node.
+    void add(Line line);
 
 private:
     /// What a line inherits from the lines around it.

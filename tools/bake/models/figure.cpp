@@ -18,6 +18,14 @@ int Figure::addJoint(const std::string& name, int parent, const Mat4& rest) {
     return int(joints.size()) - 1;
 }
 
+void Figure::resize(float factor) {
+    sculpt.transform(placement(Vec3(0), Vec3(0), Vec3(factor)));
+    for (Joint& joint : joints) {
+        joint.rest[3] *= Vec4(Vec3(factor), 1);
+        joint.size *= factor;
+    }
+}
+
 Pose Figure::restPose() const {
     Pose pose;
     for (const Joint& joint : joints) {

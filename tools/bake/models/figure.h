@@ -11,9 +11,10 @@ namespace qm::modelling {
 /// A named, movable part of a model: a door's leaf, a bone, or a grip to hang something on.
 struct Joint {
     std::string name;
-    int parent = -1;  // always earlier in the model's list
-    Mat4 rest{1};     // in the model's space, without scale
-    float size = 1;   // a grip scales what hangs on it
+    int parent = -1;      // always earlier in the model's list
+    Mat4 rest{1};         // in the model's space, without scale
+    float size = 1;       // scales the parts that a recipe puts on it
+    bool isGrip = false;  // the game hangs things on it, so its node carries that scale
 };
 
 /// Where a joint is within its parent.
@@ -54,6 +55,8 @@ struct Figure {
     int find(const std::string& name) const;
     int addJoint(const std::string& name, int parent, const Mat4& rest);
     Vec3 positionOf(int joint) const { return Vec3(joints[size_t(joint)].rest[3]); }
+    /// Scales the whole figure about its origin.
+    void resize(float factor);
     Pose restPose() const;
     /// Where a joint is in the model's space.
     Mat4 matrixOf(int joint, const Pose& pose) const;

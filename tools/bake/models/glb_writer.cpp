@@ -182,7 +182,7 @@ private:
             const Vec4 rotation = mirrored(rest[size_t(index)].rotation);
             node.translation = {position.x, position.y, position.z};
             node.rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
-            if (joint.size != 1) node.scale = {joint.size, joint.size, joint.size};
+            if (joint.isGrip) node.scale = {joint.size, joint.size, joint.size};
         }
         file.nodes.push_back(std::move(node));
         (joint.parent > 0 ? file.nodes[size_t(joint.parent)].children : file.scenes[0].nodes).push_back(index);

@@ -6,6 +6,7 @@
 
 #include "bake/models/assembler.h"
 #include "bake/models/bodies/dog.h"
+#include "bake/models/bodies/person.h"
 #include "bake/models/clip_sheet.h"
 
 namespace qm::modelling {
@@ -64,10 +65,12 @@ Figure RecipeBook::compile(const std::string& name) const {
     Rig rig;
     std::vector<Line> clipLines;
     for (Line line : Line::listFrom(recipe)) {
-        if (line.accept("dog")) {
+        if (line.peek() == "dog" || line.peek() == "person") {
             if (figure.joints.size() > 1 || !figure.sculpt.faces.empty()) line.fail("a body must be the first line");
-            rig = buildDog(Breed(line, colors), colors, figure);
-            clipLines = clipsOf("dog");
+            const std::string body = line.word();
+            rig = body == "dog" ? buildDog(Breed(line, colors), colors, figure)
+                                : buildPerson(Physique(line, colors), figure);
+            clipLines = clipsOf(body);
         } else if (line.accept("skinned")) {
             figure.skinned = true;
         } else if (line.accept("clips")) {
@@ -80,7 +83,7 @@ Figure RecipeBook::compile(const std::string& name) const {
             Assembler(*this, figure).add(line);
         }
     }
-    if (figure.sculpt.faces.empty()) throw recipe.error("the model '" + name + "' has no shapes");
+    if (figure.sculpt.faces.empty() && clipLines.empty()) throw recipe.error("the model '" + name + "' has no shapes");
 
     ClipSheet sheet(figure, rig);
     for (const Line& line : clipLines) sheet.read(line);

@@ -7,7 +7,7 @@
 namespace qm::modelling {
 namespace {
 
-/// Degrees that a hock leans for each leg length that its foot is behind the hip.
+/// Degrees that a hock leans for each leg length that its foot is behind the hip, or off the ground.
 constexpr float HOCK_LEAN = 55;
 
 /// The turn that points a bone another way while its hinge stays on the given axis.
@@ -57,7 +57,8 @@ void plant(const Figure& figure, Pose& pose, const Leg& leg, const std::vector<M
     if (leg.hock < 0) {
         reach(figure, pose, leg, foot, body);
     } else {
-        const Quat lean = carried * fromEuler(motions[size_t(leg.hock)].turn + Vec3(-step.move.z * HOCK_LEAN, 0, 0));
+        const float trailing = std::clamp(step.move.y, 0.f, 0.35f) - step.move.z;
+        const Quat lean = carried * fromEuler(motions[size_t(leg.hock)].turn + Vec3(trailing * HOCK_LEAN, 0, 0));
         const Vec3 ankle = foot + lean * (figure.positionOf(leg.hock) - figure.positionOf(leg.foot));
         reach(figure, pose, leg, ankle, body);
         place(figure, pose, leg.hock, ankle, lean);

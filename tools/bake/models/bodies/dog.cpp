@@ -42,7 +42,7 @@ public:
             addForeleg(side);
             addHindleg(side);
         }
-        resize();
+        figure.resize(breed.size);
         rig.unit = leg * breed.size;
         rig.span = back * breed.size;
         rig.strideScale = std::sqrt(LEG_LENGTH / rig.unit);
@@ -50,14 +50,12 @@ public:
     }
 
 private:
-    static std::string sided(const char* name, float side) { return name + std::string(side < 0 ? "L" : "R"); }
-
     int joint(const std::string& name, int parent, Vec3 position) {
         return figure.addJoint(name, parent, placement(position));
     }
 
     void grip(const std::string& name, int parent, const Mat4& where, float size) {
-        figure.joints[size_t(figure.addJoint(name, parent, where))].size = size * breed.size;
+        figure.joints.push_back({.name = name, .parent = parent, .rest = where, .size = size, .isGrip = true});
     }
 
     void addFur(Sculpt sculpt, CoatRegion region) {
@@ -327,26 +325,21 @@ private:
         const float x = side * (rump * breed.width * 0.94f - shank * 0.95f);
         const Vec3 hip(x, leg + 0.02f, -back * 0.53f);
         const Vec3 toe(x * 1.08f, PAW_HEIGHT, hip.z - leg * 0.1f);
-        const Vec3 knee(x * 1.06f, glm::mix(hip.y, toe.y, 0.42f), hip.z + leg * 0.1f);
-        const Vec3 heel(toe.x, glm::mix(hip.y, toe.y, 0.73f), toe.z - leg * 0.06f);
+        const Vec3 knee(x * 1.06f, glm::mix(hip.y, toe.y, 0.38f), hip.z + leg * 0.08f);
+        const Vec3 heel(toe.x, glm::mix(hip.y, toe.y, 0.72f), toe.z - leg * 0.03f);
         const int thigh = joint(sided("Thigh", side), hips, hip);
         const int shin = joint(sided("Shin", side), thigh, knee);
         const int hock = joint(sided("Hock", side), shin, heel);
         const int paw = addPaw(sided("B", side), hock, toe, CoatRegion::Hindleg);
-        addFur(limb({{hip + Vec3(-side * 0.006f, 0.025f, 0), shank * Vec2(1.35f, 2), {hips, thigh, 0.5f}},
-                     {glm::mix(hip, knee, 0.4f), shank * Vec2(1.45f, 2.05f), boundTo(thigh)},
-                     {knee - Vec3(0, 0, shank * 0.3f), shank * Vec2(1.2f, 1.5f), {thigh, shin, 0.5f}},
-                     {heel, shank * Vec2(0.93f, 1.02f), {shin, hock, 0.5f}},
-                     {glm::mix(heel, toe, 0.55f), Vec2(shank * 0.9f), boundTo(hock)},
+        addFur(limb({{hip + Vec3(-side * 0.006f, 0.025f, 0), shank * Vec2(1.35f, 2), {hips, thigh, 0.75f}},
+                     {glm::mix(hip, knee, 0.55f), shank * Vec2(1.45f, 1.95f), boundTo(thigh)},
+                     {knee - Vec3(0, 0, shank * 0.3f), shank * Vec2(1.2f, 1.5f), {thigh, shin, 0.3f}},
+                     {heel + Vec3(0, shank * 0.2f, shank * 0.1f), shank * Vec2(0.95f, 1), {shin, hock, 0.75f}},
+                     {glm::mix(heel, toe, 0.6f), Vec2(shank * 0.92f), boundTo(hock)},
                      {toe, Vec2(shank * 0.98f), {hock, paw, 0.7f}}},
                     8, {1, 0}),
                CoatRegion::Hindleg);
         rig.legs.push_back({.upper = thigh, .lower = shin, .hock = hock, .foot = paw});
-    }
-
-    void resize() {
-        figure.sculpt.transform(placement(Vec3(0), Vec3(0), Vec3(breed.size)));
-        for (Joint& each : figure.joints) each.rest[3] *= Vec4(Vec3(breed.size), 1);
     }
 
     const Breed& breed;
@@ -360,7 +353,7 @@ private:
     const float rump = 0.106f * glm::mix(breed.waist, breed.chest, 0.35f);
     const float shank = LEG_RADIUS * breed.bone;
     const float spine = leg + 0.045f;
-    const Vec3 skull = Vec3(0, spine + 0.06f, back / 2 + 0.05f) + Vec3(0, 0.1f, 0.05f) * breed.neck +
+    const Vec3 skull = Vec3(0, spine + 0.045f, back / 2 + 0.04f) + Vec3(0, 0.1f, 0.05f) * breed.neck +
                        Vec3(0, 0.06f, 0.02f) * breed.head;
     int hips = 0;
     int chest = 0;

@@ -13,6 +13,11 @@ struct Section {
     float shag = 0;
 };
 
+/// The name of the left (-1) or the right (1) of a pair.
+inline std::string sided(const std::string& name, float side) {
+    return name + (side < 0 ? "L" : "R");
+}
+
 inline Binding boundTo(int joint) {
     return {joint, joint, 0};
 }
