@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace qm {
+
+/// A player's dog in a room.
+class NetworkPlayer : public Component {
+public:
+    // TODO(multiplayer): only what the level calls is declared, and does nothing yet.
+    static Ref<NetworkPlayer> MyInstance() { return {}; }
+
+    void setScore(int points) {}
+};
+
+}  // namespace qm

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace qm {
+
+/// Offers the last replay in the pause and record popups.
+class EveryplayReplayer : public Component {
+public:
+    // TODO(promotion): only what the level calls is declared, and does nothing yet.
+    void stopStopCoroutine() {}
+    void stopShowFrameCoroutine() {}
+    void hideReplayer() {}
+};
+
+}  // namespace qm
