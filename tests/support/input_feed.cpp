@@ -7,6 +7,7 @@
 
 #include "platform/input/input.h"
 #include "platform/input/key_codes.h"
+#include "platform/render/graphics.h"
 
 namespace qm::feed {
 namespace {
@@ -116,6 +117,7 @@ void fingerUp(int id, Vec2 position) {
 }
 
 void resize(int width, int height) {
+    if (Graphics::exists()) graphics().window().resize(width, height);
     pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED, width, height);
 }
 void minimise() {

@@ -17,6 +17,8 @@ public:
     void addScene(const Node& objects);
     Object& addPrefab(const Prefab& prefab);
     Object& addClone(Object& original);
+    /// The unnamed object that holds what has been added.
+    Object& top() { return *workshop; }
 
     /// Asks each component that came from data whether it makes sense.
     void validate() const;
