@@ -43,6 +43,7 @@ public:
     LayerMask playerLayer;  ///< who may collect pickups
 
 private:
+    void onCreate() override;
     void onStart() override;
 
     void payMoney(const RewardData& reward, Source source, bool comboReward, bool rewardFirstTime);

@@ -18,4 +18,9 @@ void RewardData::describe(Record<RewardData>& record) {
         .field("starsToUnlock", &RewardData::starsToUnlock);
 }
 
+void RewardData::storeStuffUnlocked() const {
+    PrefsKeys::saveStuffKey(stuffType, stuffIndex, PrefsKeys::StuffKey::Unlocked, true);
+    PrefsKeys::saveStuffKey(stuffType, stuffIndex, PrefsKeys::StuffKey::Visible, true);
+}
+
 }  // namespace qm

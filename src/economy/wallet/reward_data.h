@@ -12,6 +12,9 @@ struct RewardData {
 
     static void describe(Record<RewardData>& record);
 
+    /// Stores the dog or accessory as unlocked and visible.
+    void storeStuffUnlocked() const;
+
     RewardType type = RewardType::None;
 
     // Money. With `resourcesRandom`, an amount that is not 0 is drawn between its minimum and itself.

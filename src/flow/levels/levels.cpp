@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "flow/scene_manager.h"
+#include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/singleton.h"
@@ -85,7 +86,7 @@ void Levels::loadLevel(LevelParams levelParams, bool useLoadingScene, bool timeC
     if (!holds(index)) return logWarning("Levels: there is no level {} to load", levelParams.makeString());
 
     if (isLevelActive) {
-        // TODO(flow): stop the music.
+        audio().stopMusic();
         unloadLevel();
     } else {
         PrefsKeys::setDoorPointFrom({});

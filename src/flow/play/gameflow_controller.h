@@ -21,10 +21,11 @@ class MusicPlayer;
 class NPCController;
 class ObjectInitializer;
 class TimeChallengeActivator;
+struct LevelData;
 struct TimeChallengeData;
 
 /// Owns single-player play from the start of a level's scene until the player leaves it. It has no per-frame step:
-/// timed calls, buttons and popups drive it. The challenge and the ways out each have a source file of their own.
+/// timed calls, buttons and popups drive it. The challenge, the exits and sharing each have their own source file.
 class GameflowController final : public GameflowControllersBase, public SocialControllerInterface {
 public:
     static constexpr float TIME_CHALLENGE_DURATION = 120;
@@ -53,7 +54,8 @@ public:
     void showInfoPopup(PopupInfo::infoPopupCloseType closeType, const std::string& text,
                        PopupInfo::infoPopupPictureType picture, int priority, bool titleOnly = false,
                        PopupCallbackManager::popupCallbackMethod callbackMethod = nullptr, PopupArgs args = {});
-    void saveTimeToUpgradePrefs();
+    /// Stores that the upgrade prompt was accepted.
+    static void saveTimeToUpgradePrefs();
 
     // The time challenge.
     void timeChallengeActivatorEntered() override;
@@ -87,7 +89,7 @@ public:
     void unlockLevel(int gemCost, LevelParams levelToUnlock);
     /// Offers the challenge of this level or, while that is locked too, of the nearest open one before it.
     void getTimeChallengeForThisLevel(LevelParams levelRequired);
-    void findTimeChallengeForThisLevel(LevelParams levelRequired, int maxRecursions);
+    void findTimeChallengeForThisLevel(LevelParams level, int maxRecursions);
 
     // Sharing.
     void FBPressed();
@@ -117,27 +119,34 @@ private:
     void onCreate() override;
     void onStart() override;
 
+    /// For reports.
+    static std::string selectedDogName();
+
     void prepareTutorialAndDoors();
-    void beginFreePlay();
-    void actualGameResume();
-    void closeRecordPopup();
-    void showUpgradePrompt();
+    void enableAllDoors();
+    void reportLevelOpenedAfterUpgrade();
+    void beginPlay();
     void freezePlay();
+    void showUpgradePrompt();
+    void actualGameResume();
+    void closePauseOrRecordPopup();
+    void cancelReplayOffer();
     void resumeRecording();
     void labelRecording(int score);
-    void reportLevelOpenedAfterUpgrade();
 
-    Routine Countdown();
     void deactivateTriggers();
-    void storeResult(const TimeChallengeData& result);
-    void showResult(const TimeChallengeData& result);
+    Routine Countdown();
+    void resetClock();
+    void showResult(const LevelData& level, const TimeChallengeData& result);
     void queueRatingQuestion(const TimeChallengeData& result);
 
-    void windUpVisit();
+    void endVisit();
     void exitTo(const char* sceneName);
     void askToAbortChallenge(PopupCallbackManager::popupCallbackMethod onYes);
+    void closeLockedDoorPopup();
     void offerChallengeOf(LevelParams level);
 
+    bool isLeaving = false;  // another scene loads at the end of this frame
     bool isFirstLaunch = false;
     bool ratemeAvailable = false;  // the rating question is queued or on screen
     float currentTime = 0;
