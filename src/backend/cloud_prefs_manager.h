@@ -10,6 +10,10 @@ public:
     // TODO(backend): the cloud save itself.
     static Ref<CloudPrefsManager> Instance();
 
+    // Each sends what has changed, when a sync is due.
+    void timeChallengeEnd() {}
+    void levelBought() {}
+
     // Told before the stored value changes. None of these is synchronised on its own.
     void setFirstLaunch(bool isFirst) {}
     void setLastVersion(int val) {}

@@ -4,7 +4,7 @@
 #include "analytics/general_stats_counter.h"
 #include "character/movement/move_state.h"
 #include "character/movement/movement_controller.h"
-#include "content/quality_controller.h"
+#include "content/quality/quality_controller.h"
 #include "economy/achievements_controller.h"
 #include "economy/catalogue/main_characters.h"
 #include "economy/daily_bonus_controller.h"
