@@ -144,7 +144,7 @@ void GameflowController::actualSceneInitialized() {
     GameState::Instance()->initializedScene = true;
     GameState::Instance()->cinematicAcive = true;
     const Ref<Interaction> opening = interController->activeInteraction;
-    if (opening && opening->interactionType == InteractionController::InteractionType::start) {
+    if (opening && opening->type == InteractionController::InteractionType::start) {
         interController->startActiveInteraction();
     } else {
         invokeGameStart(GAME_START_DELAY);
