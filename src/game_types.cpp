@@ -1,6 +1,7 @@
 #include "game_types.h"
 
 #include "analytics/types.h"
+#include "content/types.h"
 #include "flow/types.h"
 #include "world/types.h"
 
@@ -9,6 +10,7 @@ namespace qm {
 void registerGameTypes(TypeRegistry& types) {
     // One line a folder.
     registerAnalyticsTypes(types);
+    registerContentTypes(types);
     registerFlowTypes(types);
     registerWorldTypes(types);
 }

@@ -1,6 +1,7 @@
 #include "world/types.h"
 
 #include "platform/scene/type.h"
+#include "world/ambience/simple_rotate.h"
 #include "world/sounds/character_animation_sounds.h"
 #include "world/sounds/character_sounds.h"
 #include "world/sounds/play_simple_sound.h"
@@ -9,6 +10,7 @@
 namespace qm {
 
 void registerWorldTypes(TypeRegistry& types) {
+    types.add<SimpleRotate>();
     types.add<CharacterAnimationSounds, CharacterSounds, PlaySimpleSound, PlaySoundOnTouch>();
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qm {
+
+class TypeRegistry;
+
+void registerContentTypes(TypeRegistry& types);
+
+}  // namespace qm
