@@ -36,8 +36,8 @@ float rimScale(const Insets& rim, Vec2 room) {
 
 }  // namespace
 
-Brush::Brush(DrawList& list, const Mat4& toCanvas, Vec2 screen, float pixelsPerUnit, float alpha)
-    : list(list), pixelsPerUnit(pixelsPerUnit), alpha(alpha) {
+Brush::Brush(DrawList& list, const Mat4& toCanvas, Vec2 screen, float pixelsPerUnit, Color light)
+    : list(list), pixelsPerUnit(pixelsPerUnit), light(light) {
     const Vec3 scale(pixelsPerUnit, -pixelsPerUnit, 0);
     right = Vec3(toCanvas[0]) * scale;
     up = Vec3(toCanvas[1]) * scale;
@@ -48,12 +48,12 @@ void Brush::picture(const TexturePtr& texture, Rect area, Color tint) {
     patch(texture, area.min(), area.max(), {0, 1}, {1, 0}, tint);
 }
 
-void Brush::sharpPicture(const TexturePtr& texture, Vec2 topLeft, Color tint) {
+void Brush::sharpPicture(const TexturePtr& texture, Vec2 topLeft) {
     const Vec2 size = Vec2(texture->width(), -texture->height()) / pixelsPerUnit;
     // Text that is growing or turning would tremble if it were snapped.
     const bool atRest = glm::distance(right, Vec3(pixelsPerUnit, 0, 0)) < 1e-4f;
     const Vec3 corner = atRest ? glm::round(toPixels(topLeft)) : toPixels(topLeft);
-    list.addQuad(texture, {.to = size, .tint = tint.withAlpha(tint.a * alpha)}, corner, right, up);
+    list.addQuad(texture, {.to = size, .tint = light}, corner, right, up);
 }
 
 void Brush::sprite(const SpriteArt& art, Rect area, Rect shown, Color tint) {
@@ -69,7 +69,7 @@ void Brush::sprite(const SpriteArt& art, Rect area, Rect shown, Color tint) {
 }
 
 void Brush::sector(const SpriteArt& art, Rect area, float share, Color tint) {
-    const Pixel color = toPixel(tint.withAlpha(tint.a * alpha));
+    const Pixel color = toPixel(lit(tint));
     const auto corner = [&](Vec2 offset) {  // -1 to 1 across the area
         return DrawVertex{toPixels(area.center() + offset * area.size() / 2.0f),
                           (Vec2(offset.x, -offset.y) + 1.0f) / 2.0f, color};
@@ -86,7 +86,7 @@ void Brush::sector(const SpriteArt& art, Rect area, float share, Color tint) {
 }
 
 void Brush::patch(const TexturePtr& texture, Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, Color tint) {
-    list.addQuad(texture, {from, to, uvFrom, uvTo, tint.withAlpha(tint.a * alpha)}, origin, right, up);
+    list.addQuad(texture, {from, to, uvFrom, uvTo, lit(tint)}, origin, right, up);
 }
 
 }  // namespace qm

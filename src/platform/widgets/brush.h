@@ -11,8 +11,9 @@ class SpriteArt;
 /// Draws into the overlay in one widget's own space: canvas units from its object's origin, y up.
 class Brush {
 public:
-    /// `toCanvas` is the object's matrix, `screen` the window's size in pixels.
-    Brush(DrawList& list, const Mat4& toCanvas, Vec2 screen, float pixelsPerUnit, float alpha);
+    /// `toCanvas` is the object's matrix, `screen` the window's size in pixels. `light` multiplies every tint, and its
+    /// alpha, which includes the widget's own, replaces the tint's.
+    Brush(DrawList& list, const Mat4& toCanvas, Vec2 screen, float pixelsPerUnit, Color light);
 
     /// Pixels to the canvas unit, whatever the object's own scale.
     float density() const { return pixelsPerUnit; }
@@ -20,7 +21,7 @@ public:
     /// A null texture is plain white.
     void picture(const TexturePtr& texture, Rect area, Color tint);
     /// A picture made for this density, moved onto whole pixels so that it stays sharp.
-    void sharpPicture(const TexturePtr& texture, Vec2 topLeft, Color tint);
+    void sharpPicture(const TexturePtr& texture, Vec2 topLeft);
     /// Lays a sprite over `area`, keeping its rim if it has one, and draws what falls inside `shown`.
     void sprite(const SpriteArt& art, Rect area, Rect shown, Color tint);
     /// The sector of a sprite that a clock's hand sweeps in `share` of a turn from twelve.
@@ -28,12 +29,13 @@ public:
 
 private:
     void patch(const TexturePtr& texture, Vec2 from, Vec2 to, Vec2 uvFrom, Vec2 uvTo, Color tint);
+    Color lit(Color tint) const { return tint.withAlpha(1) * light; }
     Vec3 toPixels(Vec2 point) const { return origin + point.x * right + point.y * up; }
 
     DrawList& list;
     Vec3 origin, right, up;
     float pixelsPerUnit;
-    float alpha;
+    Color light;
 };
 
 }  // namespace qm

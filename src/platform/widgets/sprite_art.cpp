@@ -13,6 +13,7 @@ const SpriteArt* SpriteArt::find(std::string_view name) {
     static std::map<std::string, SpriteArt, std::less<>> known;
     if (const auto found = known.find(name); found != known.end()) return &found->second;
 
+    if (name.empty()) return nullptr;
     const auto file = assetPath(fmt::format("sprites/{}.yaml", name));
     if (!std::filesystem::exists(file)) return nullptr;
     const Node measures = Node::load(file);

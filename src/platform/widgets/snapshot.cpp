@@ -1,0 +1,66 @@
+#include "platform/widgets/snapshot.h"
+
+#include <algorithm>
+
+#include "platform/input/input.h"
+#include "platform/render/draw_list.h"
+#include "platform/widgets/brush.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/controls/hit_area.h"
+
+namespace qm {
+namespace {
+
+PixelRect toOverlay(const Rect& rect) {
+    const Vec2 low = Canvas::toPixels(rect.min()), high = Canvas::toPixels(rect.max());
+    const int left = roundToInt(low.x), top = roundToInt(high.y);
+    return {left, input().screen().height - top, roundToInt(high.x) - left, top - roundToInt(low.y)};
+}
+
+}  // namespace
+
+Snapshot::Snapshot(std::span<const Ref<Canvas>> canvases) {
+    for (const Ref<Canvas>& canvas : canvases) collect(canvas->object(), {});
+    std::ranges::stable_sort(all, {}, [](const Entry& entry) { return entry.inheritance.depth; });
+}
+
+void Snapshot::collect(const Object& object, Inheritance inheritance) {
+    std::vector<Ref<ScreenElement>> elements = object.getAll<ScreenElement>();
+    std::erase_if(elements, [](const auto& element) { return !element->running(); });
+    for (const Ref<ScreenElement>& element : elements) element->bequeath(inheritance);
+    if (inheritance.alpha <= 0) return;
+
+    for (const Ref<ScreenElement>& element : elements) all.push_back({element, inheritance});
+    for (int index = 0; index < object.childCount(); ++index) {
+        if (object.child(index).activeSelf()) collect(object.child(index), inheritance);
+    }
+}
+
+Ref<HitArea> Snapshot::hitAt(Vec2 point) const {
+    for (auto entry = all.rbegin(); entry != all.rend(); ++entry) {
+        const Ref<HitArea> area = entry->element.as<HitArea>();
+        const Inheritance& inheritance = entry->inheritance;
+        if (!area || inheritance.alpha < Inheritance::FAINTEST) continue;
+        if (inheritance.clip.value_or(Canvas::area()).contains(point) && area->contains(point)) return area;
+    }
+    return {};
+}
+
+bool Snapshot::reaches(const HitArea& area) const {
+    const Ref<HitArea> hit = hitAt(area.canvasRect().center());
+    return hit.get() == &area ||
+           (hit && area.running() && area.followsDrags() && hit->object().isSelfOrBelow(area.object()));
+}
+
+void Snapshot::draw(DrawList& list) const {
+    for (const auto& [element, inheritance] : all) {
+        list.setClip(inheritance.clip ? std::optional(toOverlay(*inheritance.clip)) : std::nullopt);
+        const float light = inheritance.brightness;
+        Brush brush(list, inheritance.distortion * element->object().worldMatrix(), input().screen().size(),
+                    Canvas::pixelsPerUnit(), {light, light, light, inheritance.alpha});
+        element->guarded([&] { element->draw(brush); });
+    }
+    list.setClip(std::nullopt);
+}
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/widgets/screen_element.h"
+
+namespace qm {
+
+class Canvas;
+class DrawList;
+class HitArea;
+
+/// The elements of all canvases at one moment, back to front, without those that are faded out entirely.
+class Snapshot {
+public:
+    struct Entry {
+        Ref<ScreenElement> element;
+        Inheritance inheritance;
+    };
+
+    explicit Snapshot(std::span<const Ref<Canvas>> canvases);
+
+    std::span<const Entry> entries() const { return all; }
+    /// The frontmost hit area at a point of the canvas.
+    Ref<HitArea> hitAt(Vec2 point) const;
+    /// Whether the middle of an area is on screen and belongs to it, or to a control inside it.
+    bool reaches(const HitArea& area) const;
+    void draw(DrawList& list) const;
+
+private:
+    void collect(const Object& object, Inheritance inheritance);
+
+    std::vector<Entry> all;
+};
+
+}  // namespace qm

@@ -1,0 +1,56 @@
+#include "platform/widgets/widgets.h"
+
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/controls/text_input.h"
+
+namespace qm {
+namespace {
+
+void arrangeBelow(const Object& object) {
+    for (const Ref<ScreenElement>& element : object.getAll<ScreenElement>()) {
+        if (element->running()) element->guarded([&] { element->arrange(); });
+    }
+    for (int index = 0; index < object.childCount(); ++index) {
+        if (object.child(index).activeSelf()) arrangeBelow(object.child(index));
+    }
+}
+
+}  // namespace
+
+std::vector<Ref<Canvas>> Widgets::roots() const {
+    std::vector<Ref<Canvas>> tops = canvases;
+    std::erase_if(tops, [](const Ref<Canvas>& canvas) {
+        return !canvas || (canvas->object().parent() && canvas->object().parent()->getInParents<Canvas>());
+    });
+    return tops;
+}
+
+void Widgets::drawInto(DrawList& list) {
+    snapshot().draw(list);
+    navigation.draw(list);
+}
+
+void Widgets::select(Ref<HitArea> control, ControlScheme by) {
+    lastUsed = by;
+    if (control == selection) return;
+    if (editing && control != Ref<HitArea>(editing)) editing->setSelected(false);
+    if (const Ref<HitArea> previous = std::exchange(selection, control)) previous->select(false);
+    if (control) control->select(true);
+}
+
+bool Widgets::isEditing() const {
+    return static_cast<bool>(editing);
+}
+
+void Widgets::beginFrame() {
+    if (const Ref<TextInput> field = editing) field->guarded([&] { field->type(); });
+    const Snapshot screen = snapshot();
+    navigation.update(screen);
+    pointers.update(screen);
+}
+
+void Widgets::afterLateSteps() {
+    for (const Ref<Canvas>& canvas : roots()) arrangeBelow(canvas->object());
+}
+
+}  // namespace qm

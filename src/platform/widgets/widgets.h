@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/core/service.h"
+#include "platform/scene/system.h"
+#include "platform/widgets/navigation.h"
+#include "platform/widgets/pointers.h"
+#include "platform/widgets/snapshot.h"
+
+namespace qm {
+
+class TextInput;
+
+/// What the player last worked the screen with.
+enum class ControlScheme {
+    pointer,
+    keys  ///< the keyboard or a pad
+};
+
+/// Runs the screens: gives them the input before the game sees it, lays them out, and draws them. All but the drawing
+/// also works without a window. docs/screens.md is the guide.
+class Widgets : public System, public Service<Widgets> {
+public:
+    /// The screens as they are now.
+    Snapshot snapshot() const { return Snapshot(roots()); }
+    void drawInto(DrawList& list);
+
+    ControlScheme scheme() const { return lastUsed; }
+    /// The control that was pressed or moved to last.
+    Ref<HitArea> selected() const { return selection; }
+    /// The same, but only while keys or a pad are in use.
+    Ref<HitArea> focused() const { return lastUsed == ControlScheme::keys ? selection : Ref<HitArea>(); }
+    void select(Ref<HitArea> control, ControlScheme by);
+    /// Whether the player is typing into an input.
+    bool isEditing() const;
+
+private:
+    friend class Canvas;
+    friend class TextInput;
+
+    void beginFrame() override;
+    void afterLateSteps() override;
+
+    std::vector<Ref<Canvas>> roots() const;
+
+    std::vector<Ref<Canvas>> canvases;
+    Pointers pointers;
+    Navigation navigation;
+    ControlScheme lastUsed = ControlScheme::pointer;
+    Ref<HitArea> selection;
+    Ref<TextInput> editing;
+};
+
+inline Widgets& widgets() {
+    return Widgets::get();
+}
+
+}  // namespace qm
