@@ -3,6 +3,7 @@
 #include "analytics/types.h"
 #include "content/types.h"
 #include "flow/types.h"
+#include "gui/types.h"
 #include "world/types.h"
 
 namespace qm {
@@ -12,6 +13,7 @@ void registerGameTypes(TypeRegistry& types) {
     registerAnalyticsTypes(types);
     registerContentTypes(types);
     registerFlowTypes(types);
+    registerGuiTypes(types);
     registerWorldTypes(types);
 }
 

@@ -15,6 +15,8 @@
 #include "platform/scene/type.h"
 #include "platform/sequencer/types.h"
 #include "platform/services/analytics_sinks.h"
+#include "platform/widgets/types.h"
+#include "platform/widgets/widgets.h"
 
 namespace qm {
 
@@ -42,6 +44,7 @@ struct Engine::Services {
     Graphics graphics;
     Input input;
     Audio audio;
+    Widgets widgets;
     Physics physics;
 };
 
@@ -56,6 +59,8 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
     registerRenderTypes(runtime().types());
     registerPhysicsTypes(runtime().types());
     registerSequencerTypes(runtime().types());
+    registerWidgetsTypes(runtime().types());
+    graphics().drawOverlay = [](DrawList& list) { widgets().drawInto(list); };
 }
 
 Engine::~Engine() {

@@ -39,4 +39,8 @@ void Codec<LevelParams>::read(const Node& node, LevelParams& level, const ReadCo
     level = *parsed;
 }
 
+LevelParams Codec<LevelParams>::fromValue(const Value& value) {
+    return LevelParams::getLevelParamsFromString(value.as<std::string>()).value_or(LevelParams());
+}
+
 }  // namespace qm

@@ -26,6 +26,8 @@ struct LevelParams {
 template <>
 struct Codec<LevelParams> {
     static void read(const Node& node, LevelParams& level, const ReadContext& context);
+    static Value toValue(const LevelParams& level) { return level.makeString(); }
+    static LevelParams fromValue(const Value& value);
 };
 
 }  // namespace qm

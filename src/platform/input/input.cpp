@@ -241,6 +241,12 @@ bool Input::wentDown(Key key) const {
     return keysDown[indexOf(key)];
 }
 
+bool Input::claim(Key key) {
+    const bool pressed = wentDown(key);
+    keysDown.reset(indexOf(key));
+    return pressed;
+}
+
 bool Input::typed(Key key) const {
     return keysTyped[indexOf(key)];
 }

@@ -63,6 +63,8 @@ public:
     bool wentDown(Key key) const;
     /// Like `wentDown`, and again as the keyboard repeats: for editing text.
     bool typed(Key key) const;
+    /// Like `wentDown`, but takes the press, so that nobody else sees it go down.
+    bool claim(Key key);
 
     /// "Jump", "Attack", "Interact" and "Pause" (see input_map.h). An unknown name throws.
     bool buttonDown(std::string_view name) const;

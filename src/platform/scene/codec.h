@@ -54,6 +54,9 @@ private:
 ///     static void read(const Node& node, V& value, const ReadContext& context);  // throws node.error(...)
 /// and, when `V` can hold references,
 ///     static void remap(V& value, const CloneMap& copies);
+/// A type of the game that is to be the argument of a call by name adds
+///     static Value toValue(const V& value);
+///     static V fromValue(const Value& value);
 template <class V>
 struct Codec;
 

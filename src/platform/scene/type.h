@@ -17,6 +17,8 @@ public:
     virtual void read(Owner& owner, const Node& node, const ReadContext& context) const = 0;
     virtual void copy(Owner& to, const Owner& from) const = 0;
     virtual void remap(Owner& owner, const CloneMap& copies) const = 0;
+    /// What it holds now, when that can be the argument of a call by name.
+    virtual std::optional<Value> value(Owner& owner) const = 0;
 
     const std::string_view name;
 };
@@ -31,6 +33,15 @@ public:
     }
     void copy(Owner& to, const Owner& from) const override { of(to) = static_cast<const Class&>(from).*member; }
     void remap(Owner& owner, const CloneMap& copies) const override { remapReferences(of(owner), copies); }
+    std::optional<Value> value(Owner& owner) const override {
+        if constexpr (requires { Codec<V>::toValue(of(owner)); }) {
+            return Codec<V>::toValue(of(owner));
+        } else if constexpr (std::constructible_from<Value, V>) {
+            return Value(of(owner));
+        } else {
+            return std::nullopt;
+        }
+    }
 
 private:
     V& of(Owner& owner) const { return static_cast<Class&>(owner).*member; }

@@ -9,6 +9,9 @@
 
 namespace qm {
 
+template <class V>
+struct Codec;
+
 /// The argument of a call by name: a message, a button's notice, a remote call.
 class Value {
 public:
@@ -61,6 +64,10 @@ private:
         const std::optional<E> parsed = name ? parseEnum<E>(*name) : static_cast<E>(as<int>());
         if (!parsed) mismatch("the name of an enumerator");
         out = *parsed;
+    }
+    template <class T, auto FROM_VALUE = &Codec<T>::fromValue>
+    void convert(T& out) const {
+        out = FROM_VALUE(*this);
     }
     template <class T>
     void convert(std::vector<T>& out) const {

@@ -35,7 +35,7 @@ void Button::validate() const {
 void Button::click() {
     if (!isAvailable) return;
     swell = PRESSED_SCALE;
-    if (!sound.empty()) audio().play(sound);
+    audio().play(sound);
     act();
     onClick.run();
     clicked();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/sound_name.h"
+#include "platform/audio/sound.h"
 #include "platform/scene/event.h"
 #include "platform/widgets/calls.h"
 #include "platform/widgets/controls/hit_area.h"
@@ -46,7 +46,7 @@ private:
 
     Calls onClick;
     Calls onPress;  // as the pointer lands: for what must not wait, such as a jump
-    SoundName sound{"click"};
+    Sound sound{"click"};
     Shortcut key = Shortcut::none;
     bool focusable = true;
     bool feedback = true;
