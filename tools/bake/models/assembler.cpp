@@ -113,7 +113,10 @@ void Assembler::addModel(const Part& part, Context context, const Line& line) {
     const std::vector<Line> lines = Line::listFrom(*recipe);
     if (!lines.empty() && (lines[0].peek() == "dog" || lines[0].peek() == "person"))
         line.fail("a body cannot be part of another model");
-    if (!part.colors.empty()) context.swaps.push_back({{mainColor(lines, book, 0), context.color}});
+    if (!part.colors.empty()) {
+        if (part.swaps.empty()) context.swaps.emplace_back();
+        context.swaps.back()[mainColor(lines, book, 0)] = context.color;
+    }
     context.color.clear();
     context.copy = 0;
     for (const Line& inner : lines) add(inner, context);

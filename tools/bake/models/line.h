@@ -25,6 +25,8 @@ public:
     /// Reads the next word only if it is this one.
     bool accept(std::string_view word);
 
+    void skip() { next += atEnd() ? 0 : 1; }
+
     std::string word();
     float number();
     float numberOr(float fallback) { return atNumber() ? number() : fallback; }

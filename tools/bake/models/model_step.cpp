@@ -7,15 +7,25 @@
 #include "bake/models/glb_writer.h"
 #include "bake/models/recipe_book.h"
 #include "platform/core/files.h"
+#include "platform/render/material.h"
 
 namespace qm {
+namespace {
+
+using namespace modelling;
+
+RecipeBook loadRecipes(const Bakery& bakery) {
+    RecipeBook book(Node::load(bakery.source("palette.yaml")));
+    for (const auto& file : listFiles(bakery.source("models"), ".yaml")) book.addModels(Node::load(file));
+    for (const auto& file : listFiles(bakery.source("clips"), ".yaml")) book.addClips(Node::load(file));
+    return book;
+}
+
+}  // namespace
 
 void bakeModels(Bakery& bakery) {
-    using namespace modelling;
     const std::vector<std::filesystem::path> inputs{bakery.source("palette.yaml"), bakery.code("models")};
-    const auto book = std::make_shared<RecipeBook>(Node::load(inputs[0]));
-    for (const auto& file : listFiles(bakery.source("models"), ".yaml")) book->addModels(Node::load(file));
-    for (const auto& file : listFiles(bakery.source("clips"), ".yaml")) book->addClips(Node::load(file));
+    const auto book = std::make_shared<RecipeBook>(loadRecipes(bakery));
 
     std::set<std::string> handMade;
     for (const auto& file : listFiles(bakery.source("models"), ".glb")) {
@@ -31,8 +41,11 @@ void bakeModels(Bakery& bakery) {
     }
 }
 
+void checkModelMaterials(const Bakery& bakery) {
+    loadRecipes(bakery).checkMaterials([](const std::string& name) { return Material::find(name) != nullptr; });
+}
+
 void bakeCoats(Bakery& bakery) {
-    using namespace modelling;
     const std::vector<std::filesystem::path> inputs{bakery.source("coats.yaml"), bakery.source("palette.yaml"),
                                                     bakery.code("models")};
     const auto book = std::make_shared<CoatBook>(Node::load(inputs[0]), Palette(Node::load(inputs[1])));

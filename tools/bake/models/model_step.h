@@ -8,6 +8,9 @@ class Bakery;
 /// name.
 void bakeModels(Bakery& bakery);
 
+/// Once materials and textures are baked: throws for the first one that a recipe names and that is not among them.
+void checkModelMaterials(const Bakery& bakery);
+
 /// Queues `textures/<name>.png` for every coat in assets/coats.yaml.
 void bakeCoats(Bakery& bakery);
 

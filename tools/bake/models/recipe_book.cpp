@@ -26,6 +26,16 @@ void appendText(const Node& node, std::string& text) {
     }
 }
 
+void checkMaterialsOf(const std::vector<Line>& lines, const std::function<bool(const std::string&)>& exists) {
+    for (Line line : lines) {
+        for (bool named = line.accept("dog"); !line.atEnd(); named = line.accept("material")) {
+            if (named && !exists(line.peek())) line.fail("there is no material or texture '" + line.peek() + "'");
+            line.skip();
+        }
+        checkMaterialsOf(line.children(), exists);
+    }
+}
+
 }  // namespace
 
 void RecipeBook::addModels(const Node& file) {
@@ -91,19 +101,21 @@ Figure RecipeBook::compile(const std::string& name) const {
     return figure;
 }
 
+void RecipeBook::checkMaterials(const std::function<bool(const std::string&)>& exists) const {
+    for (const auto& [name, recipe] : recipes) checkMaterialsOf(Line::listFrom(recipe), exists);
+}
+
 std::string RecipeBook::fingerprint(const std::string& name) const {
     // Any word that names a model or a set of clips counts as using it: at worst a model is baked once too often.
-    std::set<std::string> seen{name};
-    std::string text;
-    appendText(recipes.at(name), text);
+    std::set<std::string> seen;
+    std::string text = name + '\n';
     for (size_t at = 0; at < text.size();) {
         const size_t end = text.find_first_of(" ,\n", at);
         const std::string word = text.substr(at, end - at);
         at = end + 1;
-        if (!seen.insert(word).second && word != name) continue;
-        if (const Node* used = word == name ? nullptr : find(word)) appendText(*used, text);
-        for (auto [entry, last] = clips.equal_range(word); entry != last; ++entry)
-            if (seen.insert(entry->second.file() + word).second) appendText(entry->second, text);
+        if (!seen.insert(word).second) continue;
+        if (const Node* used = find(word)) appendText(*used, text);
+        for (auto [entry, last] = clips.equal_range(word); entry != last; ++entry) appendText(entry->second, text);
     }
     return text;
 }

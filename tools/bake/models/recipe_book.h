@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "bake/models/figure.h"
@@ -21,6 +22,9 @@ public:
     Figure compile(const std::string& name) const;
     /// Changes whenever anything changes that the compiled model depends on.
     std::string fingerprint(const std::string& name) const;
+
+    /// Throws for the first material or coat that a recipe names and that does not exist.
+    void checkMaterials(const std::function<bool(const std::string&)>& exists) const;
 
     const Palette& palette() const { return colors; }
     /// The lines of a model, or none.
