@@ -59,7 +59,7 @@ TEST(Bodies, EveryDogIsOneCoatedMeshWithGripsAndLoopsThatClose) {
         const ModelPtr dog = Model::find(fmt::format("dog_{:02}", number));
         ASSERT_TRUE(dog) << number;
         SCOPED_TRACE(dog->name);
-        const ModelNode& skin = dog->nodes[size_t(dog->findNode("Mesh"))];
+        const ModelNode& skin = dog->nodes.at(size_t(dog->findNode("skin")));
         ASSERT_EQ(skin.materials.size(), 1u);
         EXPECT_TRUE(skin.materials[0]->mainTexture);
         for (const char* grip : {"HatGrip", "GlassesGrip", "CollarGrip", "ShoeFL", "ShoeFR", "ShoeBL", "ShoeBR"})

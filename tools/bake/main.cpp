@@ -5,6 +5,7 @@
 #include "bake/screens/screens.h"
 #include "bake/sheet/contact_sheet.h"
 #include "bake/sounds/sounds.h"
+#include "bake/textures.h"
 #include "bake/validation.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
@@ -15,13 +16,16 @@ namespace {
 bool bakeEverything(qm::Bakery& bakery) {
     qm::bakeModels(bakery);
     qm::bakeCoats(bakery);
+    qm::bakeTextures(bakery);
     qm::bakeSounds(bakery);
     qm::bakeScreens(bakery);
     bakery.copy("physics", ".yaml");
     bakery.copy("scenes", ".yaml");
     bakery.copy("prefabs", ".yaml");
     bakery.copy("materials", ".yaml");
-    return bakery.run() && bakery.finish() && qm::validateScenes(bakery.source(""));
+    if (!bakery.run() || !bakery.finish()) return false;
+    qm::checkModelMaterials(bakery);
+    return qm::validateScenes(bakery.source(""));
 }
 
 void addSheetOptions(CLI::App& app, qm::SheetOptions& sheet) {

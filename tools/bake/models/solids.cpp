@@ -186,10 +186,8 @@ Solid frame(Line& line) {
 Solid tray(Line& line) {
     const Vec3 size{line.positive(), line.positive(), line.positive()};
     const float wall = line.positive();
-    const Vec2 floor = Vec2(size.x, size.z) - 2 * wall;
-    Sculpt sculpt = placed(frameOf({size.x, size.z, size.y}, wall), Vec3(0), {90, 0, 0});
-    sculpt.add(shapes::tiles(floor, 1, 1, 0, 0), placement({0, wall - size.y / 2, 0}));
-    sculpt.add(shapes::tiles(floor, 1, 1, 0, 0), placement({0, -size.y / 2, 0}, {180, 0, 0}));
+    Sculpt sculpt = placed(frameOf({size.x, size.z, size.y - wall}, wall), {0, wall / 2, 0}, {90, 0, 0});
+    sculpt.add(shapes::box({size.x, wall, size.z}), placement({0, (wall - size.y) / 2, 0}));
     return fixed(sculpt);
 }
 

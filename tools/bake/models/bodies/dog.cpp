@@ -257,8 +257,11 @@ private:
         const float seat = glm::radians(ear.seat);
         const Vec3 root = onHead({side * 0.92f * std::sin(seat), 0.9f * std::cos(seat), -0.08f});
         const Mat4 space = placement(root, Vec3(0), breed.head * Vec3(side, 1, 1)) * placement(Vec3(0), ear.turn);
-        const int base = joint(sided("Ear", side), head, root);
-        const int tip = joint(sided("EarTip", side), base, Vec3(space * Vec4(0, ear.points[2].y, ear.points[2].x, 1)));
+        // The roll that lifts a hanging ear sideways would cross two upright ones: turned like this, it lays them back.
+        const Vec3 axes(0, ear.points[2].y > 0 ? -side * 105 : 0, 0);
+        const int base = figure.addJoint(sided("Ear", side), head, placement(root, axes));
+        const Vec3 middle = space * Vec4(0, ear.points[2].y, ear.points[2].x, 1);
+        const int tip = figure.addJoint(sided("EarTip", side), base, placement(middle, axes));
         const Binding bindings[] = {{head, base, 0.3f}, boundTo(base), {base, tip, 0.5f}, boundTo(tip), boundTo(tip)};
 
         std::vector<Section> sections;

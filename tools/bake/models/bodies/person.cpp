@@ -169,7 +169,10 @@ private:
                          {glm::mix(knee, ankle, 0.3f), Vec2(radius * 0.92f * calf), boundTo(shin)},
                          {ankle, Vec2(radius * 0.8f * calf), {shin, foot, 0.3f}}},
                         7, {0, 0}),
-                   physique.skirt.value_or(physique.trousers), bareShins ? 2 : ALL_BANDS);
+                   physique.skirt.value_or(physique.trousers),
+                   physique.skirt    ? 3
+                   : physique.shorts ? 2
+                                     : ALL_BANDS);
 
         Sculpt shoe = shapes::dome({0.078f, 0.115f, 0.14f}, {8});
         shoe.shade(70);
