@@ -1,1 +1,72 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/log.h"
+#include "tour/tour.h"
+
+namespace qm::tour {
+namespace {
+
+std::filesystem::path outFolder;
+std::pair<int, int> size{1280, 720};
+
+/// True when the leg ran to its end and the game logged no error.
+bool playApart(const Leg& leg) {
+    std::fflush(nullptr);
+    if (const pid_t child = fork(); child != 0) {
+        int status = 1;
+        return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    }
+
+    bool failed = false;
+    setLogSink([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) fmt::print(stderr, "{}: {}\n", leg.name, line);
+        failed |= level == LogLevel::Error;
+    });
+    try {
+        leg.play();
+    } catch (const std::exception& problem) {
+        logError("{}", problem.what());
+    }
+    std::fflush(nullptr);
+    std::_Exit(failed ? 1 : 0);
+}
+
+}  // namespace
+
+Launch launch() {
+    return {.pictures = true, .width = size.first, .height = size.second};
+}
+
+void picture(const Driver& game, std::string_view name) {
+    const std::filesystem::path file = outFolder / fmt::format("{}.png", name);
+    game.savePicture(file);
+    fmt::print("{}\n", file.string());
+}
+
+}  // namespace qm::tour
+
+int main(int argc, char** argv) {
+    using namespace qm::tour;
+
+    std::vector<Leg> legs;
+    addLevelLegs(legs);
+
+    std::vector<std::string> names;
+    for (const Leg& leg : legs) names.push_back(leg.name);
+
+    std::vector<std::string> only;
+    CLI::App options("Plays through every screen and level without a display, and saves pictures.", "quillmoss-tour");
+    options.add_option("--out", outFolder, "The folder for the pictures")->required();
+    options.add_option("--only", only, "Just these legs of the tour")->delimiter(',')->check(CLI::IsMember(names));
+    options.add_option("--size", size, "The pictures' size, as WxH")->delimiter('x');
+    CLI11_PARSE(options, argc, argv);
+
+    std::filesystem::create_directories(outFolder);
+    int failures = 0;
+    for (const Leg& leg : legs) {
+        if (only.empty() || std::ranges::count(only, leg.name)) failures += !playApart(leg);
+    }
+    return failures == 0 ? 0 : 1;
+}

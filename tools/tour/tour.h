@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "support/playthrough.h"
+
+namespace qm::tour {
+
+/// One launch of the game, in a process and a data folder of its own, that takes pictures as it plays.
+struct Leg {
+    std::string name;
+    std::function<void()> play;
+};
+
+/// A launch that can take pictures, at the size that the command line asks for.
+Launch launch();
+/// Saves the screen as NAME.png in the output folder.
+void picture(const Driver& game, std::string_view name);
+
+// The legs, by topic.
+void addLevelLegs(std::vector<Leg>& legs);
+
+}  // namespace qm::tour
