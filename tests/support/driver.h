@@ -21,6 +21,8 @@ public:
     using Seconds = std::chrono::duration<double>;
     static constexpr double FRAME = 1.0 / 60;
 
+    virtual ~Driver() = default;
+
     Driver& frames(int count = 1);
     /// Runs frames for this much real time.
     Driver& wait(Seconds duration) { return wait(duration.count()); }
@@ -52,7 +54,6 @@ public:
     void savePicture(const std::filesystem::path& file) const;
 
 protected:
-    ~Driver() = default;
     virtual void runFrame(double realSeconds) = 0;
 
 private:

@@ -39,7 +39,8 @@ Playthrough::Playthrough(const Launch& launch) : options(engineOptions(launch, s
     graphics().drawsEveryFrame = launch.drawEveryFrame;
 }
 
-Playthrough::Playthrough(const Launch& launch, const std::function<void(Playthrough&)>& fromMenu) : Playthrough(launch) {
+Playthrough::Playthrough(const Launch& launch, const std::function<void(Playthrough&)>& fromMenu)
+    : Playthrough(launch) {
     waitForScene("MainMenu");
     if (launch.prepare) launch.prepare();
     fromMenu(*this);

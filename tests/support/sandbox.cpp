@@ -26,18 +26,4 @@ void Sandbox::definePrefabs(const std::string& yaml) {
     runtime().library().addPrefabs(Node::parse(yaml, "prefabs.yaml"));
 }
 
-void Sandbox::frames(int count) {
-    for (int frame = 0; frame < count; ++frame) engine.frame(FRAME);
-}
-
-void Sandbox::wait(double realSeconds) {
-    frames(roundToInt(realSeconds / FRAME));
-}
-
-Object& objectNamed(std::string_view name) {
-    const Ref<Object> found = Object::find(name, Inactive::Include);
-    if (!found) throw std::runtime_error("the scene has no object named '" + std::string(name) + "'");
-    return *found;
-}
-
 }  // namespace qm
