@@ -28,7 +28,7 @@ EngineOptions engineOptions(const Launch& launch, const std::filesystem::path& s
 void enterLevel(std::string_view name, const Launch& launch, bool challenge) {
     const std::optional<LevelParams> level = Levels::Instance()->getLevelByString(name);
     if (!level) throw std::runtime_error("there is no level " + std::string(name));
-    if (!launch.tutorial) PrefsKeysMain::setTutorialFinished(true);
+    if (!launch.tutorial) PrefsKeysMain::setFirstLaunch(false);
     Levels::Instance()->loadLevel(*level, true, challenge);
 }
 
