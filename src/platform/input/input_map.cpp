@@ -7,7 +7,7 @@ std::span<const ButtonBinding> buttonBindings() {
         {"Jump", {Key::Space}},
         {"Attack", {Key::H, Key::F, Key::LeftShift}},
         {"Interact", {Key::E}},
-        {"Pause", {Key::Escape, Key::P, Key::Joystick1Button7}},
+        {"Pause", {Key::Escape, Key::Joystick1Button7}},
     };
     return BINDINGS;
 }

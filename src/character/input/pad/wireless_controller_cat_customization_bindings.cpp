@@ -1,0 +1,48 @@
+#include "character/input/pad/wireless_controller_cat_customization_bindings.h"
+
+#include "economy/customization/character_customization.h"
+#include "platform/scene/type.h"
+#include "platform/widgets/controls/hit_area.h"
+
+namespace qm {
+namespace {
+
+void pressArrow(Ref<HitArea> arrow) {
+    if (arrow && arrow->object().activeInHierarchy()) arrow->confirm();
+}
+
+}  // namespace
+
+void WirelessControllerCatCustomizationBindings::describe(Type<WirelessControllerCatCustomizationBindings>& type) {
+    using Self = WirelessControllerCatCustomizationBindings;
+    type.inherit<WirelessControllerSimpleMenuBindings>()
+        .field("characterCustomization", &Self::characterCustomization)
+        .field("leftArrow", &Self::leftArrow)
+        .field("rightArrow", &Self::rightArrow);
+}
+
+void WirelessControllerCatCustomizationBindings::onStart() {
+    if (!characterCustomization) characterCustomization = Object::findFirst<CharacterCustomization>();
+}
+
+void WirelessControllerCatCustomizationBindings::DpadArrowDown(Vec2 direction) {
+    if (direction.x < 0) {
+        UseLeftArrow();
+    } else {
+        UseRightArrow();
+    }
+}
+
+void WirelessControllerCatCustomizationBindings::Button4Down() {
+    if (!pressFirstUsable(forwardButtons) && characterCustomization) characterCustomization->CatModelPressed();
+}
+
+void WirelessControllerCatCustomizationBindings::UseLeftArrow() {
+    pressArrow(leftArrow);
+}
+
+void WirelessControllerCatCustomizationBindings::UseRightArrow() {
+    pressArrow(rightArrow);
+}
+
+}  // namespace qm
