@@ -4,6 +4,7 @@
 #include "world/ambience/simple_rotate.h"
 #include "world/sounds/character_animation_sounds.h"
 #include "world/sounds/character_sounds.h"
+#include "world/sounds/human_sound_on_collision.h"
 #include "world/sounds/play_simple_sound.h"
 #include "world/sounds/play_sound_on_touch.h"
 
@@ -11,7 +12,7 @@ namespace qm {
 
 void registerWorldTypes(TypeRegistry& types) {
     types.add<SimpleRotate>();
-    types.add<CharacterAnimationSounds, CharacterSounds, PlaySimpleSound, PlaySoundOnTouch>();
+    types.add<CharacterAnimationSounds, CharacterSounds, HumanSoundOnCollision, PlaySimpleSound, PlaySoundOnTouch>();
 }
 
 }  // namespace qm
