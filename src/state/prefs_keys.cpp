@@ -117,7 +117,7 @@ float PrefsKeys::getLevelKeyFloat(const LevelParams& level, LevelKey keyType, fl
 }
 
 std::string PrefsKeys::getLevelKeyString(const LevelParams& level, LevelKey keyType, std::string_view defaultValue) {
-    return TextKey{keyOf(level, keyType)}.get(defaultValue);
+    return StringKey{keyOf(level, keyType)}.get(defaultValue);
 }
 
 void PrefsKeys::setLevelKeyInt(const LevelParams& level, LevelKey keyType, int value) {
@@ -133,7 +133,7 @@ void PrefsKeys::setLevelKeyFloat(const LevelParams& level, LevelKey keyType, flo
 }
 
 void PrefsKeys::setLevelKeyString(const LevelParams& level, LevelKey keyType, std::string_view value) {
-    TextKey{keyOf(level, keyType)}.set(value);
+    StringKey{keyOf(level, keyType)}.set(value);
 }
 
 LevelPrefs PrefsKeys::loadLevelData(const LevelParams& level) {
@@ -202,13 +202,13 @@ void PrefsKeys::setSelectedStuff(StuffType type, int value) {
 }
 
 LevelParams PrefsKeys::getLevelFromBaseKey(const std::string& baseKey) {
-    return {levelTypeNamed(TextKey{baseKey + "Type"}.get()), IntKey{baseKey + "Number"}.get(),
+    return {levelTypeNamed(StringKey{baseKey + "Type"}.get()), IntKey{baseKey + "Number"}.get(),
             IntKey{baseKey + "Floor"}.get()};
 }
 
 void PrefsKeys::setLevelFromBaseKey(const std::string& baseKey, const LevelParams& level) {
-    TextKey{baseKey}.set(getLevelMainKey(level));
-    TextKey{baseKey + "Type"}.set(enumName(level.type));
+    StringKey{baseKey}.set(getLevelMainKey(level));
+    StringKey{baseKey + "Type"}.set(enumName(level.type));
     IntKey{baseKey + "Number"}.set(level.number);
     IntKey{baseKey + "Floor"}.set(level.partNumber);
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* cachePrefix = "cached_";
 constexpr const char* prefix = "analyticsback_";
 
-constexpr TextKey abtest_name{"abtestVariantName", "inactive"};
+constexpr StringKey abtest_name{"abtestVariantName", "inactive"};
 constexpr IntKey abtest_dimension{"abtestDimension", -1};
 constexpr FlagKey abtest_active{"abtestActive"};
 
@@ -56,7 +56,7 @@ float PrefsKeysBackend::getBackendKeyFloat(const std::string& key, float default
 }
 
 std::string PrefsKeysBackend::getBackendKeyString(const std::string& key, std::string_view defaultValue, bool cached) {
-    return TextKey{remoteKey(key, cached)}.get(defaultValue);
+    return StringKey{remoteKey(key, cached)}.get(defaultValue);
 }
 
 void PrefsKeysBackend::setBackendKeyInt(const std::string& key, int value, bool cached) {
@@ -72,7 +72,7 @@ void PrefsKeysBackend::setBackendKeyFloat(const std::string& key, float value, b
 }
 
 void PrefsKeysBackend::setBackendKeyString(const std::string& key, std::string_view value, bool cached) {
-    TextKey{remoteKey(key, cached)}.set(value);
+    StringKey{remoteKey(key, cached)}.set(value);
 }
 
 std::string PrefsKeysBackend::getAbtestVariantName() {
@@ -80,7 +80,7 @@ std::string PrefsKeysBackend::getAbtestVariantName() {
 }
 
 std::string PrefsKeysBackend::getAbtestVariantName(const std::string& id) {
-    return TextKey{ofTest(abtest_name, id)}.get("EMPTY_TEST");
+    return StringKey{ofTest(abtest_name, id)}.get("EMPTY_TEST");
 }
 
 void PrefsKeysBackend::setAbtestVariantName(std::string_view val) {
@@ -88,7 +88,7 @@ void PrefsKeysBackend::setAbtestVariantName(std::string_view val) {
 }
 
 void PrefsKeysBackend::setAbtestVariantName(std::string_view val, const std::string& id) {
-    TextKey{ofTest(abtest_name, id)}.set(val);
+    StringKey{ofTest(abtest_name, id)}.set(val);
 }
 
 int PrefsKeysBackend::getAbtestDimension() {
@@ -147,11 +147,11 @@ void PrefsKeysBackend::setBundlesDownloadedForVersion(bool val, int version) {
 }
 
 std::string PrefsKeysBackend::getDownloadedBundleUrl(const std::string& bundleName) {
-    return TextKey{versioned(DOWNLOADED_URL + bundleName)}.get(NO_URL);
+    return StringKey{versioned(DOWNLOADED_URL + bundleName)}.get(NO_URL);
 }
 
 void PrefsKeysBackend::setDownloadedBundleUrl(const std::string& bundleName, std::string_view url) {
-    TextKey{versioned(DOWNLOADED_URL + bundleName)}.set(url);
+    StringKey{versioned(DOWNLOADED_URL + bundleName)}.set(url);
 }
 
 int PrefsKeysBackend::getDownloadedBundleVersion(const std::string& bundleName) {
@@ -163,19 +163,19 @@ void PrefsKeysBackend::setDownloadedBundleVersion(const std::string& bundleName,
 }
 
 std::string PrefsKeysBackend::getBundleDownloadUrl() {
-    return TextKey{versioned(DOWNLOAD_URL)}.get(NO_URL);
+    return StringKey{versioned(DOWNLOAD_URL)}.get(NO_URL);
 }
 
 void PrefsKeysBackend::setBundleDownloadUrl(std::string_view url) {
-    TextKey{versioned(DOWNLOAD_URL)}.set(url);
+    StringKey{versioned(DOWNLOAD_URL)}.set(url);
 }
 
 std::string PrefsKeysBackend::getBundleUrlSource(int number, int version, std::string_view defaultUrl) {
-    return TextKey{versioned(SOURCE_URL, version) + std::to_string(number)}.get(defaultUrl);
+    return StringKey{versioned(SOURCE_URL, version) + std::to_string(number)}.get(defaultUrl);
 }
 
 void PrefsKeysBackend::setBundleUrlSource(int number, int version, std::string_view url) {
-    TextKey{versioned(SOURCE_URL, version) + std::to_string(number)}.set(url);
+    StringKey{versioned(SOURCE_URL, version) + std::to_string(number)}.set(url);
 }
 
 int PrefsKeysBackend::getBundleMaxSources(int version) {

@@ -18,22 +18,22 @@ public:
     static void setBackendKeyFloat(const std::string& key, float value, bool cached);
     static void setBackendKeyString(const std::string& key, std::string_view value, bool cached);
 
-    static constexpr TextKey OTHER_GAMES_LINK_GP{"analyticsback_otherGamesGP"};
+    static constexpr StringKey OTHER_GAMES_LINK_GP{"analyticsback_otherGamesGP"};
     static constexpr Getter getAndroidMoreGamesLink{OTHER_GAMES_LINK_GP};
     static constexpr Setter setAndroidMoreGamesLink{OTHER_GAMES_LINK_GP};
 
-    static constexpr TextKey OTHER_GAMES_LINK{"analyticsback_otherGames"};
+    static constexpr StringKey OTHER_GAMES_LINK{"analyticsback_otherGames"};
     static constexpr Getter getIOSMoreGamesLink{OTHER_GAMES_LINK};
     static constexpr Setter setIOSMoreGamesLink{OTHER_GAMES_LINK};
 
     // A/B tests. Accessors without an id are for the single test of the older scheme.
 
     /// The ids of the active tests, separated by commas.
-    static constexpr TextKey abtest_ids{"abtestIDs", "NO_ACTIVE_TESTS"};
+    static constexpr StringKey abtest_ids{"abtestIDs", "NO_ACTIVE_TESTS"};
     static constexpr Getter getAbtestIDS{abtest_ids};
     static constexpr Setter setAbtestIDS{abtest_ids};
 
-    static constexpr TextKey abtest_id{"abtestID", "EMPTY_TEST"};
+    static constexpr StringKey abtest_id{"abtestID", "EMPTY_TEST"};
     static constexpr Getter getAbtestID{abtest_id};
     static constexpr Setter setAbtestID{abtest_id};
 

@@ -7,7 +7,7 @@ namespace qm {
 /// The backend's ids of the cloud-save entities, and whether each has local changes still to be sent.
 class PrefsKeysCloudEntities {
 public:
-    static constexpr TextKey levelsCloudEntityId{"levelsCloudEntityId"};
+    static constexpr StringKey levelsCloudEntityId{"levelsCloudEntityId"};
     static constexpr Getter getLevelsCloudEntityId{levelsCloudEntityId};
     static constexpr Setter setLevelsCloudEntityId{levelsCloudEntityId};
 
@@ -15,7 +15,7 @@ public:
     static constexpr Getter getlevelsCloudEntityChanged{levelsCloudEntityChanged};
     static constexpr Setter setlevelsCloudEntityChanged{levelsCloudEntityChanged};
 
-    static constexpr TextKey charactersCloudEntityId{"charactersCloudEntityId"};
+    static constexpr StringKey charactersCloudEntityId{"charactersCloudEntityId"};
     static constexpr Getter getCharactersCloudEntityId{charactersCloudEntityId};
     static constexpr Setter setCharactersCloudEntityId{charactersCloudEntityId};
 
@@ -23,7 +23,7 @@ public:
     static constexpr Getter getCharactersCloudEntityChanged{charactersCloudEntityChanged};
     static constexpr Setter setCharactersCloudEntityChanged{charactersCloudEntityChanged};
 
-    static constexpr TextKey stuffCloudEntityId{"stuffCloudEntityId"};
+    static constexpr StringKey stuffCloudEntityId{"stuffCloudEntityId"};
     static constexpr Getter getStuffCloudEntityId{stuffCloudEntityId};
     static constexpr Setter setStuffCloudEntityId{stuffCloudEntityId};
 
@@ -31,11 +31,11 @@ public:
     static constexpr Getter getStuffCloudEntityChanged{stuffCloudEntityChanged};
     static constexpr Setter setStuffCloudEntityChanged{stuffCloudEntityChanged};
 
-    static constexpr TextKey playerKeysCloudEntityId{"playerKeysCloudEntityId"};
+    static constexpr StringKey playerKeysCloudEntityId{"playerKeysCloudEntityId"};
     static constexpr Getter getPlayerKeysCloudEntityId{playerKeysCloudEntityId};
     static constexpr Setter setPlayerKeysCloudEntityId{playerKeysCloudEntityId};
 
-    static constexpr TextKey multipleABTestsCloudEntityId{"multipleABTestsCloudEntityId"};
+    static constexpr StringKey multipleABTestsCloudEntityId{"multipleABTestsCloudEntityId"};
     static constexpr Getter getMultipleABTestsCloudEntityId{multipleABTestsCloudEntityId};
     static constexpr Setter setMultipleABTestsCloudEntityId{multipleABTestsCloudEntityId};
 };

@@ -35,11 +35,11 @@ public:
     static void setFirstVersion(int val);
 
     /// Whole seconds of local time since the start of year 1.
-    static constexpr TextKey currentLaunchTime{"teroz"};
+    static constexpr StringKey currentLaunchTime{"teroz"};
     static constexpr Getter getCurrentLaunchTime{currentLaunchTime};
     static void saveCurrentLaunchTime();
 
-    static constexpr TextKey lastLaunchTime{"lastLaunchTime"};
+    static constexpr StringKey lastLaunchTime{"lastLaunchTime"};
     static constexpr Getter getLastLaunchTime{lastLaunchTime};
     static constexpr Setter saveLastLaunchTime{lastLaunchTime};
 

@@ -68,7 +68,7 @@ using FlagKey = StoredKey<bool>;
 using IntKey = StoredKey<int>;
 using LongKey = StoredKey<std::int64_t>;
 using FloatKey = StoredKey<float>;
-using TextKey = StoredKey<std::string>;
+using StringKey = StoredKey<std::string>;
 
 /// Reads a key, with the key's own default or the caller's.
 template <class T>
