@@ -151,6 +151,7 @@ void Input::setMinimised(bool now) {
 }
 
 void Input::handleKey(const SDL_Event& event) {
+    usedLast = InputDevice::KeyboardAndMouse;
     const bool down = event.type == SDL_KEYDOWN;
     if (down && textEntry && event.key.keysym.sym == SDLK_v && (event.key.keysym.mod & KMOD_CTRL))
         typedText += clipboardText();
@@ -168,6 +169,7 @@ void Input::handleMouse(const SDL_Event& event) {
     Touch* touch = moveTo(MOUSE_POINTER, position);
     if (motion || (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT)) return;
     if (event.type == SDL_MOUSEBUTTONDOWN && !touch) {
+        usedLast = InputDevice::KeyboardAndMouse;
         mouseButton = event.button.button;
         land(MOUSE_POINTER, position);
     } else if (event.type == SDL_MOUSEBUTTONUP && touch && event.button.button == mouseButton) {
@@ -177,6 +179,7 @@ void Input::handleMouse(const SDL_Event& event) {
 
 void Input::handleFinger(const SDL_Event& event) {
     if (isTouchpad(event.tfinger.touchId)) return;
+    usedLast = InputDevice::TouchScreen;
     mousePosition.reset();
     const Vec2 position = Vec2{event.tfinger.x, 1 - event.tfinger.y} * surface.size();
     Touch* touch = moveTo(event.tfinger.fingerId, position);
@@ -218,6 +221,7 @@ void Input::releaseEverything() {
 
 void Input::readPad() {
     const PadState state = pad ? pad->read() : PadState{};
+    if (state.buttons.any() || state.axes != PadState().axes) usedLast = InputDevice::Pad;
     padAxes = state.axes;
     for (int i = 0; i < PAD_BUTTON_COUNT; ++i) setKey(padButton(i), state.buttons[i]);
 }

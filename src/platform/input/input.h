@@ -44,6 +44,8 @@ struct WindowEvents {
     std::optional<bool> focused;  ///< gained (true) or lost (false) the keyboard
 };
 
+enum class InputDevice { KeyboardAndMouse, TouchScreen, Pad };
+
 /// Drains the system's event queue once a frame and answers questions about that frame.
 class Input : public Service<Input> {
 public:
@@ -73,6 +75,8 @@ public:
     float axis(std::string_view name) const;
     float axisRaw(std::string_view name) const;
     bool hasPad() const;
+    /// What the player pressed or pushed last.
+    InputDevice lastDevice() const { return usedLast; }
 
     /// Fingers that are down or lifted in this frame, in the order they landed.
     std::span<const Touch> touches() const { return fingers; }
@@ -108,6 +112,7 @@ private:
     std::function<Screen()> measureWindow;
     WindowEvents happened;
     bool minimised = false;
+    InputDevice usedLast = InputDevice::KeyboardAndMouse;
 
     std::bitset<KEY_COUNT> keysHeld, keysDown, keysTyped;
     std::vector<float> easedAxes;

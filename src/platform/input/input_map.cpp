@@ -5,7 +5,7 @@ namespace qm {
 std::span<const ButtonBinding> buttonBindings() {
     static const ButtonBinding BINDINGS[] = {
         {"Jump", {Key::Space}},
-        {"Attack", {Key::H, Key::F, Key::LeftShift}},
+        {"Attack", {Key::H, Key::F}},
         {"Interact", {Key::E}},
         {"Pause", {Key::Escape, Key::Joystick1Button7}},
     };

@@ -161,5 +161,15 @@ TEST_F(SilentAudioTest, UnknownNamesAreCaught) {
     EXPECT_THAT(log.text(), testing::AllOf(testing::HasSubstr("\"kazoo\""), testing::HasSubstr("\"Kazoos\"")));
 }
 
+TEST(AudioDevice, WithoutOneTheGameRunsSilent) {
+    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+    const LogCapture log;
+    Audio speakers(SoundOutput::Device);
+    speakers.play("click");
+    EXPECT_EQ(speakers.mixer(), nullptr);
+    EXPECT_EQ(speakers.timesPlayed("click"), 1);
+    EXPECT_THAT(log.text(), testing::HasSubstr("silent"));
+}
+
 }  // namespace
 }  // namespace qm

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qm {
+
+class TypeRegistry;
+
+void registerCharacterInputTypes(TypeRegistry& types);
+
+}  // namespace qm
