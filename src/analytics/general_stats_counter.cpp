@@ -3,7 +3,9 @@
 #include "analytics/analytics_controller.h"
 #include "analytics/time_milestones.h"
 #include "flow/game_state.h"
+#include "platform/audio/audio.h"
 #include "platform/core/enum_names.h"
+#include "platform/input/input.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/singleton.h"
 #include "state/prefs_keys.h"
@@ -132,7 +134,7 @@ void GeneralStatsCounter::onApplicationPause(bool paused) {
 }
 
 void GeneralStatsCounter::onFrame() {
-    // TODO(analytics): on gaining focus.
+    if (input().windowEvents().focused == true) reenableSound();
 }
 
 void GeneralStatsCounter::onApplicationQuit() {
@@ -140,7 +142,8 @@ void GeneralStatsCounter::onApplicationQuit() {
 }
 
 void GeneralStatsCounter::reenableSound() {
-    // TODO(analytics): unpause the listener.
+    audio().setListenerPaused(false);
+    audio().setListenerVolume(1);
 }
 
 }  // namespace qm
