@@ -11,6 +11,7 @@ public:
 
     // TODO(multiplayer): the rule.
     static Tier getTierForPlayer() { return Tier::Normal; }
+
     static float getCharacterStrength(const CharacterData& charData);
 };
 

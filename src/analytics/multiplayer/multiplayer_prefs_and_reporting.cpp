@@ -267,15 +267,15 @@ void MultiplayerPrefsAndReporting::roundStarted(int numberOfPlayers, const Level
     Log(fmt::format("{} numberOfPlayers:{} Level: {}", __func__, numberOfPlayers, level.makeString()));
     PrefsKeysMultiplayer::addMultiplayerRoundsStarted(1);
     countInActiveLevel(&LevelPrefs::roundsStartedMultiplayer, LevelKey::MultiRoundsStarted);
-    // TODO(analytics): LevelStatsManager::Instance()->stopCountingTimeAndSave();
-    // TODO(analytics): LevelStatsManager::Instance()->startCountingTime();
+    LevelStatsManager::Instance()->stopCountingTimeAndSave();
+    LevelStatsManager::Instance()->startCountingTime();
 }
 
 void MultiplayerPrefsAndReporting::roundCompleted(int numberOfPlayers, const LevelParams& level, bool hasWon) {
     Log(fmt::format("{} numberOfPlayers:{} Level: {} hasWon: {}", __func__, numberOfPlayers, level.makeString(),
                     text(hasWon)));
     PrefsKeysMultiplayer::addMultiplayerRoundsCompleted(1);
-    // TODO(analytics): LevelStatsManager::Instance()->stopCountingTimeAndSave();
+    LevelStatsManager::Instance()->stopCountingTimeAndSave();
     countInActiveLevel(&LevelPrefs::roundsFinishedMultiplayer, LevelKey::MultiRoundsFinished);
     if (hasWon) {
         PrefsKeysMultiplayer::addMultiplayerRoundsWon(1);

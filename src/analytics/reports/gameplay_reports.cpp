@@ -6,6 +6,7 @@
 #include "analytics/reporting.h"
 #include "analytics/sinks/game_analytics_controller.h"
 #include "analytics/time_milestones.h"
+#include "economy/catalogue/main_characters.h"
 #include "flow/levels/levels.h"
 #include "multiplayer/player_tier_manager.h"
 #include "platform/core/enum_names.h"
@@ -49,6 +50,11 @@ void reportQuestStep(const std::string& quest, std::span<const char* const> name
     }
     AnalyticsController::SendCorvelAnalyticsEvent(quest, parameters);
     GameAnalyticsController::reportSpecialStep(quest, name, false, played);
+}
+
+const CharacterData* dogNumbered(int number) {
+    const auto& dogs = MainCharacters::Instance()->characters;
+    return number >= 0 && number < std::ssize(dogs) ? &dogs[number] : nullptr;
 }
 
 bool attemptsAreReported() {
@@ -100,11 +106,27 @@ void AnalyticsController::reportScoreAdvanced(const std::string& level, int scor
 }
 
 void AnalyticsController::reportStarsAchieved(const std::string& level, int starsCount, int timeChallengesFinished) {
-    // TODO(analytics)
+    if (!enabled(Settings::REPORT_STARS) || starsCount < 0 || starsCount > 3) return;
+    if (UserSwitches::starsReporting.get(WEB) && starsCount > 0) {
+        const std::string category = fmt::format("{}Star{}AchievedFirstTime", starsCount, starsCount > 1 ? "s" : "");
+        hit(category, level, "firstTimeStars", timeChallengesFinished);
+    }
+    if (UserSwitches::starsReporting.get(ENGINE)) {
+        const CharacterData* dog = dogNumbered(PrefsKeys::getSelectedStuff(PrefsKeys::StuffType::Character));
+        engineEvents().reportStarsAchieved(level, starsCount, timeChallengesFinished,
+                                           dog ? dog->displayName : "unknown", PrefsKeysMain::getCurrentVersion(),
+                                           PrefsKeysMain::getFirstVersion());
+    }
 }
 
 void AnalyticsController::reportStarsAttempt(const std::string& level, int starsCount, int attemptNr, bool isSuccess) {
-    // TODO(analytics)
+    if (!attemptsAreReported() || !Settings::REPORTING_ENABLED || attemptNr < 0) return;
+    const CharacterData* dog = dogNumbered(PrefsKeys::getSelectedStuff(PrefsKeys::StuffType::Character));
+    if (!dog) dog = dogNumbered(0);
+    const int strength = dog ? floorToInt(PlayerTierManager::getCharacterStrength(*dog)) : 0;
+    for (const char* outcome : {isSuccess ? "success" : "failure", "attempt"}) {
+        hit(fmt::format("StarsAttempts{}", starsCount), level, fmt::format("{:04}_{}", attemptNr, outcome), strength);
+    }
 }
 
 void AnalyticsController::reportInteractionCompleted(const std::string& interactionID, const std::string& level) {
@@ -172,7 +194,13 @@ void AnalyticsController::reportBuy(const std::string& category, const std::stri
 }
 
 void AnalyticsController::reportBuyCat(const std::string& category, int catNr) {
-    // TODO(analytics)
+    const CharacterData* dog = dogNumbered(catNr);
+    if (!dog) return;
+    reportBuy(category, dog->displayName, dog->gold, dog->gems);
+    if (attemptsAreReported() && Levels::Instance()->getIfLastAttemptWasAFailure()) {
+        reportBuyAfterFailure(PrefsKeys::getLevelPreviousPlayed(), "cat",
+                              roundToInt(PlayerTierManager::getCharacterStrength(*dog)));
+    }
 }
 
 void AnalyticsController::reportBuyLevel(const std::string& category, const LevelParams& level) {
