@@ -4,6 +4,7 @@
 #include "content/types.h"
 #include "flow/types.h"
 #include "gui/types.h"
+#include "state/types.h"
 #include "world/types.h"
 
 namespace qm {
@@ -14,6 +15,7 @@ void registerGameTypes(TypeRegistry& types) {
     registerContentTypes(types);
     registerFlowTypes(types);
     registerGuiTypes(types);
+    registerStateTypes(types);
     registerWorldTypes(types);
 }
 

@@ -14,7 +14,8 @@ protected:
         addDog("Rex", 4.25f, 9);
         addDog("Bo", 10, 16).gold = 800;
         home().levelPrefs = {.timeChallengesFinished = 5, .lastNewStarAchievedTCFinished = 2};
-        home().rewards = {readValue<RewardData>(Node::parse("REWARD", "reward.yaml"))};
+        home().rewards = {readValue<RewardData>(
+            Node::parse("{type: Level, levelParams: Garden_0_0, starsToUnlock: 1}", "reward.yaml"))};
         PrefsKeys::setLevelPreviousPlayed(HOME);
     }
 
