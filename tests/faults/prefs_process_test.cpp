@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/core/random.h"
+#include "platform/engine.h"
 #include "platform/prefs/prefs.h"
 #include "support/temporary_folder.h"
 
@@ -81,6 +82,23 @@ TEST(PrefsProcess, AKillAtAnyMomentLeavesWholePairs) {
         ASSERT_TRUE(store.getString("padding", padding(0)) == padding(bought)) << "round " << round;
         ASSERT_GE(bought, game.progress()) << "a finished commit was lost in round " << round;
     }
+}
+
+TEST(PrefsProcess, TheEngineStoresEachFinishedFrame) {
+    const TemporaryFolder temporary;
+    OtherGame game([&](std::atomic<int>& written) {
+        Engine engine({.dataFolder = temporary.path()});
+        prefs().setInt("finished", 1);
+        engine.frame(0.02);
+        prefs().setInt("unfinished", 1);
+        written = 1;
+        pause();
+    });
+    game.awaitProgress();
+    game.kill();
+
+    const DataFolder folder(temporary.path());
+    EXPECT_EQ(Prefs(folder).all(), (PrefValues{{"finished", 1}}));
 }
 
 TEST(PrefsProcess, ASecondGameIsRefusedUntilTheFirstHasGone) {
