@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "platform/render/graphics.h"
+#include "platform/widgets/sprite.h"
+#include "platform/widgets/tween.h"
+#include "screen_fixture.h"
+
+namespace qm {
+namespace {
+
+using Layout = ScreenTest;
+using Tweens = ScreenTest;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST_F(Tweens, RunInRealTimeWaitTheirDelayAndEndOnce) {
+    show(R"(
+    - name: Note
+      PositionTween: {to: [0, 60, 0], duration: 1, delay: 0.5, enabled: false, onEnd: {call: Log.note, args: [end]}})");
+    Time::setScale(1e-7f);
+    const Object& note = objectNamed("Note");
+    note.get<Tween>()->restart();
+    game.wait(0.5);
+    EXPECT_NEAR(note.localPosition().y, 0, 0.01f);
+    game.wait(0.5);
+    EXPECT_NEAR(note.localPosition().y, 30, 0.01f);
+    game.wait(0.5);
+    EXPECT_EQ(note.localPosition().y, 60);
+    EXPECT_EQ(calls(), Calls({"end"}));
+    game.wait(1);
+    EXPECT_EQ(calls(), Calls());
+}
+
+TEST_F(Tweens, CanRestartFromTheirOwnEndAndSwingForever) {
+    show(R"(
+    - {name: Blink, AlphaTween: {from: 0, to: 1, duration: 0.5, onEnd: [.restart, {call: Log.note, args: [lap]}]}}
+    - {name: Pulse, ScaleTween: {to: 2, duration: 0.5, style: pingPong}})");
+    game.wait(1.75 - Sandbox::FRAME);
+    EXPECT_EQ(calls().size(), 3u);
+    EXPECT_NEAR(componentOn<Widget>("Blink").alpha(), 0.5f, 0.01f);
+    game.wait(0.15);
+    EXPECT_NEAR(objectNamed("Pulse").localScale().x, 1.2f, 0.01f);
+}
+
+TEST_F(Layout, StretchesAnchorsAndGridsFollowTheirFrame) {
+    show(R"(
+    - name: Bar
+      Widget: {size: [0, 100], stretch: horizontal, margin: [40, 0], pivot: bottom}
+      Anchor: bottom
+      children: [{name: Slide, at: [0, -7], children: [{name: End, Widget: 10, Anchor: topRight}]}]
+    - {Grid: {cell: [100, 50], columns: 2}, children: [{name: A}, {name: Off, active: false}, {name: B}, {name: C}]})");
+    feed::resize(1680, 720);
+    game.frames(2);
+    EXPECT_EQ(componentOn<Widget>("Bar").canvasRect(), Rect({-800, -360, 1600, 100}));
+    EXPECT_EQ(objectNamed("End").position(), Vec3(800, -267, 0));
+    EXPECT_EQ(objectNamed("A").position(), Vec3(-50, 25, 0));
+    EXPECT_EQ(objectNamed("B").position(), Vec3(50, 25, 0));
+    EXPECT_EQ(objectNamed("C").position(), Vec3(0, -25, 0));
+}
+
+TEST(ScreenData, UnknownNamesAreReportedWithTheirLine) {
+    Sandbox game;
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"Sprite: coinn", "fixture.yaml:2: unknown sprite 'coinn'"},
+        {"Label: no such key", "fixture.yaml:2: unknown text key 'no such key'"},
+        {"Button: Nobody.play", "fixture.yaml:2: unknown reference 'Nobody'"},
+    };
+    for (const auto& [line, message] : mistakes) {
+        const std::string scene = std::string("- name: Thing\n  ") + line;
+        EXPECT_THAT([&] { game.load(scene); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+}
+
+TEST(ScreenDrawing, ShowsDepthAlphaClippingFillsAndText) {
+    Sandbox game({.window = {.width = 640, .height = 360}});
+    game.load(R"(
+- Canvas: {}
+  children:
+    - {at: [-400, 200], Sprite: {sprite: solid, size: 100, color: "#ff0000", depth: 1}}
+    - {Sprite: {sprite: solid, stretch: both, color: "#000000"}}
+    - {at: [-200, 200], Widget: {color: "#ffffff80"}, children: [Sprite: {sprite: solid, size: 100}]}
+    - {at: [0, 200], Panel: {size: 100, clip: true}, children: [Sprite: {sprite: solid, size: 300}]}
+    - {at: [200, 200], Sprite: {sprite: solid, size: 100, amount: 0.5}}
+    - {at: [400, 200], Sprite: {sprite: solid, size: 100, amount: 0.25, fill: radial}}
+    - {at: [0, -200], Label: {text: I, fontSize: 200, color: "#00ff00", outline: 12, outlineColor: "#0000ff"}}
+)");
+    game.frames();
+    const Picture frame = graphics().capture();
+    const auto at = [&](int x, int y) { return frame.at(320 + x / 2, 180 - y / 2); };
+
+    EXPECT_EQ(at(-400, 200), Pixel({255, 0, 0, 255}));
+    EXPECT_NEAR(at(-200, 200).r, 128, 2);
+    for (const glm::ivec2 lit : {glm::ivec2(40, 160), {180, 200}, {420, 220}})
+        EXPECT_EQ(at(lit.x, lit.y).r, 255) << lit.x;
+    for (const glm::ivec2 dark : {glm::ivec2(60, 200), {0, 140}, {220, 200}, {420, 180}, {380, 220}}) {
+        EXPECT_EQ(at(dark.x, dark.y).r, 0) << dark.x;
+    }
+    EXPECT_EQ(at(0, -200), Pixel({0, 255, 0, 255}));
+    EXPECT_EQ(at(-22, -200), Pixel({0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace qm
