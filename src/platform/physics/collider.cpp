@@ -3,13 +3,38 @@
 #include "platform/physics/collider_shape.h"
 #include "platform/physics/detail/physics_world.h"
 #include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/type.h"
 
 namespace qm {
 namespace {
 
+/// The triangles of every renderer below an object as one mesh in that object's space.
+Mesh mergeBelow(Object& top) {
+    Mesh merged;
+    std::vector<std::uint32_t>& indices = merged.parts.emplace_back();
+    for (const Ref<Renderer>& renderer : top.getAllInChildren<Renderer>()) {
+        if (!renderer->mesh()) continue;
+        Mat4 toTop(1);
+        for (Ref<Object> link = renderer->object(); link.get() != &top; link = link->parent()) {
+            toTop = composeMatrix(link->localPosition(), link->localRotation(), link->localScale()) * toTop;
+        }
+        const auto first = static_cast<std::uint32_t>(merged.vertices.size());
+        for (const Vertex& vertex : renderer->mesh()->vertices) {
+            merged.vertices.push_back({Vec3(toTop * Vec4(vertex.position, 1))});
+        }
+        for (const auto& part : renderer->mesh()->parts) {
+            for (std::uint32_t index : part) indices.push_back(first + index);
+        }
+    }
+    merged.recalculateBounds();
+    return merged;
+}
+
 MeshPtr meshToFit(Object& object) {
-    // TODO(physics): fit the renderers.
+    const Ref<Renderer> own = object.get<Renderer>();
+    if (own && own->mesh() && own->mesh()->triangleCount() > 0) return own->mesh();
+    if (Mesh merged = mergeBelow(object); merged.triangleCount() > 0) return std::make_shared<Mesh>(std::move(merged));
     static const MeshPtr unitCube = std::make_shared<Mesh>(Mesh::box(Vec3(1)));
     return unitCube;
 }
