@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <BulletCollision/CollisionShapes/btUniformScalingShape.h>
-
 #include "platform/physics/detail/physics_world.h"
 #include "platform/physics/layers.h"
 #include "platform/physics/physics.h"
@@ -22,7 +20,8 @@ constexpr btScalar RESTING_GAP = 0.015;
 /// A kinematic body that gets farther than this in one step was put there, and sweeps nothing along.
 constexpr btScalar MAX_CARRIED_DISTANCE = 1;
 /// The share of a fast body that cannot get into a wall. The rest may, so that the next step finds the contact.
-constexpr btScalar CORE_SCALE = 0.8;
+/// The smaller ones hold a body that has struck with a corner and is still fast when the first is already inside.
+constexpr btScalar CORE_SCALES[] = {0.8, 0.4, 0.05};
 
 bool differs(Vec3 a, Vec3 b, float tolerance) {
     return glm::any(glm::greaterThan(glm::abs(a - b), Vec3(tolerance)));
@@ -290,15 +289,15 @@ bool Actor::isPutDownAtRest() {
     }
     if (!component->gravity) return true;
     return std::ranges::any_of(pieces, [this](const Fixture& fixture) {
-        // Lowered a little, and narrowed so that a wall beside it is no support.
-        const btConvexShape& shape = *fixture.volume->convex();
+        // Shrunk, so that it starts clear of its support and a wall beside it is none.
+        constexpr btScalar SCALE = 0.9;
         const btTransform start = poseOf(fixture);
-        const btUniformScalingShape core(const_cast<btConvexShape*>(&shape), CORE_SCALE);
-        const btScalar height = start.getOrigin().y() - Aabb::of(shape, start).min.y();
+        const btUniformScalingShape core = fixture.volume->shrunk(SCALE);
+        const btScalar height = start.getOrigin().y() - Aabb::of(fixture.volume->geometry(), start).min.y();
         const auto isOther = [&](const Actor& actor, const Fixture& other) {
             return &actor != this && layersMeeting(fixture.layer).contains(other.layer);
         };
-        return world.sweep(core, start, {0, -1, 0}, height * (1 - CORE_SCALE) + RESTING_GAP, isOther).has_value();
+        return world.sweep(core, start, {0, -1, 0}, height * (1 - SCALE) + RESTING_GAP, isOther).has_value();
     });
 }
 
@@ -330,12 +329,13 @@ void Actor::stopAtWalls() {
     btScalar allowed = length;
     for (const Fixture& fixture : pieces) {
         if (length < fixture.volume->innerRadius() / 2) continue;
-        const btUniformScalingShape core(const_cast<btConvexShape*>(fixture.volume->convex()), CORE_SCALE);
         const auto isWall = [&](const Actor& actor, const Fixture& other) {
             return !actor.isDynamic() && layersMeeting(fixture.layer).contains(other.layer);
         };
-        if (const auto hit = world.sweep(core, from * fixture.frame, motion / length, allowed, isWall)) {
-            allowed = hit->touch.distance;
+        for (btScalar scale : CORE_SCALES) {
+            const btUniformScalingShape core = fixture.volume->shrunk(scale);
+            const auto hit = world.sweep(core, from * fixture.frame, motion / length, allowed, isWall);
+            if (hit) allowed = hit->touch.distance;
         }
     }
     if (allowed < length) rigid.translate(motion * (allowed / length - 1));

@@ -5,9 +5,8 @@
 
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+
+#include "platform/physics/detail/gap.h"
 
 namespace qm {
 
@@ -53,28 +52,6 @@ std::vector<btVector3> outerPoints(const Mesh& mesh, Vec3 scale) {
         }
     }
     return points;
-}
-
-struct Gap {
-    btScalar distance;  // not above 0 when the shapes overlap
-    btVector3 pointOnB;
-    btVector3 normalOnB;
-};
-
-Gap gapBetween(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b, const btTransform& poseB) {
-    btVoronoiSimplexSolver simplex;
-    simplex.setEqualVertexThreshold(1e-14);
-    btGjkEpaPenetrationDepthSolver depth;
-    btGjkPairDetector detector(&a, &b, &simplex, &depth);
-    btGjkPairDetector::ClosestPointInput input;
-    input.m_transformA = poseA;
-    input.m_transformB = poseB;
-    btPointCollector closest;
-    detector.getClosestPoints(input, closest, nullptr);
-    if (!closest.m_hasResult) {
-        return {0, poseA.getOrigin(), {0, 1, 0}};
-    }
-    return {closest.m_distance, closest.m_pointInWorld, closest.m_normalOnBInWorld};
 }
 
 /// Advances to the plane that separates the two, again and again, until they touch or part.

@@ -26,6 +26,8 @@ public:
     btCollisionShape& geometry() const { return *solid; }
     /// Null for triangles.
     const btConvexShape* convex() const;
+    /// A convex volume, scaled about its middle.
+    btUniformScalingShape shrunk(btScalar scale) const { return {static_cast<btConvexShape*>(solid.get()), scale}; }
 
     /// From the origin of the shape's mesh to the volume's middle.
     const btVector3& offset() const { return middle; }

@@ -1,8 +1,11 @@
 #include "platform/physics/detail/dynamics.h"
 
+#include "platform/physics/detail/polyhedron_contacts.h"
+
 namespace qm {
 
 Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+    usePolyhedronContacts(dispatcher);
     setGravity({0, 0, 0});
     setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
