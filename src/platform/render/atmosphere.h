@@ -17,7 +17,7 @@ struct Fog {
 
 /// The light and air of a scene. Every scene starts from these defaults.
 struct Atmosphere {
-    Color ambient{0.52f, 0.52f, 0.52f, 1};
+    Color ambient{0.58f, 0.58f, 0.58f, 1};
     Fog fog;
     MaterialPtr sky;  ///< null for none
 };

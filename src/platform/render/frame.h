@@ -43,6 +43,14 @@ struct Blob {
     float reach = 1;
 };
 
+/// A soft patch of shade under a thing, which shows only if there is a surface at that height.
+struct Footprint {
+    Vec3 center{0};
+    Vec3 across = RIGHT;
+    Vec2 halfSize{0};
+    float strength = 0;
+};
+
 /// Everything that one camera sees, free of the scene and of the graphics library.
 struct Frame {
     static constexpr int MAX_BLOBS = 6;
@@ -61,6 +69,7 @@ struct Frame {
     std::optional<Spot> spot;
     std::vector<Lamp> lamps;
     std::vector<Blob> blobs;
+    std::vector<Footprint> footprints;  ///< from the lowest to the highest
 
     std::vector<DrawItem> items;
     DrawList sprites;

@@ -38,7 +38,8 @@ void readField(const Node& map, std::string_view key, auto& field, auto convert)
 }
 
 Sky readSky(const Node& node) {
-    node.allowKeys({"zenith", "horizon", "cloudColor", "clouds", "stars", "lightFromAbove", "lightFromBelow"});
+    node.allowKeys(
+        {"zenith", "horizon", "cloudColor", "clouds", "stars", "lightFromAbove", "lightFromBelow", "paleness"});
     Sky sky;
     readField(node, "zenith", sky.zenith, &Node::toColor);
     readField(node, "horizon", sky.horizon, &Node::toColor);
@@ -47,6 +48,7 @@ Sky readSky(const Node& node) {
     readField(node, "stars", sky.stars, &Node::toInt);
     readField(node, "lightFromAbove", sky.lightFromAbove, &Node::toVec3);
     readField(node, "lightFromBelow", sky.lightFromBelow, &Node::toVec3);
+    readField(node, "paleness", sky.paleness, &Node::toFloat);
     return sky;
 }
 

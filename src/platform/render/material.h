@@ -23,8 +23,10 @@ struct Sky {
     int clouds = 0;
     int stars = 0;
     /// The ambient light is multiplied by these on faces that look up and down.
-    Vec3 lightFromAbove{0.96f, 1.0f, 1.14f};
-    Vec3 lightFromBelow{0.74f, 0.62f, 0.54f};
+    Vec3 lightFromAbove{0.88f, 0.96f, 1.2f};
+    Vec3 lightFromBelow{1.05f, 0.88f, 0.76f};
+    /// How much of their own colour things lose to that of the light, as they do under the moon.
+    float paleness = 0;
 };
 
 /// How a surface is coloured: vertex colour times `color` times the texture, then lit.

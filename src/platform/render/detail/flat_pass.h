@@ -14,7 +14,7 @@ public:
     FlatPass(Uploads& uploads, DrawStats& stats);
 
     /// `targetHeight` turns clip rectangles the right way up.
-    void draw(const DrawList& list, const Mat4& viewProjection, int targetHeight);
+    void draw(const DrawList& list, const Mat4& viewProjection, int targetHeight = 0);
 
 private:
     Uploads& uploads;

@@ -14,11 +14,15 @@ namespace qm {
 namespace {
 
 /// With the default ambient light, a sun of intensity 1 shows what faces up in just its own colour.
-constexpr float SUN_STRENGTH = 0.68f;
+constexpr float SUN_STRENGTH = 0.62f;
 constexpr float SHADOW_DEPTH = 45;
 /// Where the shadowed area's middle lies in front of the camera, as a part of its radius.
 constexpr float SHADOW_LEAD = 0.7f;
 constexpr float FLATTEST_CASTER = 0.025f;
+constexpr float FOOTPRINT_DISTANCE = 22;
+constexpr float LOWEST_WITH_FOOTPRINT = 0.07f;
+constexpr float WIDEST_WITH_FOOTPRINT = 6;
+constexpr float UPRIGHT = 0.95f;
 /// How far from its object a drawing may still reach into view.
 constexpr float DRAWING_REACH = 6;
 
@@ -74,6 +78,26 @@ float largestScale(const Mat4& matrix) {
     return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
 }
 
+void addFootprint(Frame& frame, const Renderer& renderer, const Bounds& bounds, float distance) {
+    const Vec3 size = bounds.size();
+    if (distance > FOOTPRINT_DISTANCE || bounds.min.y > frame.eye.y || size.y < LOWEST_WITH_FOOTPRINT) return;
+
+    Footprint footprint{.center = {bounds.center().x, bounds.min.y, bounds.center().z}};
+    Vec2 covered(size.x, size.z);
+    const Mat4& world = renderer.object().worldMatrix();
+    if (normalized(Vec3(world[1])).y > UPRIGHT) {
+        const Vec3 own = renderer.mesh()->bounds.size();
+        footprint.across = normalized(Vec3(world[0].x, 0, world[0].z));
+        covered = {own.x * glm::length(world[0]), own.z * glm::length(world[2])};
+    }
+    if (std::max(covered.x, covered.y) > WIDEST_WITH_FOOTPRINT) return;
+
+    footprint.halfSize = covered * 0.62f + std::min(0.05f + size.y * 0.12f, 0.22f);
+    footprint.strength = (frame.sunViewProjection ? 0.17f : 0.28f) *
+                         inverseLerp(FOOTPRINT_DISTANCE, FOOTPRINT_DISTANCE * 0.6f, distance);
+    frame.footprints.push_back(footprint);
+}
+
 void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
     const Frustum sunView(frame.sunViewProjection.value_or(Mat4(1)));
     const float heightPerMetre = camera.heightAt(1);
@@ -103,7 +127,11 @@ void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
             .visible = visible,
             .castsShadow = castsShadow,
         });
+        if (visible && renderer->castsShadow && frame.items.back().pose.empty()) {
+            addFootprint(frame, *renderer, bounds, distance);
+        }
     }
+    std::ranges::stable_sort(frame.footprints, {}, [](const Footprint& footprint) { return footprint.center.y; });
 }
 
 void gatherDrawings(Frame& frame, const Object& eye, const Frustum& view) {

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/detail/contact_pass.h"
 #include "platform/render/detail/flat_pass.h"
 #include "platform/render/detail/sky_dome.h"
 #include "platform/render/detail/surface_pass.h"
@@ -27,6 +28,7 @@ struct Painter::State {
     Uploads uploads;
     SurfacePass surfaces{uploads, stats};
     FlatPass flats{uploads, stats};
+    ContactPass contacts{flats};
     Target multisampled;
     Target offscreen;
     glm::ivec2 size{0};
@@ -76,13 +78,14 @@ void Painter::paintWorld(const Frame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     state->surfaces.drawOpaque(frame);
+    state->contacts.draw(frame);
     if (frame.showSky) {
         paintSky(frame);
     }
     state->surfaces.drawTransparent(frame);
-    state->flats.draw(frame.sprites, frame.viewProjection, state->size.y);
+    state->flats.draw(frame.sprites, frame.viewProjection);
 }
 
 void Painter::paintSky(const Frame& frame) {
@@ -97,7 +100,7 @@ void Painter::paintSky(const Frame& frame) {
         aroundEye[column].z = aroundEye[column].w * 0.999999f;
     }
     aroundEye[3].z = -1e-7f;
-    state->flats.draw(state->skyDome, aroundEye, state->size.y);
+    state->flats.draw(state->skyDome, aroundEye);
 }
 
 Picture Painter::readBack() const {

@@ -19,7 +19,7 @@ uniform mat4 toShadowMap;
 uniform vec3 eye, towardSun, sunlight, lightFromAbove, lightFromBelow, emission, rim;
 uniform vec4 tint, uvTransform;
 uniform vec2 fog;
-uniform float vertexColors, unlit, shadowBias;
+uniform float vertexColors, unlit, paleness, shadowBias;
 
 out vec4 litAndFog;
 out vec4 worldAndAlpha;
@@ -47,15 +47,16 @@ void main() {
     float sun = clamp(dot(n, towardSun) * 1.05 + 0.08, 0.0, 1.0);
     float edge = 1.0 - abs(dot(n, normalize(eye - world)));
     vec3 glow = emission + rim * edge * edge;
+    vec3 pale = mix(albedo.rgb, vec3(dot(albedo.rgb, vec3(0.3, 0.5, 0.2))), paleness);
 
-    litAndFog.rgb = albedo.rgb * mix(sqrt(ambient + sunlight * sun), vec3(1.0), unlit) + glow;
+    litAndFog.rgb = mix(pale * sqrt(ambient + sunlight * sun), albedo.rgb, unlit) + glow;
     litAndFog.a = gl_Position.w * fog.x + fog.y;
     worldAndAlpha = vec4(world, albedo.a);
 #if TEXTURED
     texel = uv * uvTransform.xy + uvTransform.zw;
 #endif
 #if SHADOWS
-    shaded = albedo.rgb * mix(sqrt(ambient + sunlight * sun * 0.12), vec3(1.0), unlit) + glow;
+    shaded = mix(pale * sqrt(ambient + sunlight * sun * 0.05), albedo.rgb, unlit) + glow;
     inShadowMap = (toShadowMap * vec4(world + n * shadowBias, 1.0)).xyz;
 #endif
 #if LAMPS

@@ -60,8 +60,8 @@ void addCloud(DrawList& list, const Sky& sky, int index) {
     constexpr std::array<Puff, 4> PUFFS{{{-1.25f, 0.5f}, {-0.45f, 0.95f}, {0.5f, 0.72f}, {1.25f, 0.42f}}};
     constexpr int SLICES = 9;
     const float heading = spread(index, 0.618034f) * TURN;
-    const float base = 0.13f + 0.3f * spread(index, 0.754878f);
-    const float size = 0.035f + 0.11f * base + 0.02f * spread(index, 0.414214f);
+    const float base = 0.06f + 0.27f * spread(index, 0.754878f);
+    const float size = 0.022f + 0.13f * base + 0.02f * spread(index, 0.414214f);
     const float flip = index % 2 ? 1 : -1;
     const auto point = [&](float x, float y) {
         return DrawVertex{direction(heading + x * size * flip * 1.15f, base + y * size), Vec2(0),

@@ -46,6 +46,7 @@ void setFrame(const Program& program, const Frame& frame) {
     program.set("sunlight", frame.sunlight);
     program.set("lightFromAbove", rgb(ambient) * sky.lightFromAbove);
     program.set("lightFromBelow", rgb(ambient) * sky.lightFromBelow);
+    program.set("paleness", sky.paleness);
     program.set("fog", fog.enabled ? Vec2(1, -fog.start) / std::max(fog.end - fog.start, 0.01f) : Vec2(0));
     program.set("fogColor", rgb(fog.color));
     setBlobs(program, frame.blobs);

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+#include "support/sandbox.h"
+
+namespace qm {
+namespace {
+
+constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+
+testing::AssertionResult shows(Pixel pixel, Color color) {
+    const Pixel wanted = toPixel(color);
+    if (std::abs(pixel.r - wanted.r) + std::abs(pixel.g - wanted.g) + std::abs(pixel.b - wanted.b) <= 9) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "it is " << +pixel.r << ", " << +pixel.g << ", " << +pixel.b;
+}
+
+/// Real frames from a camera at the origin, in front of a blue background.
+class Drawing : public testing::Test {
+protected:
+    Drawing() { graphics().drawsEveryFrame = false; }
+
+    Renderer& addBox(Vec3 position, Material material = {}, MeshPtr mesh = nullptr) {
+        const Ref<Object> object = Object::create("Box");
+        object->setPosition(position);
+        Renderer& renderer = *object->add<Renderer>();
+        renderer.setMesh(mesh ? mesh : cube);
+        renderer.setMaterial(std::make_shared<Material>(std::move(material)));
+        return renderer;
+    }
+
+    void addFloor() {
+        camera.object().setPose({0, 6, -3}, fromEuler({60, 0, 0}));
+        addBox({0, -0.5f, 0}, {}, std::make_shared<Mesh>(Mesh::box({40, 1, 40})));
+    }
+
+    /// The pixel where a point of the world is on the screen.
+    Pixel seenAt(Vec3 point) {
+        const Picture picture = graphics().capture();
+        const Vec3 screen = camera.worldToScreen(point);
+        return picture.at(int(screen.x), picture.height() - 1 - int(screen.y));
+    }
+
+    Sandbox sandbox{{.window = {.width = 320, .height = 180, .offscreen = true}}};
+    Camera& camera = *sandbox.load("- Camera: {background: [0, 0, 1]}")->get<Camera>();
+    MeshPtr cube = std::make_shared<Mesh>(Mesh::box(Vec3(1)));
+};
+
+TEST_F(Drawing, ThingsShowWhereTheCameraSaysAndHideWhatIsBehind) {
+    addBox({2, 1, 5}, {.color = RED, .unlit = true});
+    addBox({4, 2, 10}, {.color = GREEN, .unlit = true});
+    EXPECT_TRUE(shows(seenAt({2, 1, 5}), RED));
+    EXPECT_TRUE(shows(seenAt({-2, 1, 5}), BLUE));
+
+    const Vec3 screen = camera.worldToScreen({2, 1, 5});
+    EXPECT_GT(screen.x, 160);
+    EXPECT_GT(screen.y, 90);
+    EXPECT_LT(angleBetween(camera.rayThrough(screen).direction, Vec3(2, 1, 5)), 0.1f);
+}
+
+TEST_F(Drawing, AMirroredObjectShowsItsOutside) {
+    Mesh painted = Mesh::box(Vec3(1));
+    for (Vertex& vertex : painted.vertices) vertex.color = toPixel(vertex.normal.z < 0 ? RED : GREEN);
+    Renderer& box = addBox({0, 0, 5}, {.unlit = true}, std::make_shared<Mesh>(painted));
+    EXPECT_TRUE(shows(seenAt({0, 0, 5}), RED));
+    box.object().setLocalScale({-1, 1, 1});
+    EXPECT_TRUE(shows(seenAt({0, 0, 5}), RED));
+}
+
+TEST_F(Drawing, FogAndGlassMixWithWhatIsBehind) {
+    addBox({0, 0, 10.5f}, {.color = RED, .unlit = true});
+    graphics().atmosphere.fog = {true, GREEN, 5, 15};
+    EXPECT_TRUE(shows(seenAt({0, 0, 10}), {0.5f, 0.5f, 0}));
+
+    addBox({0, 0, 3}, {.color = BLUE.withAlpha(0.5f), .unlit = true});
+    EXPECT_TRUE(shows(seenAt({0, 0, 10}), {0.25f, 0.25f, 0.5f}));
+}
+
+TEST_F(Drawing, TheSkyFillsOnlyWhatIsEmpty) {
+    graphics().atmosphere.sky = std::make_shared<Material>(Material{.sky = {.zenith = RED, .horizon = GREEN}});
+    addBox({30, 0, 95}, {.color = Color::white(), .unlit = true}).object().setLocalScale({9, 9, 1});
+    EXPECT_TRUE(shows(seenAt({0, 0, 1}), GREEN));
+    EXPECT_TRUE(shows(seenAt({30, 0, 95}), Color::white()));
+    camera.object().lookAt({0, 10, 1});
+    EXPECT_TRUE(shows(seenAt({0, 10, 1}), RED));
+}
+
+TEST_F(Drawing, EqualPropsAreOneDrawAndWhatIsOutOfSightIsNone) {
+    for (int index = 0; index < 20; ++index) addBox({index - 10, 1, 20}).setMaterial(Material::standard());
+    addBox({0, 0, -5});
+    addBox({0, 0, 150});
+    addBox({0, 3, 30}).object().setLayer(9);
+    addBox({0, 0, 5}).setEnabled(false);
+    camera.cullDistances[9] = 25;
+
+    graphics().capture();
+    EXPECT_EQ(graphics().stats().draws, 1);
+    EXPECT_EQ(graphics().stats().triangles, 20 * 12);
+}
+
+TEST_F(Drawing, ShadowsAreMappedAtHighQualityAndBlobsAtLow) {
+    addFloor();
+    addBox({0, 2, 0});
+    sandbox.load("[{rotation: [45, 90, 0], Light: {}}, {at: [-2, 0.3, 0], BlobShadow: {size: 1}}]");
+    const int sunlit = seenAt({0, 0, -2}).g;
+    EXPECT_NEAR(seenAt({2, 0, 0}).g, sunlit, 2);
+    EXPECT_LT(seenAt({-2, 0, 0}).g, sunlit - 40);
+
+    graphics().setQuality(2);
+    EXPECT_NEAR(seenAt({0, 0, -2}).g, sunlit, 2);
+    EXPECT_LT(seenAt({2, 0, 0}).g, sunlit - 30);
+    EXPECT_NEAR(seenAt({-2, 0, 0}).g, sunlit, 2);
+}
+
+TEST_F(Drawing, OnlyWhatStandsOnASurfaceShadesIt) {
+    addFloor();
+    const int bare = seenAt({0, 0, 0}).g;
+    addBox({-2, 0.5f, 0});
+    addBox({2, 1, 0});
+    EXPECT_LT(seenAt({-2, 0, -0.56f}).g, bare - 8);
+    EXPECT_EQ(seenAt({2, 0, -0.56f}).g, bare);
+    EXPECT_EQ(seenAt({2, 0.5f, -0.58f}).g, bare);
+}
+
+TEST_F(Drawing, ASpotAndALampLightTheirPartOfTheNight) {
+    addFloor();
+    graphics().atmosphere.ambient = {0.15f, 0.15f, 0.15f};
+    const int dark = seenAt({0, 0, 0}).r;
+    sandbox.load(
+        "[{at: [-3, 2, 0], rotation: [90, 0, 0], Light: {kind: Spot, angle: 60}},"
+        " {at: [3, 2, 0], Light: {kind: Point, range: 2}}]");
+    EXPECT_GT(seenAt({-3, 0, 0}).r, dark + 80);
+    EXPECT_GT(seenAt({3, 0, 0}).r, dark + 80);
+    EXPECT_NEAR(seenAt({0, 0, 0}).r, dark, 2);
+}
+
+TEST_F(Drawing, AnOwnMaterialChangesOneRendererOnly) {
+    Picture stripes(4, 1, toPixel(RED));
+    stripes.at(2, 0) = stripes.at(3, 0) = toPixel(GREEN);
+    Renderer& left =
+        addBox({-2, 0, 5}, {.mainTexture = Texture::create(stripes), .textureScale = Vec2(0.2f), .unlit = true});
+    Renderer& right = addBox({2, 0, 5});
+    right.setMaterial(left.material());
+
+    right.ownMaterial()->textureOffset = {0.7f, 0};
+    EXPECT_EQ(right.ownMaterial(), right.material());
+    EXPECT_TRUE(shows(seenAt({-2, 0, 4.5f}), RED));
+    EXPECT_TRUE(shows(seenAt({2, 0, 4.5f}), GREEN));
+}
+
+TEST_F(Drawing, TheOverlayIsClippedAndFollowsItsTexture) {
+    const TexturePtr texture = Texture::create(Picture(8, 8, toPixel(RED)));
+    graphics().drawOverlay = [&](DrawList& list) {
+        list.setClip(PixelRect{0, 0, 40, 180});
+        list.addQuad(texture, {.to = {80, 80}});
+    };
+    EXPECT_TRUE(shows(graphics().capture().at(20, 20), RED));
+
+    texture->update(Picture(8, 4, toPixel(GREEN)), 0, 4);
+    const Picture picture = graphics().capture();
+    EXPECT_TRUE(shows(picture.at(20, 20), RED));
+    EXPECT_TRUE(shows(picture.at(20, 60), GREEN));
+    EXPECT_TRUE(shows(picture.at(60, 20), BLUE));
+    EXPECT_TRUE(shows(picture.at(20, 160), BLUE));
+}
+
+TEST_F(Drawing, ParticlesOutliveTheirStopAndLeaveTheGamesDiceAlone) {
+    Random untouched = rng();
+    Particles& smoke =
+        *sandbox.load("- {at: [0, 0, 5], Particles: {shape: Disc, size: 2, speed: 0, colors: [[1, 0, 0]]}}")
+             ->get<Particles>();
+    sandbox.wait(2);
+    smoke.stop();
+    sandbox.wait(0.2);
+    EXPECT_TRUE(shows(seenAt({0, 0, 5}), RED));
+    sandbox.wait(1);
+    EXPECT_TRUE(shows(seenAt({0, 0, 5}), BLUE));
+    EXPECT_EQ(rng().next(), untouched.next());
+}
+
+TEST_F(Drawing, ADogFollowsItsBonesAndIsSimplerFromAfar) {
+    const Ref<Object> dog = sandbox.load("- {at: [0, -0.3, 1.5], yaw: 90, Model: dog_00}");
+    EXPECT_FALSE(shows(seenAt({0, 0, 1.5f}), BLUE));
+    const int near = graphics().stats().triangles;
+
+    dog->getInChildren<SkinnedRenderer>()->rootBone->setPosition({1, 0, 1.5f});
+    EXPECT_TRUE(shows(seenAt({0, 0, 1.5f}), BLUE));
+
+    dog->setPosition({0, 0, 15});
+    graphics().capture();
+    EXPECT_GT(graphics().stats().triangles, 0);
+    EXPECT_LT(graphics().stats().triangles, near / 2);
+}
+
+TEST_F(Drawing, AScreenshotIsWrittenByTheEndOfTheFrame) {
+    addBox({0, 0, 5});
+    graphics().captureToFile(sandbox.dataPath() / "shot.png");
+    sandbox.frames();
+    EXPECT_EQ(Picture::load(sandbox.dataPath() / "shot.png"), graphics().capture());
+}
+
+}  // namespace
+}  // namespace qm

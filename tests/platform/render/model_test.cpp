@@ -1,0 +1,65 @@
+#include "platform/render/model.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/animation/animation.h"
+#include "platform/core/assets.h"
+#include "platform/core/files.h"
+#include "platform/render/renderer.h"
+#include "support/sandbox.h"
+
+namespace qm {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Model, DataCanReferToItsBonesAndACloneHasItsOwn) {
+    Sandbox sandbox;
+    const Ref<Object> dog = sandbox.load(R"(
+- layer: 15
+  Model: {name: dog_00, material: glow}
+  Animation: walk
+  set: {HatGrip: {children: [{name: Hat}]}}
+)");
+    EXPECT_EQ(objectNamed("Hat").parent()->name(), "HatGrip");
+    EXPECT_EQ(objectNamed("skin").layer(), 15);
+    EXPECT_TRUE(dog->get<Animation>()->isPlaying("walk"));
+
+    const Ref<Object> clone = instantiate(*dog);
+    const Ref<SkinnedRenderer> skin = clone->getInChildren<SkinnedRenderer>();
+    EXPECT_EQ(skin->mesh(), dog->getInChildren<Renderer>()->mesh());
+    EXPECT_EQ(skin->material(), Material::find("glow"));
+    for (const Ref<Object>& bone : skin->bones) EXPECT_TRUE(bone->isSelfOrBelow(*clone));
+}
+
+TEST(Model, UnknownNamesAreMistakesInTheData) {
+    Sandbox sandbox;
+    for (const char* yaml :
+         {"- Model: nonesuch", "- Model: {name: dog_00, material: nonesuch}",
+          "- Model: {name: dog_00, materials: {nonesuch: glow}}", "- Animation: {clips: [nonesuch]}"}) {
+        EXPECT_THAT([&] { sandbox.load(yaml); }, ThrowsMessage<DataError>(HasSubstr("nonesuch"))) << yaml;
+    }
+}
+
+TEST(Model, ADamagedFileIsNamed) {
+    const TemporaryFolder folder;
+    const std::string whole = readFile(assetPath("models/dog_00.glb")).value();
+    const auto file = folder.path() / "chewed.glb";
+    ASSERT_TRUE(writeFile(file, whole.substr(0, whole.size() / 2)));
+
+    EXPECT_THAT([&] { Model::load(file); }, ThrowsMessage<DataError>(HasSubstr("chewed.glb")));
+    EXPECT_THAT([&] { Picture::load(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("chewed.glb")));
+}
+
+TEST(Picture, SurvivesAPngAndRefusesHalfOfOne) {
+    Picture picture(30, 20, {10, 20, 30, 40});
+    picture.at(29, 1) = {255, 0, 128, 255};
+    const std::vector<std::uint8_t> png = picture.encodePng();
+    EXPECT_EQ(Picture::decode(png), picture);
+    EXPECT_FALSE(Picture::decode(std::span(png).first(png.size() / 2)));
+    EXPECT_FALSE(Picture::decode({}));
+}
+
+}  // namespace
+}  // namespace qm
