@@ -5,6 +5,7 @@
 #include "game_types.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
+#include "platform/render/material.h"
 #include "platform/scene/assembly.h"
 #include "platform/scene/runtime.h"
 
@@ -27,6 +28,9 @@ bool validateScenes(const std::filesystem::path& sources) {
             if (mistakes.insert(problem.what()).second) logError("{} (in {})", problem.what(), name);
         }
     };
+    for (const std::string& name : Material::names()) {
+        check("material " + name, [&](Assembly&) { Material::find(name); });
+    }
     for (const std::string& name : library.prefabNames()) {
         check("prefab " + name, [&](Assembly& assembly) { assembly.addPrefab({name}); });
     }

@@ -34,9 +34,9 @@ struct QualityPreset {
 };
 
 inline constexpr std::array<QualityPreset, 3> QUALITY_PRESETS{{
-    {0, 0, QualityPreset::Smoothing::Never, 1.6f / 720, 5.0f / 720},
-    {1536, 12, QualityPreset::Smoothing::OnHardware, 1.0f / 720, 4.0f / 720},
-    {2048, 13, QualityPreset::Smoothing::Always, 0.6f / 720, 2.0f / 720},
+    {0, 0, QualityPreset::Smoothing::Never, 0.9f / 720, 5.0f / 720},
+    {1536, 12, QualityPreset::Smoothing::OnHardware, 0.6f / 720, 4.0f / 720},
+    {2048, 13, QualityPreset::Smoothing::Always, 0.4f / 720, 2.0f / 720},
 }};
 
 }  // namespace qm

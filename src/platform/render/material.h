@@ -24,7 +24,7 @@ struct Sky {
     int stars = 0;
     /// The ambient light is multiplied by these on faces that look up and down.
     Vec3 lightFromAbove{0.88f, 0.96f, 1.2f};
-    Vec3 lightFromBelow{1.05f, 0.88f, 0.76f};
+    Vec3 lightFromBelow{1.2f, 0.98f, 0.8f};
     /// How much of their own colour things lose to that of the light, as they do under the moon.
     float paleness = 0;
 };

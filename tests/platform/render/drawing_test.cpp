@@ -190,7 +190,7 @@ TEST_F(Drawing, ADogFollowsItsBonesAndIsSimplerFromAfar) {
     dog->getInChildren<SkinnedRenderer>()->rootBone->setPosition({1, 0, 1.5f});
     EXPECT_TRUE(shows(seenAt({0, 0, 1.5f}), BLUE));
 
-    dog->setPosition({0, 0, 15});
+    dog->setPosition({0, 0, 25});
     graphics().capture();
     EXPECT_GT(graphics().stats().triangles, 0);
     EXPECT_LT(graphics().stats().triangles, near / 2);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr GLuint FIRST_ROW_ATTRIBUTE = 4;
 /// A shadow shows less of a shape than the shape does.
-constexpr float SHADOW_TOLERANCE = 1.5f;
+constexpr float SHADOW_TOLERANCE = 2.5f;
 
 void pointAtVertices(std::size_t base) {
     const auto at = [&](std::size_t field) { return atOffset(base + field); };

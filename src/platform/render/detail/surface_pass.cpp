@@ -10,7 +10,7 @@ namespace {
 
 constexpr int SHADOW_UNIT = 1;
 constexpr int LAMP_UNIT = 2;
-constexpr float BLOB_STRENGTH = 0.34f;
+constexpr float BLOB_STRENGTH = 0.3f;
 /// How many shadow-map texels a surface is moved outward so that it does not shade itself.
 constexpr float SHADOW_BIAS_TEXELS = 1.6f;
 
