@@ -1,0 +1,72 @@
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/core/log.h"
+#include "server/rooms/room_server.h"
+#include "server/server_options.h"
+
+namespace {
+
+std::atomic<bool> stopRequested = false;
+
+/// Both halves of the server, on one port number.
+struct Services {
+    explicit Services(const qm::ServerOptions& options) : rooms(options) {}
+
+    qm::RoomServer rooms;
+    // TODO(accounts): the account server, on TCP port `rooms.port()`; it throws `ListenError` when that is taken.
+};
+
+/// A free UDP port may be a taken TCP port, so a server that is left to choose tries several.
+std::unique_ptr<Services> startServices(const qm::ServerOptions& options) {
+    for (int attemptsLeft = options.port == 0 ? 20 : 1;;) {
+        try {
+            return std::make_unique<Services>(options);
+        } catch (const qm::ListenError&) {
+            if (--attemptsLeft == 0) throw;
+        }
+    }
+}
+
+void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
+    parser.set_version_flag("--version", "Quillmoss server " QUILLMOSS_VERSION);
+    parser.add_option("--data-dir", options.dataFolder, "Where accounts are kept")->type_name("DIR");
+    parser.add_option("--listen", options.listen, "The local address to listen on")
+        ->type_name("ADDRESS")
+        ->capture_default_str();
+    parser.add_option("--port", options.port, "UDP for rooms and TCP for accounts; 0 picks a free one")
+        ->capture_default_str();
+    parser.add_option("--region", options.region, "The region that this server stands in")
+        ->check(CLI::IsMember({"eu", "us", "asia", "jp", "au"}))
+        ->capture_default_str();
+    parser.add_option("--cert", options.certificate, "The certificate for accounts")->check(CLI::ExistingFile);
+    parser.add_option("--key", options.key, "That certificate's private key")->check(CLI::ExistingFile);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qm::ServerOptions options;
+    CLI::App parser("The server for Quillmoss's online rooms and accounts.", "quillmoss-server");
+    describeOptions(parser, options);
+    CLI11_PARSE(parser, argc, argv);
+
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
+    std::signal(SIGPIPE, SIG_IGN);
+
+    try {
+        const std::unique_ptr<Services> services = startServices(options);
+        // Scripts and tests wait for this line.
+        fmt::print("listening on {} port={}\n", options.listen, services->rooms.port());
+        std::fflush(stdout);
+        while (!stopRequested) services->rooms.serve();
+        return 0;
+    } catch (const std::exception& problem) {
+        qm::logError("{}", problem.what());
+        return 1;
+    }
+}

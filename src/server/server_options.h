@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "platform/realtime/wire/address.h"
+
+namespace qm {
+
+/// What `quillmoss-server` was started with.
+struct ServerOptions {
+    std::filesystem::path dataFolder;
+    /// The local address to listen on.
+    std::string listen = "127.0.0.1";
+    /// Rooms use this UDP port and accounts the TCP port of the same number. 0 picks a free one.
+    std::uint16_t port = DEFAULT_SERVER_PORT;
+    std::string region = "eu";
+    std::filesystem::path certificate;
+    std::filesystem::path key;
+};
+
+/// Thrown by a part of the server that cannot listen where it was told to.
+class ListenError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace qm
