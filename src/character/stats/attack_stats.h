@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "platform/scene/component.h"
 #include "world/sounds/animation_sound_serialized.h"
@@ -52,8 +51,8 @@ struct AttackPlayerStatsSerial {
     bool playAttackSound = false;
     float soundProbability = 0.1f;
     float attackSoundDelay = 0;
-    std::optional<AnimationSoundSerialized> soundOnAttack;
-    std::optional<AnimationSoundSerialized> soundOnHiOtherPlayers;
+    AnimationSoundSerialized soundOnAttack;
+    AnimationSoundSerialized soundOnHiOtherPlayers;
 };
 
 }  // namespace qm

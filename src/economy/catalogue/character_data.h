@@ -39,7 +39,7 @@ struct CharacterData {
     int gems = 0;
     std::shared_ptr<WalkingStatsSerializable> stats = std::make_shared<WalkingStatsSerializable>();
     std::shared_ptr<AttackPlayerStatsSerial> attackStats = std::make_shared<AttackPlayerStatsSerial>();
-    StuffParams prefsParams;
+    StuffParams prefsParams{.type = PrefsKeys::StuffType::Character};
     // Each of these keeps the model's own value when it is 0.
     float mass = 0;
     float cameraDistance = 0;

@@ -1,0 +1,129 @@
+#include "character/camera/move_camera_3rd_person.h"
+
+#include <cmath>
+
+#include "character/camera/follow_point.h"
+#include "character/movement/move_state.h"
+#include "platform/physics/physics.h"
+#include "platform/scene/type.h"
+
+namespace qm {
+
+namespace {
+
+/// A gap in yaw below which `closeAngleFollowDamping` applies.
+constexpr float CLOSE_ANGLE = 30;
+/// Within this many degrees of its goal the pitch keeps its pace, so that it settles rather than creeps.
+constexpr float SETTLING_ANGLE = 8;
+
+}  // namespace
+
+void MoveCamera3rdPerson::describe(Type<MoveCamera3rdPerson>& type) {
+    type.inherit<MoveCamera>().stepOrder(FollowPoint::STEP_ORDER + 1);
+    type.field("rotateAroundTransform", &MoveCamera3rdPerson::rotateAroundTransform)
+        .field("lookAtPoint", &MoveCamera3rdPerson::lookAtPoint)
+        .field("followingCameraPoint", &MoveCamera3rdPerson::followingCameraPoint)
+        .field("constantDistance", &MoveCamera3rdPerson::constantDistance)
+        .field("shortDistance", &MoveCamera3rdPerson::shortDistance)
+        .field("damping", &MoveCamera3rdPerson::damping)
+        .field("followDamping", &MoveCamera3rdPerson::followDamping)
+        .field("closeAngleFollowDamping", &MoveCamera3rdPerson::closeAngleFollowDamping)
+        .field("slowComebackStaticX", &MoveCamera3rdPerson::slowComebackStaticX)
+        .field("slowComebackStaticY", &MoveCamera3rdPerson::slowComebackStaticY)
+        .field("slowComebackMovingX", &MoveCamera3rdPerson::slowComebackMovingX)
+        .field("slowComebackMovingY", &MoveCamera3rdPerson::slowComebackMovingY)
+        .field("mask", &MoveCamera3rdPerson::mask)
+        .field("cameraDimensions", &MoveCamera3rdPerson::cameraDimensions);
+}
+
+void MoveCamera3rdPerson::onCreate() {
+    rotatingCentralPoint = camTransform->parent();
+    const Vec3 angles = rotatingCentralPoint->localEulerAngles();
+    rotationX = angles.y;
+    rotationY = startRotationY = angles.x;
+}
+
+void MoveCamera3rdPerson::onStart() {
+    MoveCamera::onStart();
+    rotate(Vec2(0));
+    clearDeltaPositions();
+}
+
+void MoveCamera3rdPerson::onLateFrame() {
+    if (MoveState::Instance()->isRotating) {
+        // The dog has moved since the swipe placed the camera.
+        snapUpdateCamera();
+    } else {
+        slowComeback();
+    }
+}
+
+void MoveCamera3rdPerson::rotate(Vec2 deltaPosition) {
+    if (shouldSmoothRotation) {
+        makeAverageDeltaPosition(deltaPosition);
+    } else {
+        avgDeltaPosition = deltaPosition;
+    }
+    rotationX += avgDeltaPosition.x * sensitivityX;
+    rotationY -= avgDeltaPosition.y * sensitivityY;
+    correctRotationBoundries();
+    updateCentralPointRotation();
+    snapUpdateCamera();
+    keepRotationReadable();
+}
+
+void MoveCamera3rdPerson::endRotation(Vec2 deltaPosition) {
+    if (shouldProcessLastMove) rotate(deltaPosition);
+}
+
+void MoveCamera3rdPerson::jumpBehindTarget() {
+    rotationX = rotateAroundTransform->eulerAngles().y;
+    updateCentralPointRotation();
+}
+
+void MoveCamera3rdPerson::slowComeback() {
+    const bool moving = MoveState::Instance()->isMoving;
+    const Vec3 angles = rotatingCentralPoint->eulerAngles();
+    rotationX = angles.y;
+    rotationY = angles.x;
+    float rate = moving ? followDamping : damping;
+
+    if (rotateAroundTransform && (moving ? slowComebackMovingX : slowComebackStaticX)) {
+        const float heading = rotateAroundTransform->eulerAngles().y;
+        if (rate == 0 && std::abs(deltaAngle(rotationX, heading)) < CLOSE_ANGLE) rate = closeAngleFollowDamping;
+        rotationX = wrapAngle(lerpAngle(rotationX, heading, rate * Time::delta()));
+    }
+    const float pitchGap = std::abs(deltaAngle(rotationY, startRotationY));
+    if (pitchGap > 0 && (moving ? slowComebackMovingY : slowComebackStaticY)) {
+        const float boost = std::max(SETTLING_ANGLE / pitchGap, 1.0f);
+        rotationY = wrapAngle(lerpAngle(rotationY, startRotationY, boost * rate * Time::delta()));
+    }
+    updateCentralPointRotation();
+    snapUpdateCamera();
+}
+
+void MoveCamera3rdPerson::updateCentralPointRotation() {
+    rotatingCentralPoint->setEulerAngles({rotationY, rotationX, 0});
+}
+
+void MoveCamera3rdPerson::snapUpdateCamera() {
+    const float distance = MoveState::Instance()->useShortCamera ? shortDistance : constantDistance;
+    const Vec3 wanted = rotatingCentralPoint->position() - rotatingCentralPoint->forward() * distance;
+    camTransform->setPosition(clearOfWalls(wanted, distance));
+    camTransform->lookAt(lookAtPoint->position());
+}
+
+Vec3 MoveCamera3rdPerson::clearOfWalls(Vec3 wanted, float distance) const {
+    const Vec3 subject = lookAtPoint->position();
+    const Vec3 direction = normalized(wanted - subject);
+    if (MoveState::Instance()->raycastsAllowed) {
+        const auto hit = physics().castSphere(subject, cameraDimensions, direction, distance, mask);
+        return hit ? hit->point + hit->normal * cameraDimensions : wanted;
+    }
+    const auto hit = physics().castRay(subject + direction * cameraDimensions, direction, distance, mask);
+    if (!hit) return wanted;
+    const bool roomToSpare = glm::distance(hit->point, subject) > std::sqrt(5.0f) * cameraDimensions;
+    return roomToSpare ? hit->point - direction * cameraDimensions : hit->point;
+}
+
+}  // namespace qm
