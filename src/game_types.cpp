@@ -1,7 +1,9 @@
 #include "game_types.h"
 
 #include "analytics/types.h"
+#include "character/types.h"
 #include "content/types.h"
+#include "economy/types.h"
 #include "flow/types.h"
 #include "gui/types.h"
 #include "state/types.h"
@@ -13,6 +15,8 @@ void registerGameTypes(TypeRegistry& types) {
     // One line a folder.
     registerAnalyticsTypes(types);
     registerContentTypes(types);
+    registerCharacterTypes(types);
+    registerEconomyTypes(types);
     registerFlowTypes(types);
     registerGuiTypes(types);
     registerStateTypes(types);

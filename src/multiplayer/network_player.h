@@ -10,6 +10,7 @@ public:
     // TODO(multiplayer): only what the level calls is declared, and does nothing yet.
     static Ref<NetworkPlayer> MyInstance() { return {}; }
 
+    int ownerId() const { return 0; }
     void setScore(int points) {}
 };
 

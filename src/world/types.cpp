@@ -2,6 +2,7 @@
 
 #include "platform/scene/type.h"
 #include "world/ambience/simple_rotate.h"
+#include "world/riding/ladder.h"
 #include "world/sounds/character_animation_sounds.h"
 #include "world/sounds/character_sounds.h"
 #include "world/sounds/human_sound_on_collision.h"
@@ -12,6 +13,7 @@ namespace qm {
 
 void registerWorldTypes(TypeRegistry& types) {
     types.add<SimpleRotate>();
+    types.add<Ladder>();
     types.add<CharacterAnimationSounds, CharacterSounds, HumanSoundOnCollision, PlaySimpleSound, PlaySoundOnTouch>();
 }
 

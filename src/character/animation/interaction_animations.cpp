@@ -23,7 +23,8 @@ void InteractionAnimations::describe(Type<InteractionAnimations>& type) {
 }
 
 void InteractionAnimations::validate() const {
-    checkClips(object(), {scratchStart, scratchMiddle, scratchEnd, eatStart, eatMiddle, eatEnd, start, sleep, menuIdle});
+    checkClips(object(),
+               {scratchStart, scratchMiddle, scratchEnd, eatStart, eatMiddle, eatEnd, start, sleep, menuIdle});
     checkClips(object(), focusAnimations);
 }
 

@@ -5,7 +5,8 @@
 namespace qm {
 
 void FollowPoint::describe(Type<FollowPoint>& type) {
-    type.stepOrder(STEP_ORDER).field("target", &FollowPoint::target)
+    type.stepOrder(STEP_ORDER)
+        .field("target", &FollowPoint::target)
         .field("shouldFollow", &FollowPoint::shouldFollow)
         .field("shouldFollowRotation", &FollowPoint::shouldFollowRotation)
         .field("lateUpdate", &FollowPoint::lateUpdate)

@@ -45,7 +45,8 @@ void MoveCamera::makeAverageDeltaPosition(Vec2 deltaPosition) {
     if (!deltaPositions.empty() && std::ssize(deltaPositions) >= maxPositions) deltaPositions.pop_front();
     deltaPositions.push_back(deltaPosition);
     const std::size_t count = deltaPositions.size();
-    avgDeltaPosition = std::accumulate(deltaPositions.begin(), deltaPositions.end(), Vec2(0)) / static_cast<float>(count);
+    avgDeltaPosition =
+        std::accumulate(deltaPositions.begin(), deltaPositions.end(), Vec2(0)) / static_cast<float>(count);
     if (count <= EASE_IN.size()) avgDeltaPosition *= EASE_IN[count - 1];
 }
 

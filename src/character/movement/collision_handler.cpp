@@ -58,8 +58,9 @@ void CollisionHandler::removeCollision(Collider& col) {
 }
 
 bool CollisionHandler::shouldCheckCollisions(float mintime) const {
-    return std::ranges::any_of(collisionStayColliders,
-                               [&](const CollisionTimes& contact) { return contact.checkIfQualifiesForCheck(mintime); });
+    return std::ranges::any_of(collisionStayColliders, [&](const CollisionTimes& contact) {
+        return contact.checkIfQualifiesForCheck(mintime);
+    });
 }
 
 void CollisionHandler::checkCollisions() {

@@ -32,7 +32,8 @@ Vec2 relativeToHeading(Vec2 stick, float dogYaw, float cameraYaw) {
 
 void WalkingController::describe(Type<WalkingController>& type) {
     using Self = WalkingController;
-    type.stepOrder(STEP_ORDER).field("shouldConsiderCameraRotation", &Self::shouldConsiderCameraRotation)
+    type.stepOrder(STEP_ORDER)
+        .field("shouldConsiderCameraRotation", &Self::shouldConsiderCameraRotation)
         .field("shouldLimitRotationWhenMovingBackwards", &Self::shouldLimitRotationWhenMovingBackwards)
         .field("movingBackwardsStep", &Self::movingBackwardsStep)
         .field("movingBackwardsMultiplier", &Self::movingBackwardsMultiplier)
@@ -138,7 +139,7 @@ void WalkingController::updateFriction() {
         const bool driven = state().isMoving && desiredVelocity != Vec3(0);
         friction = driven || state().isFlying ? 0 : standingFriction;
     }
-    if (playerCollider) playerCollider->setSurface(friction, 0);
+    if (playerCollider) playerCollider->friction = friction;
 }
 
 void WalkingController::endMove() {

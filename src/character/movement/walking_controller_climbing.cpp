@@ -1,7 +1,6 @@
-#include "character/movement/walking_controller.h"
-
 #include "character/animation/animation_manager.h"
 #include "character/movement/move_state.h"
+#include "character/movement/walking_controller.h"
 #include "character/stats/walking_stats.h"
 #include "world/riding/ladder.h"
 

@@ -12,8 +12,7 @@ using Limits = CharacterClampedData;
 AttackStats::AttackStats() : stats(std::make_shared<AttackPlayerStatsSerial>()) {}
 
 void AttackStats::describe(Type<AttackStats>& type) {
-    type.field("stats", &AttackStats::stats)
-        .field("transform_", &AttackStats::transform_);
+    type.field("stats", &AttackStats::stats).field("transform_", &AttackStats::transform_);
 }
 
 void AttackStats::onCreate() {

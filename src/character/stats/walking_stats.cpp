@@ -42,8 +42,7 @@ void WalkingStatsSerializable::set_ROTATE_SPEED(float value) {
 }
 
 void WalkingStats::describe(Type<WalkingStats>& type) {
-    type.field("data", &WalkingStats::data)
-        .field("climbCentralPoint", &WalkingStats::climbCentralPoint);
+    type.field("data", &WalkingStats::data).field("climbCentralPoint", &WalkingStats::climbCentralPoint);
 }
 
 void WalkingStats::onCreate() {

@@ -66,7 +66,20 @@ private:
             }
             entries.push_back({key, map.items[index + 1]});
         }
+        mergeDefaults(entries);
         add(Node({file, map.line, std::move(entries)}), map.anchor);
+    }
+
+    /// Replaces `<<: *other` by those entries of the other map that this one does not give itself.
+    static void mergeDefaults(std::vector<Node::Entry>& entries) {
+        const auto keyOf = [](const Node::Entry& entry) -> std::string_view { return entry.key.text(); };
+        const auto merge = std::ranges::find(entries, "<<", keyOf);
+        if (merge == entries.end()) return;
+        const Node defaults = merge->value;
+        entries.erase(merge);
+        for (const Node::Entry& entry : defaults.entries()) {
+            if (std::ranges::find(entries, keyOf(entry), keyOf) == entries.end()) entries.push_back(entry);
+        }
     }
 
     Collection close() {

@@ -1,0 +1,17 @@
+#include "economy/types.h"
+
+#include "economy/catalogue/main_characters.h"
+#include "economy/catalogue/stuff_singleton.h"
+#include "economy/dressing/shoes_list.h"
+#include "economy/dressing/stuff_customization_initializer.h"
+#include "economy/dressing/stuff_initializer.h"
+#include "platform/scene/type.h"
+
+namespace qm {
+
+void registerEconomyTypes(TypeRegistry& types) {
+    types.add<MainCharacters, StuffSingleton>();
+    types.add<ShoesList, StuffCustomizationInitializer, StuffInitializer>();
+}
+
+}  // namespace qm
