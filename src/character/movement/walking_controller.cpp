@@ -139,7 +139,7 @@ void WalkingController::updateFriction() {
         const bool driven = state().isMoving && desiredVelocity != Vec3(0);
         friction = driven || state().isFlying ? 0 : standingFriction;
     }
-    if (playerCollider) playerCollider->friction = friction;
+    if (playerCollider) playerCollider->setFriction(friction);
 }
 
 void WalkingController::endMove() {

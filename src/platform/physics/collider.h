@@ -27,6 +27,8 @@ public:
 
     bool isTrigger() const { return trigger; }
     void setTrigger(bool value);
+    /// Acts from the next step, on present contacts too.
+    void setFriction(float value) { friction = value; }
 
     /// The nearest body on this object or above it; empty for scenery.
     Ref<Body> body() const;
