@@ -1,5 +1,6 @@
 #include "flow/types.h"
 
+#include "flow/doors/game_mode_controller.h"
 #include "flow/game_state.h"
 #include "flow/levels/level_stats_manager.h"
 #include "flow/levels/levels.h"
@@ -10,6 +11,7 @@ namespace qm {
 
 void registerFlowTypes(TypeRegistry& types) {
     types.add<GameState, Levels, LevelStatsManager, UnlockLevelPopup>();
+    types.add<GameModeController>();
 }
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include "flow/game_state.h"
 #include "flow/levels/levels.h"
+#include "flow/play/gameflow_controller.h"
 #include "platform/core/calendar.h"
 #include "platform/render/graphics.h"
 #include "state/prefs_keys_main.h"
@@ -60,7 +61,10 @@ Playthrough Playthrough::inLevel(std::string_view level, const Launch& launch) {
 Playthrough Playthrough::inChallenge(std::string_view level, const Launch& launch) {
     return Playthrough(launch, [&](Playthrough& game) {
         enterLevel(level, launch, true);
-        game.waitUntil("the challenge's clock", [&] { return game.shows("Timer") && game.label("Timer") == "02:00"; });
+        game.waitUntil("the challenge's clock", [] {
+            const auto controller = Object::findFirst<GameflowController>();
+            return controller && controller->isInvoking(&GameflowController::countTime);
+        });
     });
 }
 
@@ -68,7 +72,7 @@ Playthrough& Playthrough::waitForPlay() {
     waitUntil("the dog to be free", [] {
         if (!Object::findWithTag("Player")) return false;
         const GameState& state = *GameState::Instance();
-        return state.initializedScene && state.activeMainGameplay && !state.cinematicAcive;
+        return state.initializedScene && !state.cinematicAcive;
     });
     return *this;
 }
