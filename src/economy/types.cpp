@@ -5,6 +5,8 @@
 #include "economy/dressing/shoes_list.h"
 #include "economy/dressing/stuff_customization_initializer.h"
 #include "economy/dressing/stuff_initializer.h"
+#include "economy/wallet/add_custom_stuff.h"
+#include "economy/wallet/gameplay_resources.h"
 #include "platform/scene/type.h"
 
 namespace qm {
@@ -12,6 +14,7 @@ namespace qm {
 void registerEconomyTypes(TypeRegistry& types) {
     types.add<MainCharacters, StuffSingleton>();
     types.add<ShoesList, StuffCustomizationInitializer, StuffInitializer>();
+    types.add<AddCustomStuff, GameplayResources>();
 }
 
 }  // namespace qm
