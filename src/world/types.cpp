@@ -2,6 +2,7 @@
 
 #include "platform/scene/type.h"
 #include "world/ambience/simple_rotate.h"
+#include "world/interactions/interaction_controller.h"
 #include "world/riding/ladder.h"
 #include "world/sounds/character_animation_sounds.h"
 #include "world/sounds/character_sounds.h"
@@ -15,6 +16,7 @@ void registerWorldTypes(TypeRegistry& types) {
     types.add<SimpleRotate>();
     types.add<Ladder>();
     types.add<CharacterAnimationSounds, CharacterSounds, HumanSoundOnCollision, PlaySimpleSound, PlaySoundOnTouch>();
+    types.add<InteractionController>();
 }
 
 }  // namespace qm
