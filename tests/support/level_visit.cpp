@@ -1,6 +1,8 @@
 #include "support/level_visit.h"
 
 #include "content/quality/quality_controller.h"
+#include "economy/catalogue/main_characters.h"
+#include "economy/catalogue/stuff_singleton.h"
 #include "flow/game_state.h"
 #include "flow/scene_manager.h"
 #include "state/prefs_keys_main.h"
@@ -20,6 +22,8 @@ CatalogueSandbox::CatalogueSandbox() {
 
 LevelVisit::LevelVisit(const std::string& furniture) {
     load("- prefab: dog_catalogue\n- prefab: accessory_catalogue");
+    MainCharacters::Instance()->loadDataFromPrefs();
+    StuffSingleton::Instance()->loadDataFromPrefs();
     PrefsKeysMain::setFirstLaunch(false);
 
     const Node room = Node::parse(R"(
