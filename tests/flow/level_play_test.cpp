@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "character/movement/movement_controller.h"
 #include "content/quality/quality_controller.h"
 #include "economy/wallet/gameplay_resources.h"
 #include "flow/game_state.h"
 #include "flow/scoring/point_controller.h"
 #include "platform/audio/audio.h"
+#include "platform/render/light.h"
 #include "support/level_visit.h"
 
 namespace qm {
@@ -145,13 +147,13 @@ TEST_F(LevelPlay, ResultsOnlyEverImproveAndEachStarPaysOnce) {
     for (const auto& [score, stars, record, gems, lastNewStarAt] : attempts) {
         SCOPED_TRACE(score);
         finishChallenge("Map_0_0", score);
-        EXPECT_EQ(stored("Map_0_0"), street.levelPrefs);
-        EXPECT_EQ(street.levelPrefs.stars, stars);
-        EXPECT_EQ(street.levelPrefs.record, record);
-        EXPECT_EQ(street.levelPrefs.lastNewStarAchievedTCFinished, lastNewStarAt);
+        const LevelPrefs progress = stored("Map_0_0");
+        EXPECT_EQ(progress.stars, stars);
+        EXPECT_EQ(progress.record, record);
+        EXPECT_EQ(progress.lastNewStarAchievedTCFinished, lastNewStarAt);
         EXPECT_EQ(PrefsKeysMain::getGems(), gems);
     }
-    EXPECT_EQ(street.levelPrefs.timeChallengesFinished, 5);
+    EXPECT_EQ(stored("Map_0_0").timeChallengesFinished, 5);
     EXPECT_EQ(PrefsKeys::getTotalPointsTimeChallenge(), 105009);
 }
 
@@ -243,6 +245,37 @@ TEST_F(LevelPlay, PopupCallbacksIgnoreTheWrongArguments) {
     PopupCallbackManager::openLevelWithTimeChallenge({levelNamed("Map_0_0"), controller});
     EXPECT_EQ(game.levels().getActiveLevel().makeString(), "Map_0_0");
     EXPECT_TRUE(PrefsKeys::getTimeChallengeActiv());
+}
+
+TEST(NightLevel, UsesTheSameSceneWithoutTheSunAndWithATorch) {
+    LevelVisit game;
+    for (const auto& [level, isNight] : {std::pair{"House_1000_0", true}, {"House_0_0", false}}) {
+        game.enter(level);
+        EXPECT_EQ(componentOn<Light>("Sun").enabled(), !isNight);
+        EXPECT_EQ(QualityController::Instance()->object().parent()->name(), isNight ? "Night" : "Day");
+        EXPECT_EQ(game.controller().playerObject->getAllInChildren<Light>().size(), isNight ? 1u : 0u);
+    }
+}
+
+TEST(PropPrefabs, RestUntilTheDogRunsThroughThemAndThenMakeACombo) {
+    LevelVisit game(R"(
+- {prefab: scoring_prop, with: {model: example_vase, points: 7}, at: [0, 0, 5]}
+- prefab: combo
+  with: {id: vases, label: Vases, hits: 3, points: 300}
+  children:
+    - {prefab: crashing_prop, with: {model: example_vase, points: 50}, at: [0, 0, 1.5], repeat: {count: 3, step: [0, 0, 0.4]}}
+)");
+    game.enter("House_0_0", true);
+    game.wait(6);
+    EXPECT_EQ(PointController::Instance()->Points(), 0);
+
+    GameState::Instance()->cinematicAcive = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        game.controller().moveController->tryToMove({0, 1});
+        game.frames();
+    }
+    EXPECT_EQ(PointController::Instance()->Points(), 50 + 100 + 150 + 300 + 7);
+    EXPECT_EQ(PrefsKeysMain::getGems(), 1);
 }
 
 }  // namespace

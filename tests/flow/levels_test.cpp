@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/levels/unlock_level_helper.h"
+#include "flow/levels/unlock_level_popup.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "support/level_visit.h"
 
 namespace qm {
@@ -131,6 +134,43 @@ TEST(Levels, FailedAttemptsCountFromTheLastNewStar) {
 
     game.level("Garden_0_0").levelPrefs = {.timeChallengesFinished = 1};
     EXPECT_EQ(levels.getLastUnfinishedAttemptedLevel().makeString(), "Garden_0_0");
+}
+
+TEST(UnlockLevelPopup, ShowsTheLockedLevelWithItsPriceAndTheLevelThatOpensIt) {
+    CatalogueSandbox game;
+    game.load(R"(
+- Canvas: {}
+  children:
+    - name: Popup
+      PanelAnimationInfo: {}
+      UnlockLevelPopup:
+        levelToUnlockName: Name
+        levelToUnlockCost: Cost
+        levelIconHouse: House
+        levelIconGarden: Garden
+        levelNumber: Number
+        pictures:
+          - {picture: Shop, pictureType: NewLevelUnlocked_House_1_0}
+          - {picture: Pool, pictureType: NewLevelUnlocked_Garden_2}
+      children:
+        - children:
+            - {name: Name, Label: {}}
+            - {name: Cost, Label: {}}
+            - {name: Number, Label: {}}
+            - {name: House, Sprite: icon_home}
+            - {name: Garden, Sprite: sun}
+            - name: Shop
+            - {name: Pool, active: false}
+)");
+    game.frames();
+    game.level("Garden_2_0").gems = 42;
+    componentOn<UnlockLevelPopup>("Popup").showLockedDoorPopup(levelNamed("Garden_2_0"), levelNamed("House_1_0"), 0);
+
+    EXPECT_EQ(componentOn<Label>("Name").text(), "Pool Party");
+    EXPECT_EQ(componentOn<Label>("Cost").text(), "42");
+    EXPECT_EQ(componentOn<Label>("Number").text(), "2");
+    EXPECT_TRUE(componentOn<Sprite>("House").enabled() && !componentOn<Sprite>("Garden").enabled());
+    EXPECT_TRUE(objectNamed("Pool").activeInHierarchy() && !objectNamed("Shop").activeSelf());
 }
 
 TEST(UnlockLevelHelper, NamesALevelByItsFamilyAndOrdinal) {
