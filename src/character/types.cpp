@@ -10,6 +10,7 @@
 #include "character/camera/follow_point.h"
 #include "character/camera/move_camera_3rd_person.h"
 #include "character/camera/move_camera_cinematic.h"
+#include "character/input/types.h"
 #include "character/movement/collision_handler.h"
 #include "character/movement/move_state.h"
 #include "character/movement/movement_controller.h"
@@ -28,6 +29,7 @@ void registerCharacterTypes(TypeRegistry& types) {
     types.add<AnimationManager, ListSerialized, WalkAnimations>();
     types.add<Footsteps, InteractionAnimationManager, InteractionAnimations>();
     types.add<CameraController, FollowPoint, MoveCamera1stPerson, MoveCamera3rdPerson, MoveCameraCinematic>();
+    registerCharacterInputTypes(types);
 }
 
 }  // namespace qm

@@ -5,7 +5,7 @@
 
 namespace qm {
 
-/// The dog's scratching and crying, for its clips and cut-scenes to call.
+/// The sounds of the dog's own doings, for its clips and cut-scenes to call.
 class CharacterAnimationSounds : public Component {
 public:
     static void describe(Type<CharacterAnimationSounds>& type);
@@ -13,11 +13,19 @@ public:
     void playCrySound();
     void playScratchShortSound();
     void playScratchSound();
+    void playJumpSound();
+    void playLandSound();
+    void playSwipeSound();
+    void playBarkSound();
 
 private:
     AnimationSoundSerialized scratchSound;
     AnimationSoundSerialized scratchShortSound;
     AnimationSoundSerialized crySound;
+    AnimationSoundSerialized jumpSound;
+    AnimationSoundSerialized landSound;
+    AnimationSoundSerialized swipeSound;
+    AnimationSoundSerialized barkSound;
 };
 
 }  // namespace qm
