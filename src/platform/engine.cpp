@@ -4,6 +4,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/types.h"
 #include "platform/core/random.h"
+#include "platform/fracture/types.h"
 #include "platform/input/input.h"
 #include "platform/input/types.h"
 #include "platform/physics/physics.h"
@@ -58,6 +59,7 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
     registerAnimationTypes(runtime().types());
     registerRenderTypes(runtime().types());
     registerPhysicsTypes(runtime().types());
+    registerFractureTypes(runtime().types());
     registerSequencerTypes(runtime().types());
     registerWidgetsTypes(runtime().types());
     graphics().drawOverlay = [](DrawList& list) { widgets().drawInto(list); };

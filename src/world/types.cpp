@@ -4,6 +4,7 @@
 #include "world/ambience/simple_rotate.h"
 #include "world/interactions/interaction_controller.h"
 #include "world/riding/ladder.h"
+#include "world/interactions/types.h"
 #include "world/sounds/character_animation_sounds.h"
 #include "world/sounds/character_sounds.h"
 #include "world/sounds/human_sound_on_collision.h"
@@ -13,6 +14,7 @@
 namespace qm {
 
 void registerWorldTypes(TypeRegistry& types) {
+    registerInteractionTypes(types);
     types.add<SimpleRotate>();
     types.add<Ladder>();
     types.add<CharacterAnimationSounds, CharacterSounds, HumanSoundOnCollision, PlaySimpleSound, PlaySoundOnTouch>();

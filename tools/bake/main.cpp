@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/bakery.h"
+#include "bake/fracture/chunk_step.h"
 #include "bake/models/model_step.h"
 #include "bake/screens/screens.h"
 #include "bake/sheet/contact_sheet.h"
@@ -23,6 +24,8 @@ bool bakeEverything(qm::Bakery& bakery) {
     bakery.copy("scenes", ".yaml");
     bakery.copy("prefabs", ".yaml");
     bakery.copy("materials", ".yaml");
+    if (!bakery.run()) return false;
+    qm::bakeChunks(bakery);
     if (!bakery.run() || !bakery.finish()) return false;
     qm::checkModelMaterials(bakery);
     return qm::validateScenes(bakery.source(""));

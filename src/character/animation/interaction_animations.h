@@ -10,6 +10,8 @@ namespace qm {
 /// Which of a dog model's clips serve in cut-scenes and menus. An empty name means none.
 class InteractionAnimations : public Component {
 public:
+    enum class AnimationType { eat, scratch, start, sleep, hit };
+
     static void describe(Type<InteractionAnimations>& type);
 
     bool isScratchDivided = true;  ///< a start and an end around the loop

@@ -6,6 +6,7 @@
 #include "gui/popups/popup_info.h"
 #include "gui/popups/record_data.h"
 #include "platform/scene/component.h"
+#include "world/interactions/interaction_controller.h"
 
 namespace qm {
 
@@ -24,6 +25,7 @@ public:
     void showJoystick() {}
     void showJump() {}
     void showScratch() {}
+    void setInteraction(InteractionController::InteractionType type) {}
     void showInteraction(bool interactionOn) {}
     void showInteraction() {}
     void showDoorInteractionButton(bool show) {}

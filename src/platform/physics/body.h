@@ -63,7 +63,9 @@ public:
     /// Pushes at the centre of mass for the length of the next step: the velocity changes by force / mass * 0.02.
     /// Forces add up until then. A kinematic body ignores them.
     void addForce(Vec3 force);
-    /// The same, directed away from `origin`.
+    /// The velocity that the forces added so far will lead to.
+    Vec3 velocityAfterForces() const { return linearVelocity + pendingForce / kilograms * Time::PHYSICS_STEP; }
+    /// As `addForce`, directed away from `origin`.
     void addExplosionForce(float force, Vec3 origin);
 
     /// The pose as of the last step or teleport, without interpolation.

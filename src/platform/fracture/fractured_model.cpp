@@ -1,0 +1,102 @@
+#include "platform/fracture/fractured_model.h"
+
+#include "platform/core/random.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/render/model_instance.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/type.h"
+
+namespace qm {
+namespace {
+
+/// The force of an explosion acts for about three steps' time.
+constexpr float BLAST_STEPS = 3;
+/// Chunks carry on the way that the whole was going, but stay in sight.
+constexpr float MAX_CARRIED_SPEED = 3.5f;
+constexpr float MAX_HOP_SPEED = 1.8f;
+constexpr float MAX_SPIN = 12;
+
+}  // namespace
+
+void FracturedModel::describe(Type<FracturedModel>& type) {
+    type.field("chunk", &FracturedModel::chunk).field("splitMaterial", &FracturedModel::splitMaterial);
+}
+
+ModelPtr FracturedModel::chunkModel() const {
+    const Ref<ModelInstance> whole = sibling<ModelInstance>();
+    return whole && whole->model() ? Model::find(whole->model()->name + CHUNKS_SUFFIX) : nullptr;
+}
+
+void FracturedModel::validate() const {
+    const Ref<ModelInstance> whole = sibling<ModelInstance>();
+    if (whole && whole->model() && !chunkModel()) {
+        throw std::invalid_argument(fmt::format("list the model '{}' in assets/chunks", whole->model()->name));
+    }
+}
+
+// Noted now, before a highlight can replace them.
+void FracturedModel::onCreate() {
+    const Ref<Renderer> renderer = sibling<Renderer>();
+    if (!renderer || !chunkModel()) return;
+    for (const ModelNode& node : sibling<ModelInstance>()->model()->nodes) {
+        if (node.mesh != renderer->mesh()) continue;
+        for (std::size_t slot = 0; slot < std::min(node.materials.size(), renderer->materials().size()); ++slot) {
+            tints[node.materials[slot]->name] = renderer->materials()[slot];
+        }
+        if (!splitMaterial) splitMaterial = renderer->material();
+    }
+}
+
+MaterialPtr FracturedModel::materialFor(const MaterialPtr& baked) const {
+    if (baked->name == SPLIT_MATERIAL && splitMaterial) return splitMaterial;
+    const auto tint = tints.find(baked->name);
+    return tint == tints.end() ? baked : tint->second;
+}
+
+Ref<Object> FracturedModel::makeChunk(const ModelNode& node) const {
+    const Ref<Object> piece = chunk ? instantiate(chunk, object()) : Object::create("Chunk", object());
+    piece->setActive(false);
+    piece->setLayer(layerNamed("Chunks"));
+    piece->setLocalPose(node.position, node.rotation, node.scale);
+
+    std::vector<MaterialPtr> materials;
+    for (const MaterialPtr& baked : node.materials) materials.push_back(materialFor(baked));
+    const Ref<Renderer> renderer = piece->getOrAdd<Renderer>();
+    renderer->setMesh(node.mesh);
+    renderer->setMaterials(std::move(materials));
+    if (!piece->get<Collider>()) piece->add<HullCollider>();
+    piece->getOrAdd<Body>();
+    return piece;
+}
+
+const std::vector<Ref<Object>>& FracturedModel::chunks() {
+    if (const ModelPtr model = pieces.empty() ? chunkModel() : nullptr) {
+        for (const ModelNode& node : model->nodes) {
+            if (node.mesh) pieces.push_back(makeChunk(node));
+        }
+    }
+    return pieces;
+}
+
+void FracturedModel::explode(Vec3 point, float force) {
+    if (std::exchange(exploded, true)) return;
+    for (const Ref<Renderer>& renderer : object().getAllInChildren<Renderer>()) renderer->setEnabled(false);
+
+    const Ref<Body> whole = sibling<Body>();
+    const float share = 1.0f / static_cast<float>(std::max<std::size_t>(chunks().size(), 1));
+    const Vec3 carried = moveTowards(Vec3(0), whole ? whole->velocityAfterForces() : Vec3(0), MAX_CARRIED_SPEED);
+    for (const Ref<Object>& piece : pieces) {
+        if (!piece) continue;
+        piece->setParent({});
+        piece->setActive(true);
+        Body& body = *piece->get<Body>();
+        body.setMass((whole ? whole->mass() : 1) * share);
+        body.setVelocity(carried + UP * rng().range(MAX_HOP_SPEED / 3, MAX_HOP_SPEED));
+        body.setAngularVelocity(rng().insideUnitSphere() * MAX_SPIN);
+        body.addExplosionForce(force * share * BLAST_STEPS, point);
+    }
+}
+
+}  // namespace qm
