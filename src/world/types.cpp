@@ -5,6 +5,7 @@
 #include "world/interactions/interaction_controller.h"
 #include "world/riding/ladder.h"
 #include "world/interactions/types.h"
+#include "world/riding/ladder.h"
 #include "world/sounds/character_animation_sounds.h"
 #include "world/sounds/character_sounds.h"
 #include "world/sounds/human_sound_on_collision.h"

@@ -48,7 +48,7 @@ TEST(Fracture, AVaseBurstsOnceTheWayItWasHitAndItsChunksComeToRest) {
     Sandbox game;
     game.load("- {at: [0, -0.5, 0], BoxCollider: {size: [50, 1, 50]}}");
     const Ref<Object> vase = game.load(
-        "- {Model: {model: example_vase, material: '#ff0000'}, Body: 2, HullCollider: {}, FracturedModel: {}}");
+        "- {Model: {name: example_vase, material: '#ff0000'}, Body: 2, HullCollider: {}, FracturedModel: {}}");
     const MaterialPtr tint = vase->get<Renderer>()->material();
     Body& whole = *vase->get<Body>();
     whole.addForce({0, 0, 900});

@@ -7,6 +7,7 @@
 #include "bake/models/glb_writer.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
+#include "platform/core/node.h"
 #include "platform/fracture/fractured_model.h"
 
 namespace qm {
