@@ -3,7 +3,6 @@
 #include "platform/scene/type.h"
 #include "world/ambience/simple_rotate.h"
 #include "world/interactions/interaction_controller.h"
-#include "world/riding/ladder.h"
 #include "world/interactions/types.h"
 #include "world/riding/ladder.h"
 #include "world/sounds/character_animation_sounds.h"
