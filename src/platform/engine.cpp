@@ -74,6 +74,7 @@ void Engine::frame(double realSeconds) {
     const WindowEvents& events = input().windowEvents();
     if (events.paused) runtime().setApplicationPaused(*events.paused);
     if (events.quit) runtime().requestQuit();
+    if (Window& window = graphics().window(); input().claim(Key::F11)) window.setFullscreen(!window.isFullscreen());
     runtime().frame(realSeconds);
     prefs().commit();
 }
