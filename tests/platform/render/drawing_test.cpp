@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
 #include "platform/render/camera.h"
@@ -194,6 +195,27 @@ TEST_F(Drawing, ADogFollowsItsBonesAndIsSimplerFromAfar) {
     graphics().capture();
     EXPECT_GT(graphics().stats().triangles, 0);
     EXPECT_LT(graphics().stats().triangles, near / 2);
+}
+
+TEST_F(Drawing, TheWindowShowsWhatACaptureDoesAtEveryQuality) {
+    addFloor();
+    addBox({1, 0.5f, 0}, {.color = RED});
+    sandbox.load("- {prefab: daylight}");
+    graphics().drawsEveryFrame = true;
+    for (const int quality : {0, 1, 2}) {
+        graphics().setQuality(quality);
+        sandbox.frames();
+        Picture bottomUp(320, 180);
+        glReadPixels(0, 0, 320, 180, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.pixels().data());
+
+        const Picture captured = graphics().capture();
+        int different = 0;
+        for (int y = 0; y < 180; ++y) {
+            for (int x = 0; x < 320; ++x) different += std::abs(captured.at(x, y).g - bottomUp.at(x, 179 - y).g) > 8;
+        }
+        EXPECT_LE(different, quality == 2 ? 200 : 0) << "only smoothed edges may differ";
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    }
 }
 
 TEST_F(Drawing, AScreenshotIsWrittenByTheEndOfTheFrame) {

@@ -6,6 +6,7 @@
 
 #include "platform/render/detail/contact_pass.h"
 #include "platform/render/detail/flat_pass.h"
+#include "platform/render/detail/shaders.h"
 #include "platform/render/detail/sky_dome.h"
 #include "platform/render/detail/surface_pass.h"
 #include "platform/render/detail/target.h"
@@ -29,7 +30,8 @@ struct Painter::State {
     SurfacePass surfaces{uploads, stats};
     FlatPass flats{uploads, stats};
     ContactPass contacts{flats};
-    Target multisampled;
+    std::optional<Program> edgeFilter;
+    Target rough;  ///< the world before its edges are smoothed
     Target offscreen;
     glm::ivec2 size{0};
     MaterialPtr sky;
@@ -50,27 +52,43 @@ void Painter::paint(const Frame& frame, const DrawList& overlay, glm::ivec2 size
     state->uploads.dropDead();
     state->surfaces.prepare(frame);
 
-    // Samples can only be resolved into a buffer of the same format, which the window's need not be.
     const auto needed = state->software ? QualityPreset::Smoothing::Always : QualityPreset::Smoothing::OnHardware;
-    const bool smooth = frame.quality.smoothEdges >= needed && !frame.items.empty();
-    if (intoWindow && !smooth) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (frame.quality.smoothEdges < needed || frame.items.empty()) {
+        intoWindow ? glBindFramebuffer(GL_FRAMEBUFFER, 0) : state->offscreen.bind(size, 0);
+        paintWorld(frame);
+    } else if (state->software && intoWindow) {
+        paintFiltered(frame);
     } else {
-        state->offscreen.bind(size, 0);
-    }
-    if (smooth) {
-        state->multisampled.bind(size, SMOOTHING_SAMPLES);
-    }
-    paintWorld(frame);
-    if (smooth) {
-        state->multisampled.copyTo(state->offscreen.name());
-        if (intoWindow) {
-            state->offscreen.copyTo(0);
-        }
+        paintMultisampled(frame, intoWindow);
     }
 
     glDisable(GL_DEPTH_TEST);
     state->flats.draw(overlay, glm::ortho(0.0f, float(size.x), float(size.y), 0.0f), size.y);
+}
+
+void Painter::paintMultisampled(const Frame& frame, bool intoWindow) {
+    state->offscreen.bind(state->size, 0);
+    state->rough.bind(state->size, SMOOTHING_SAMPLES);
+    paintWorld(frame);
+    // Samples can only be resolved into a buffer of the same format, which the window's need not be.
+    state->rough.copyTo(state->offscreen.name());
+    if (intoWindow) state->offscreen.copyTo(0);
+}
+
+/// Several samples a pixel cost the software renderer too much for anything but a still.
+void Painter::paintFiltered(const Frame& frame) {
+    state->rough.bind(state->size, 0);
+    paintWorld(frame);
+
+    if (!state->edgeFilter) state->edgeFilter.emplace(EDGE_SHADER, "");
+    state->edgeFilter->use();
+    state->edgeFilter->set("pixel", 1.0f / Vec2(state->size));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, state->rough.texture());
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST}) glDisable(capability);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void Painter::paintWorld(const Frame& frame) {

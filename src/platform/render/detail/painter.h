@@ -21,6 +21,8 @@ public:
 private:
     struct State;
 
+    void paintMultisampled(const Frame& frame, bool intoWindow);
+    void paintFiltered(const Frame& frame);
     void paintWorld(const Frame& frame);
     void paintSky(const Frame& frame);
 

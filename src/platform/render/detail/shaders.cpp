@@ -196,4 +196,33 @@ void main() {
 }
 )"};
 
+const ShaderSource EDGE_SHADER{
+    R"(
+out vec2 at;
+
+void main() {
+    at = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(at * 2.0 - 1.0, 0.0, 1.0);
+}
+)",
+    R"(
+uniform sampler2D picture;
+uniform vec2 pixel;
+in vec2 at;
+out vec4 result;
+
+float brightness(float x, float y) {
+    return dot(texture(picture, at + vec2(x, y) * pixel).rgb, vec3(0.35, 0.45, 0.2));
+}
+
+void main() {
+    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
+    float falling = brightness(0.5, -0.5) - brightness(-0.5, 0.5);
+    vec2 along = vec2(falling - rising, falling + rising);
+    // A nearly level edge has long steps, and is followed further. Where nothing changes, both taps hit the pixel itself.
+    vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) * 2.2 + 0.04), -1.3, 1.3) * pixel;
+    result = 0.5 * (texture(picture, at + reach) + texture(picture, at - reach));
+}
+)"};
+
 }  // namespace qm::gl

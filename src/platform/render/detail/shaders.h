@@ -10,5 +10,7 @@ extern const ShaderSource SURFACE_SHADER;
 extern const ShaderSource DEPTH_SHADER;
 /// Draw lists. Switch: TEXTURED.
 extern const ShaderSource FLAT_SHADER;
+/// Copies a finished picture over the whole target, blurred along its edges. Draw three vertices without data.
+extern const ShaderSource EDGE_SHADER;
 
 }  // namespace qm::gl
