@@ -60,6 +60,7 @@ public:
     }
 
     void SubmitAchievement(float progress, AchievementId achievementId) {}
+    void ShowAchievements() {}
     void UpdateWithLevelStart() {}
     void CheckGeneralLevelAchievements() {}
 };

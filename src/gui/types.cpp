@@ -6,11 +6,21 @@
 #include "gui/panels/gui_play_sound.h"
 #include "gui/panels/panel_animation_info.h"
 #include "gui/popups/popup_callback_manager.h"
+#include "gui/overlay/info_feedback.h"
+#include "gui/overlay/info_feedback_gui.h"
+#include "gui/overlay/invalid_input_message_controller.h"
+#include "gui/overlay/loading_bar.h"
+#include "gui/settings/bound_widgets.h"
+#include "gui/settings/settings_controller.h"
+#include "gui/settings/settings_gui_receivers.h"
 #include "platform/scene/type.h"
 
 namespace qm {
 
 void registerGuiTypes(TypeRegistry& types) {
+    types.add<InfoFeedback, InfoFeedbackGUI, InvalidInputMessageController, LoadingBar>();
+    types.add<SettingsController, SettingsGUIReceiverParent, SettingsGUIReceiverCheckbox, SettingsGUIReceiverSlider, SettingsGUIReceiverTextField>();
+    types.add<UITogglePrefs, UIInputPrefs, OnClickLoadSomething, SettingsEveryplayTurnOff>();
     types.add<PanelAnimationInfo, GUIPlaySound>();
     types.add<LocalizationFontChange, LocalizationLabelModifier, FilterNameInput>();
     types.add<GameGUIController, PopupCallbackManager>();

@@ -16,6 +16,7 @@
 #include "platform/scene/type.h"
 #include "platform/sequencer/types.h"
 #include "platform/services/analytics_sinks.h"
+#include "platform/services/device.h"
 #include "platform/widgets/types.h"
 #include "platform/widgets/widgets.h"
 
@@ -37,10 +38,12 @@ struct Storage {
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : storage(options.dataFolder),
+          device(options.window.drawing && !options.window.offscreen, !options.network.offline),
           graphics(options.window),
           audio(options.sound ? SoundOutput::Device : SoundOutput::None) {}
 
     Storage storage;
+    Device device;
     Runtime runtime;
     Graphics graphics;
     Input input;

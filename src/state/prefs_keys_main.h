@@ -187,6 +187,11 @@ public:
     static constexpr Getter getMusicVolume{musicVolume};
     static constexpr Setter setMusicVolume{musicVolume};
 
+    /// From 0 to 1; the camera turns at its authored speed in the middle.
+    static constexpr FloatKey cameraSensitivity{"cameraSensitivity", 0.5f};
+    static constexpr Getter getCameraSensitivity{cameraSensitivity};
+    static constexpr Setter setCameraSensitivity{cameraSensitivity};
+
     static constexpr FlagKey replaysOn{"replaysOn"};
     static constexpr Getter getReplaysOn{replaysOn};
     static constexpr Setter setReplaysOn{replaysOn};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/service.h"
+
+namespace qm {
+
+/// What the game asks of the machine that it runs on: its language, its network and its browser.
+class Device : public Service<Device> {
+public:
+    /// One that is not `attended` leaves the desktop alone: it speaks English, and only notes the links that it is
+    /// asked to open.
+    Device(bool attended, bool hasNetwork);
+
+    /// Hands an address to the player's browser.
+    void openLink(const std::string& address);
+    const std::vector<std::string>& openedLinks() const { return opened; }
+
+    /// By its English name, such as "German"; "Unknown" for one that the game has no name for.
+    std::string language = "English";
+    /// There is a network. That says nothing of whether a server answers.
+    bool online;
+
+private:
+    bool attended;
+    std::vector<std::string> opened;
+};
+
+inline Device& device() {
+    return Device::get();
+}
+
+}  // namespace qm
