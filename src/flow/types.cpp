@@ -3,21 +3,21 @@
 #include "flow/doors/door_controller.h"
 #include "flow/doors/game_mode_controller.h"
 #include "flow/game_state.h"
+#include "flow/level_select/choose_level_controller.h"
+#include "flow/level_select/choose_level_data.h"
+#include "flow/level_select/level_select_kit.h"
 #include "flow/levels/level_stats_manager.h"
 #include "flow/levels/levels.h"
 #include "flow/levels/unlock_level_popup.h"
+#include "flow/loading/loading_controller.h"
+#include "flow/menu/main_menu_controller.h"
+#include "flow/menu/returner.h"
 #include "flow/play/gameflow_controller.h"
 #include "flow/play/object_initializer.h"
 #include "flow/play/time_challenge_activator.h"
 #include "flow/scoring/combo.h"
 #include "flow/scoring/point_controller.h"
 #include "flow/scoring/points_on_collision.h"
-#include "flow/level_select/choose_level_controller.h"
-#include "flow/level_select/choose_level_data.h"
-#include "flow/level_select/level_select_kit.h"
-#include "flow/loading/loading_controller.h"
-#include "flow/menu/main_menu_controller.h"
-#include "flow/menu/returner.h"
 #include "flow/startup/developer_harnesses.h"
 #include "flow/startup/splash_screens.h"
 #include "flow/startup/stand_ins.h"
@@ -28,7 +28,8 @@ namespace qm {
 void registerFlowTypes(TypeRegistry& types) {
     types.add<SplashScreenOnlyLoading, SplashScreen, SecondSplashScreen>();
     types.add<ConnectStandIn, CustomizationStandIn, LogoutStandIn>();
-    types.add<testLevelData, testLoading, TestTurnLoadinOff, SplashScreenLoader, cPA, testChooseLevel, testInitializer>();
+    types.add<testLevelData, testLoading, TestTurnLoadinOff, SplashScreenLoader, cPA, testChooseLevel,
+              testInitializer>();
     types.add<MainMenuController, Returner, LoadingController>();
     types.add<ChooseLevelController, ChooseLevelData, ChooseLevelInfo, LevelSelectPrefs, LevelRequiredPopup>();
     types.add<GameState, Levels, LevelStatsManager, UnlockLevelPopup>();
