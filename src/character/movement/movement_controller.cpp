@@ -97,6 +97,9 @@ void MovementController::endMove(Vec2 moveValue) {
     if (state().isMoving && state().currentMoveState == Mode::Walk) {
         tryToMove(moveValue);
         state().isMoving = false;
+        // A stick that was still tilted as it was let go has asked for one more stride.
+        const Ref<AnimationManager> animation = playerObject ? playerObject->get<AnimationManager>() : nullptr;
+        if (animation && animation->isMovementAnimation) animation->playIdleAnimation();
     } else if (state().currentMoveState == Mode::Climb && walkController) {
         walkController->climb(Vec2(0));
     }

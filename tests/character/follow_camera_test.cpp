@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "character/camera/camera_controller.h"
+#include "character/camera/move_camera_3rd_person.h"
+#include "platform/render/camera.h"
+#include "yard.h"
+
+namespace qm {
+namespace {
+
+MoveCamera3rdPerson& orbit() {
+    return componentOn<MoveCamera3rdPerson>("Cameras");
+}
+
+/// Turns the camera by so many degrees, through a swipe that is still going on.
+void swing(Yard& yard, float yaw, float pitch) {
+    const Vec2 pixels{yaw / orbit().sensitivityX, -pitch / orbit().sensitivityY};
+    for (int frame = 0; frame < 40; ++frame) {
+        yard.controller().rotateCamera(pixels / 38.61f);  // the first three are eased in
+        yard.frames();
+    }
+}
+
+TEST(FollowCamera, SwingsBackBehindTheDogAndToItsPitch) {
+    Yard yard;
+    const float restingPitch = orbit().rotationY;
+    swing(yard, 70, 20);
+    yard.wait(1s);
+    EXPECT_NEAR(orbit().rotationX, 70, 0.5f);
+    EXPECT_NEAR(orbit().rotationY, restingPitch + 20, 0.5f);
+
+    yard.controller().endCameraRotation({0, 0});
+    yard.hold(Key::W, 2s);
+    EXPECT_NEAR(deltaAngle(yard.camera().eulerAngles().y, yard.dog().eulerAngles().y), 0, 1);
+    EXPECT_NEAR(orbit().rotationY, restingPitch, 0.01f);
+}
+
+TEST(FollowCamera, StartsBehindADogThatFacesAnyWay) {
+    Yard yard;
+    yard.dog().setEulerAngles({0, 130, 0});
+    yard.controller().setPlayerObject(yard.dog());
+    yard.frames();
+    EXPECT_NEAR(yard.camera().eulerAngles().y, 130, 0.1f);
+}
+
+TEST(FollowCamera, StaysInsideACorner) {
+    Yard yard(R"(
+- {layer: Walls, at: [0, 2, -1.1], BoxCollider: {size: [10, 4, 0.2]}}
+- {layer: Walls, at: [0.31, 2, 0], BoxCollider: {size: [0.2, 4, 10]}}
+)");
+    yard.hold(Key::S, 1s);
+    for (int frame = 0; frame < 200; ++frame) {
+        yard.controller().rotateCamera({10, 0});
+        yard.frames();
+        ASSERT_GT(yard.camera().position().z, -0.9f);
+        ASSERT_LT(yard.camera().position().x, 0.11f);
+    }
+}
+
+TEST(FollowCamera, KeepsThePitchWithinItsBounds) {
+    struct Case {
+        const char* bounds;
+        float pitch, expected;
+    };
+    Sandbox sandbox;
+    for (const Case& row : {Case{"minimumY: 0, maximumY: 30", -5, 0},
+                            {"minimumY: 0, maximumY: 30", 40, 30},
+                            {"minimumY: -20, maximumY: 30", 100, 30},
+                            {"minimumY: -20, maximumY: 30", 200, 340},
+                            {"minimumY: -20, maximumY: 30", -10, 350},
+                            {"minimumY: -20, maximumY: 30", -35, 340},
+                            {"minimumY: -40, maximumY: -10", 355, 350}}) {
+        MoveCamera& camera = *sandbox.load(fmt::format("- MoveCamera1stPerson: {{{}}}", row.bounds))->get<MoveCamera>();
+        camera.rotationY = row.pitch;
+        camera.correctRotationBoundries();
+        camera.keepRotationReadable();
+        EXPECT_FLOAT_EQ(camera.rotationY, row.expected) << row.bounds << " from " << row.pitch;
+    }
+}
+
+TEST(CinematicCamera, TakesOverTheViewRidesItsHandleAndHandsBack) {
+    Yard yard("- {name: Handle, at: [3, 2, 1]}");
+    CameraController& cameras = *yard.controller().camController;
+    const auto view = [] { return Ref<Object>(Camera::main()->object()); };
+
+    cameras.toggleCinematic(true, true);
+    EXPECT_EQ(view()->name(), "CinematicCamera");
+    EXPECT_LT(glm::distance(view()->position(), yard.camera().position()), 1e-4f);
+
+    cameras.setCinematicTarget(objectNamed("Handle"));
+    objectNamed("Handle").setPosition({5, 2, 1});
+    EXPECT_EQ(view()->position(), Vec3(5, 2, 1));
+
+    cameras.toggleCinematic(false, false);
+    EXPECT_EQ(view()->name(), "FollowCamera");
+    EXPECT_EQ(objectNamed("Handle").childCount(), 0);
+}
+
+}  // namespace
+}  // namespace qm
