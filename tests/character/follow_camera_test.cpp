@@ -57,6 +57,16 @@ TEST(FollowCamera, StaysInsideACorner) {
     }
 }
 
+TEST(FollowCamera, SlidesUnderTheCeilingWhenTheDogJumps) {
+    Yard yard("- {layer: Walls, at: [0, 1.9, 0], BoxCollider: {size: [10, 0.2, 10]}}");
+    yard.press(Key::Space).press(Key::Space);
+    for (int frame = 0; frame < 60; ++frame) {
+        yard.frames();
+        ASSERT_LT(yard.camera().position().y, 1.7f);
+        ASSERT_LT(yard.camera().position().z, -1.5f);
+    }
+}
+
 TEST(FollowCamera, KeepsThePitchWithinItsBounds) {
     struct Case {
         const char* bounds;

@@ -53,7 +53,8 @@ TEST(Running, APadStartsAtOnceAndSpeedsUpGradually) {
     feed::VirtualPad pad;
     yard.frames(2);
     pad.leftStick({0, 0.6f});
-    const float partSpeed = (yard.frames(4), yard.groundSpeed());
+    yard.frames(4);
+    const float partSpeed = yard.groundSpeed();
     EXPECT_GT(partSpeed, 0.4f * numbers.RUN_SPEED);
     pad.leftStick({0, 1});
     yard.wait(0.25s);

@@ -1,5 +1,6 @@
 #include "character/camera/move_camera_3rd_person.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "character/camera/follow_point.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float CLOSE_ANGLE = 30;
 /// Within this many degrees of its goal the pitch keeps its pace, so that it settles rather than creeps.
 constexpr float SETTLING_ANGLE = 8;
+/// In camera radii: a little over one, so that a sweep along a ceiling does not graze it.
+constexpr float CEILING_CLEARANCE = 1.25f;
 
 }  // namespace
 
@@ -108,13 +111,27 @@ void MoveCamera3rdPerson::updateCentralPointRotation() {
 
 void MoveCamera3rdPerson::snapUpdateCamera() {
     const float distance = MoveState::Instance()->useShortCamera ? shortDistance : constantDistance;
-    const Vec3 wanted = rotatingCentralPoint->position() - rotatingCentralPoint->forward() * distance;
-    camTransform->setPosition(clearOfWalls(wanted, distance));
-    camTransform->lookAt(lookAtPoint->position());
+    Vec3 wanted = rotatingCentralPoint->position() - rotatingCentralPoint->forward() * distance;
+    Vec3 subject = lookAtPoint->position();
+
+    // The look-at point is above the dog, so a high jump indoors would put it in the ceiling and the camera beyond.
+    const float highest = headroom(std::max(wanted.y, subject.y));
+    wanted.y = std::min(wanted.y, highest);
+    subject.y = std::min(subject.y, highest);
+
+    camTransform->setPosition(clearOfWalls(subject, wanted, distance));
+    camTransform->lookAt(subject);
 }
 
-Vec3 MoveCamera3rdPerson::clearOfWalls(Vec3 wanted, float distance) const {
-    const Vec3 subject = lookAtPoint->position();
+/// `height`, or less where the camera would meet a ceiling over the dog.
+float MoveCamera3rdPerson::headroom(float height) const {
+    const Vec3 from = rotatingCentralPoint->position();
+    const float clearance = cameraDimensions * CEILING_CLEARANCE;
+    const auto ceiling = physics().castRay(from, UP, std::max(height - from.y, 0.0f) + clearance, mask);
+    return ceiling ? ceiling->point.y - clearance : height;
+}
+
+Vec3 MoveCamera3rdPerson::clearOfWalls(Vec3 subject, Vec3 wanted, float distance) const {
     const Vec3 direction = normalized(wanted - subject);
     if (MoveState::Instance()->raycastsAllowed) {
         const auto hit = physics().castSphere(subject, cameraDimensions, direction, distance, mask);

@@ -32,7 +32,8 @@ private:
     void onCreate() override;
     void onStart() override;
     void onLateFrame() override;
-    Vec3 clearOfWalls(Vec3 wanted, float distance) const;
+    float headroom(float height) const;
+    Vec3 clearOfWalls(Vec3 subject, Vec3 wanted, float distance) const;
 
     // The share of the gap that the drift closes per second.
     float damping = 1;                  // while the dog stands
