@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "character/stats/attack_stats.h"
 #include "character/stats/walking_stats.h"
@@ -9,6 +8,7 @@
 #include "economy/stuff_params.h"
 #include "platform/render/material.h"
 #include "platform/scene/prefab.h"
+#include "platform/widgets/names.h"
 
 namespace qm {
 
@@ -26,7 +26,7 @@ struct CharacterData {
 
     Price price() const { return Price::of(gold, gems); }
 
-    std::string displayName;  ///< a text key
+    TextKey displayName;
     Prefab characterPrefab;
     float scale = 1;
     // The size of accessories on this dog.
