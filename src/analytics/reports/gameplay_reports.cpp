@@ -114,8 +114,8 @@ void AnalyticsController::reportStarsAchieved(const std::string& level, int star
     if (UserSwitches::starsReporting.get(ENGINE)) {
         const CharacterData* dog = dogNumbered(PrefsKeys::getSelectedStuff(PrefsKeys::StuffType::Character));
         engineEvents().reportStarsAchieved(level, starsCount, timeChallengesFinished,
-                                           dog ? dog->displayName : "unknown", PrefsKeysMain::getCurrentVersion(),
-                                           PrefsKeysMain::getFirstVersion());
+                                           dog ? dog->displayName.c_str() : "unknown",
+                                           PrefsKeysMain::getCurrentVersion(), PrefsKeysMain::getFirstVersion());
     }
 }
 

@@ -113,7 +113,7 @@ void GameflowController::enableAllDoors() {
 std::string GameflowController::selectedDogName() {
     const auto& dogs = MainCharacters::Instance()->characters;
     const int selected = PrefsKeys::getSelectedStuff(PrefsKeys::StuffType::Character, 0);
-    return selected >= 0 && selected < std::ssize(dogs) ? dogs[selected].displayName : "unknown";
+    return selected >= 0 && selected < std::ssize(dogs) ? dogs[selected].displayName.c_str() : "unknown";
 }
 
 void GameflowController::reportLevelOpenedAfterUpgrade() {
