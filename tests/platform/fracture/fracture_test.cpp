@@ -60,6 +60,7 @@ TEST(Fracture, AVaseBurstsOnceTheWayItWasHitAndItsChunksComeToRest) {
     ASSERT_EQ(chunks.size(), 9u);
     Bounds scatter;
     for (const Ref<Body>& chunk : chunks) {
+        EXPECT_TRUE(chunk->isSleeping());
         EXPECT_NEAR(chunk->position().y, 0.08, 0.09);
         EXPECT_EQ(chunk->sibling<Renderer>()->material(), tint);
         scatter.include(chunk->position());

@@ -52,6 +52,38 @@ TEST_F(Bodies, ARunnerMovesEvenlyBetweenStepsEvenWhileItIsTurned) {
     EXPECT_NEAR(dog.eulerAngles().y, 60, 0.01);
 }
 
+TEST_F(Bodies, SeamsRugsAndKerbsDoNotThrowARunnerIntoTheAir) {
+    game.load(DOG);
+    game.load(R"(
+- {name: Tile, at: [0, -0.5, 1], BoxCollider: {size: [4, 1, 1]}, repeat: {count: 10, step: [0, 0, 1]}}
+- {name: Rug, at: [0, 0.01, 13], BoxCollider: {size: [4, 0.02, 2]}}
+- {name: Kerb, at: [0, 0.04, 26], BoxCollider: {size: [4, 0.08, 20]}})");
+    for (float speed : {2.0f, 5.0f, 11.6f}) {
+        objectNamed("Dog").setPosition(Vec3(0));
+        float highest = 0;
+        for (double time = 0; time < 20 / speed; time += Sandbox::FRAME, game.frames()) {
+            body("Dog").setVelocity({0, body("Dog").velocity().y, speed});
+            highest = std::max(highest, body("Dog").position().y);
+        }
+        EXPECT_NEAR(highest, 0.08, 0.01) << speed;
+        EXPECT_GT(body("Dog").position().z, 18.5) << speed;
+    }
+}
+
+TEST_F(Bodies, PropsComeToRestOnAMesh) {
+    game.load(R"(
+- {name: Table, at: [0, 0.5, 0], scale: [12, 1, 12], MeshCollider: {}}
+- {at: [-2, 1.5, 0], rotation: [20, 30, 40], Model: example_vase, Body: 1, HullCollider: {}, repeat: {count: 5, step: [1, 0, 0]}}
+- {name: Standing, at: [0, 1, 4], Model: example_vase, Body: 1, HullCollider: {}})");
+    for (int i = 0; i < 250; ++i, steps(1)) body("Standing").wake();
+    steps(100);
+    EXPECT_THAT(body("Standing").position(), IsAbout(Vec3(0, 1, 4), 0.02));
+    for (const Ref<Body>& prop : Object::findAll<Body>()) {
+        EXPECT_TRUE(prop->isSleeping());
+        EXPECT_NEAR(prop->position().y, 1.05, 0.1);
+    }
+}
+
 TEST_F(Bodies, SettingsChangeAtRunTime) {
     game.load("- {name: Box, at: [0, 3, 0], Body: {kinematic: true}, BoxCollider: 1}");
     Body& box = body("Box");

@@ -1,36 +1,19 @@
 #include "bake/fracture/cutter.h"
 
 #include <algorithm>
-#include <array>
 
 #include "bake/fracture/cap.h"
+#include "bake/fracture/polygon.h"
 
 namespace qm {
 namespace {
 
-using Point = glm::dvec3;
+using namespace cutting;
 
 constexpr float MAX_TILT = 0.65f;
 constexpr float MAX_SHIFT = 0.12f;
 constexpr float CUT_PALENESS = 0.4f;
 constexpr Vec4 CUT_COLOR{245, 232, 210, 255};
-
-struct CutVertex {
-    Point position;
-    Vec3 normal;
-    Vec2 uv;
-    Vec4 color;
-};
-
-/// Convex, and wound as the mesh's triangles are.
-struct Polygon {
-    std::vector<CutVertex> corners;
-    std::size_t part = 0;
-    /// Never seen, but needed to keep overlapping solids closed for the next cut.
-    bool hidden = false;
-};
-
-using Piece = std::vector<Polygon>;
 
 struct Plane {
     Point origin;
@@ -57,6 +40,7 @@ Piece toPiece(const Mesh& mesh) {
             piece.back().corners.push_back({v.position, v.normal, v.uv, {v.color.r, v.color.g, v.color.b, v.color.a}});
         }
     }
+    joinNeighbours(piece);
     return piece;
 }
 
@@ -98,7 +82,7 @@ class Split {
 public:
     Split(const Piece& piece, const Plane& cut, std::size_t cutPart) : plane(cut) {
         for (const Polygon& polygon : piece) divide(polygon);
-        for (const CapPiece& cap : fillOutlines(outline)) close(cap, cutPart);
+        close(cutPart);
     }
 
     Piece below;
@@ -129,15 +113,21 @@ private:
         if (!upper.corners.empty()) above.push_back(std::move(upper));
     }
 
-    void close(const CapPiece& cap, std::size_t cutPart) {
-        Polygon face{{}, cutPart, cap.covered};
-        for (glm::dvec2 corner : cap.corners) {
-            face.corners.push_back({plane.lift(corner), plane.normal, corner, outlineColors[cap.edge]});
+    void close(std::size_t cutPart) {
+        Piece cap;
+        for (const CapPiece& piece : fillOutlines(outline)) {
+            Polygon& face = cap.emplace_back(Polygon{{}, cutPart, piece.covered});
+            for (glm::dvec2 corner : piece.corners) {
+                face.corners.push_back({plane.lift(corner), plane.normal, Vec2(0), outlineColors[piece.edge]});
+            }
         }
-        below.push_back(face);
-        std::ranges::reverse(face.corners);
-        for (CutVertex& corner : face.corners) corner.normal = -corner.normal;
-        above.push_back(std::move(face));
+        joinNeighbours(cap);
+        for (Polygon& face : cap) {
+            below.push_back(face);
+            std::ranges::reverse(face.corners);
+            for (CutVertex& corner : face.corners) corner.normal = -corner.normal;
+            above.push_back(std::move(face));
+        }
     }
 
     Plane plane;

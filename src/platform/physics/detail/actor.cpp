@@ -15,6 +15,10 @@ constexpr btScalar ROLLING_RESISTANCE = 0.25;
 constexpr btScalar SLEEP_SPEED = 0.06;
 constexpr btScalar SLEEP_SPIN = 0.3;
 constexpr btScalar FLOATING_SLEEP_SPEED = 0.002;
+constexpr btScalar TREMBLE_DISTANCE = 0.01;
+constexpr btScalar TREMBLE_ANGLE = 0.12;
+constexpr btScalar TREMBLE_SPEED = 0.4;
+constexpr btScalar TREMBLE_SECONDS = 0.5;
 /// How far above its support a body may have been put down and still count as resting on it.
 constexpr btScalar RESTING_GAP = 0.015;
 /// A kinematic body that gets farther than this in one step was put there, and sweeps nothing along.
@@ -260,8 +264,25 @@ bool Actor::beginStep(btScalar seconds) {
 
     rigid.setLinearVelocity(velocity * rigid.getLinearFactor());
     rigid.setAngularVelocity(spin * rigid.getAngularFactor());
-    rigid.setSleepingThresholds(component->gravity ? SLEEP_SPEED : FLOATING_SLEEP_SPEED, SLEEP_SPIN);
+    updateSleepiness(seconds);
     return true;
+}
+
+/// A body that only trembles on the spot may sleep, however fast it trembles.
+void Actor::updateSleepiness(btScalar seconds) {
+    const btTransform& now = rigid.getWorldTransform();
+    const bool stayed = now.getOrigin().distance(spot.getOrigin()) < TREMBLE_DISTANCE &&
+                        now.getRotation().angleShortestPath(spot.getRotation()) < TREMBLE_ANGLE;
+    secondsOnSpot = stayed ? secondsOnSpot + seconds : 0;
+    if (!stayed) spot = now;
+
+    if (!component->gravity) {
+        rigid.setSleepingThresholds(FLOATING_SLEEP_SPEED, SLEEP_SPIN);
+    } else if (secondsOnSpot > TREMBLE_SECONDS) {
+        rigid.setSleepingThresholds(TREMBLE_SPEED, MAX_SPIN);
+    } else {
+        rigid.setSleepingThresholds(SLEEP_SPEED, SLEEP_SPIN);
+    }
 }
 
 bool Actor::beginKinematicStep(btScalar seconds) {
@@ -307,8 +328,7 @@ void Actor::settle() {
 
 /// Without this a ball would roll for ever.
 btVector3 Actor::slowedRolling(const btVector3& spin, btScalar seconds) const {
-    const int type = rigid.getCollisionShape()->getShapeType();
-    const bool round = type == SPHERE_SHAPE_PROXYTYPE || type == CAPSULE_SHAPE_PROXYTYPE;
+    const bool round = pieces.size() == 1 && pieces[0].volume->isRound();
     if (!round || spin.fuzzyZero() || !world.contacts().isTouching(*this)) return spin;
     const btScalar loss = ROLLING_RESISTANCE * Physics::GRAVITY / pieces[0].volume->innerRadius() * seconds;
     return spin * std::max<btScalar>(0, 1 - loss / spin.length());

@@ -28,6 +28,7 @@ public:
     /// Null for scenery.
     Body* body() const { return component; }
     btRigidBody& rigidBody() { return rigid; }
+    const btRigidBody& rigidBody() const { return rigid; }
     std::span<const Fixture> fixtures() const { return pieces; }
     /// The fixture that Bullet means by a contact point's index.
     const Fixture& fixture(int index) const { return pieces[pieces.size() > 1 ? index : 0]; }
@@ -72,6 +73,7 @@ private:
     void enqueue();
     void wakeNeighbours();
     bool isPutDownAtRest();
+    void updateSleepiness(btScalar seconds);
     bool beginKinematicStep(btScalar seconds);
     btVector3 slowedRolling(const btVector3& spin, btScalar seconds) const;
     void stopAtWalls();
@@ -101,6 +103,9 @@ private:
     Vec3 shownPosition{0};
     Quat shownRotation = NO_ROTATION;
     btScalar shownBlend = 1;
+
+    btTransform spot = btTransform::getIdentity();  // where it has been for a while
+    btScalar secondsOnSpot = 0;
 
     std::uint64_t builtAt = 0;  // the count of steps when it entered the world
     bool queued = false;

@@ -168,6 +168,10 @@ const btConvexShape* CollisionVolume::convex() const {
     return triangles ? nullptr : static_cast<const btConvexShape*>(solid.get());
 }
 
+bool CollisionVolume::isRound() const {
+    return solid->getShapeType() == SPHERE_SHAPE_PROXYTYPE || solid->getShapeType() == CAPSULE_SHAPE_PROXYTYPE;
+}
+
 btScalar CollisionVolume::bulk() const {
     const Aabb extent = Aabb::of(*solid, btTransform::getIdentity());
     const btVector3 size = extent.max - extent.min;

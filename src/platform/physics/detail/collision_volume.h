@@ -26,6 +26,8 @@ public:
     btCollisionShape& geometry() const { return *solid; }
     /// Null for triangles.
     const btConvexShape* convex() const;
+    /// A ball or a capsule.
+    bool isRound() const;
     /// A convex volume, scaled about its middle.
     btUniformScalingShape shrunk(btScalar scale) const { return {static_cast<btConvexShape*>(solid.get()), scale}; }
 

@@ -5,6 +5,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/detail/actor.h"
+#include "platform/physics/detail/edge_smoothing.h"
 #include "platform/physics/layers.h"
 
 namespace qm {
@@ -28,6 +29,8 @@ void ContactTracker::collect(btPersistentManifold& manifold, std::uint64_t step)
         manifold.clearManifold();
         return;
     }
+    smoothEdges(manifold, actorA, a, actorB, b);
+    smoothEdges(manifold, actorB, b, actorA, a);
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         btManifoldPoint& point = manifold.getContactPoint(i);
         point.m_combinedFriction = std::sqrt(a.collider->friction * b.collider->friction);

@@ -15,13 +15,17 @@ namespace {
 
 /// The cosine within which a contact's normal counts as that of a face.
 constexpr btScalar FACE_ALIGNMENT = 0.995;
+constexpr btScalar TIE = 3e-4;
 /// Points whose depths differ by less lie equally flat.
 constexpr btScalar FLATNESS = 0.001;
+/// Points that are closer together count as one.
+constexpr btScalar SPACING = 0.002;
 
 struct Polyhedron {
     explicit Polyhedron(const btCollisionObjectWrapper& wrapper)
         : shape(static_cast<const btPolyhedralConvexShape&>(*wrapper.getCollisionShape())),
-          pose(wrapper.getWorldTransform()) {}
+          pose(wrapper.getWorldTransform()),
+          index(wrapper.m_index) {}
 
     const btConvexPolyhedron& faces() const { return *shape.getConvexPolyhedron(); }
     /// A box has its margin inside its faces, a hull outside.
@@ -38,8 +42,22 @@ struct Polyhedron {
         return pose.getBasis() * best;
     }
 
+    btScalar reachAlong(const btVector3& direction) const {
+        return (pose * shape.localGetSupportingVertex(direction * pose.getBasis())).dot(direction) - padding();
+    }
+
+    bool contains(const btVector3& point) const {
+        const btVector3 local = pose.invXform(point);
+        for (int i = 0; i < faces().m_faces.size(); ++i) {
+            const btScalar* plane = faces().m_faces[i].m_plane;
+            if (btVector3(plane[0], plane[1], plane[2]).dot(local) + plane[3] > FLATNESS) return false;
+        }
+        return true;
+    }
+
     const btPolyhedralConvexShape& shape;
     const btTransform& pose;
+    int index;  // within its compound
 };
 
 struct PatchPoint {
@@ -47,7 +65,7 @@ struct PatchPoint {
     btScalar distance;
 };
 
-/// Where one polyhedron lies against a face of another; the points are on the first.
+/// Up to four points at which one polyhedron lies against a face of another, or is about to; they are on the first.
 class Patch : public btDiscreteCollisionDetectorInterface::Result {
 public:
     Patch(const Polyhedron& lying, const Polyhedron& base, const btVector3& baseNormal, btScalar reach) {
@@ -55,8 +73,15 @@ public:
         btVertexArray scratch2;
         btPolyhedralContactClipping::clipHullAgainstHull(-baseNormal, base.faces(), lying.faces(), base.pose,
                                                          lying.pose, -BT_LARGE_FLOAT, reach, scratch1, scratch2, *this);
-        if (points.size() > MANIFOLD_CACHE_SIZE)
-            keepCorners(lying.pose.getBasis() * btVector3(3, 1.1, 0.4), baseNormal);
+        addNearVertices(lying, base, baseNormal, reach);
+        if (candidates.empty()) return;
+        std::ranges::stable_sort(candidates, {}, &PatchPoint::distance);
+
+        const auto raised =
+            std::ranges::upper_bound(candidates, candidates[0].distance + FLATNESS, {}, &PatchPoint::distance);
+        keepCorners({candidates.begin(), raised}, lying.pose.getBasis() * btVector3(3, 1.1, 0.4), baseNormal);
+        while (points.size() < MANIFOLD_CACHE_SIZE && keepNextToLand()) {
+        }
     }
 
     std::vector<PatchPoint> points;
@@ -65,20 +90,53 @@ private:
     void setShapeIdentifiersA(int, int) override {}
     void setShapeIdentifiersB(int, int) override {}
     void addContactPoint(const btVector3&, const btVector3& point, btScalar distance) override {
-        points.push_back({point, distance});
+        candidates.push_back({point, distance});
     }
 
-    /// Four points that span the patch, and that stay the same while it lies still.
-    void keepCorners(const btVector3& anyFixedDirection, const btVector3& normal) {
-        const auto most = [this](auto measure) { return std::ranges::max(points, {}, measure); };
-        const PatchPoint deepest = most([](const PatchPoint& p) { return -p.distance; });
-        PatchPoint first = most([&](const PatchPoint& p) { return p.position.dot(anyFixedDirection); });
-        if (deepest.distance < first.distance - FLATNESS) first = deepest;
+    /// Without the corners of the faces next to the one it lies on, a rounded thing rocks between them for ever.
+    void addNearVertices(const Polyhedron& lying, const Polyhedron& base, const btVector3& normal, btScalar reach) {
+        const btScalar level = base.reachAlong(normal);
+        for (int i = 0; i < lying.faces().m_vertices.size(); ++i) {
+            const btVector3 vertex = lying.pose * lying.faces().m_vertices[i];
+            const btScalar distance = vertex.dot(normal) - level;
+            if (distance < reach && base.contains(vertex - normal * distance)) candidates.push_back({vertex, distance});
+        }
+    }
+
+    /// The points that span what lies flat, chosen so that they stay the same while it lies still.
+    void keepCorners(std::span<const PatchPoint> flat, const btVector3& anyFixedDirection, const btVector3& normal) {
+        const auto most = [flat](auto measure) { return std::ranges::max(flat, {}, measure); };
+        const PatchPoint first = most([&](const PatchPoint& p) { return p.position.dot(anyFixedDirection); });
         const PatchPoint opposite = most([&](const PatchPoint& p) { return p.position.distance2(first.position); });
         const btVector3 side = normal.cross(opposite.position - first.position);
-        points = {first, opposite, most([&](const PatchPoint& p) { return p.position.dot(side); }),
-                  most([&](const PatchPoint& p) { return -p.position.dot(side); })};
+        keep(first);
+        keep(opposite);
+        keep(most([&](const PatchPoint& p) { return p.position.dot(side); }));
+        keep(most([&](const PatchPoint& p) { return -p.position.dot(side); }));
     }
+
+    /// The point that would land first if it tipped over those kept so far; false when there is none left.
+    bool keepNextToLand() {
+        const auto slope = [this](const PatchPoint& point) {
+            const btScalar run = distanceToKept(point);
+            return run < SPACING ? BT_LARGE_FLOAT : (point.distance - candidates[0].distance + FLATNESS) / run;
+        };
+        return keep(std::ranges::min(candidates, {}, slope));
+    }
+
+    bool keep(const PatchPoint& point) {
+        if (distanceToKept(point) < SPACING) return false;
+        points.push_back(point);
+        return true;
+    }
+
+    btScalar distanceToKept(const PatchPoint& point) const {
+        btScalar nearest = BT_LARGE_FLOAT;
+        for (const PatchPoint& kept : points) nearest = std::min(nearest, kept.position.distance(point.position));
+        return nearest;
+    }
+
+    std::vector<PatchPoint> candidates;
 };
 
 class PolyhedronContacts final : public btCollisionAlgorithm {
@@ -86,21 +144,24 @@ public:
     PolyhedronContacts(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObject* a,
                        const btCollisionObject* b)
         : btCollisionAlgorithm(info), manifold(m_dispatcher->getNewManifold(a, b)) {}
+
     ~PolyhedronContacts() override { m_dispatcher->releaseManifold(manifold); }
 
     void processCollision(const btCollisionObjectWrapper* wrapperA, const btCollisionObjectWrapper* wrapperB,
                           const btDispatcherInfo&, btManifoldResult* result) override {
-        result->setPersistentManifold(manifold);
         const Polyhedron a(*wrapperA);
         const Polyhedron b(*wrapperB);
         const Gap gap = gapBetween(a.shape, a.pose, b.shape, b.pose);
         const btScalar distance = gap.distance + a.padding() + b.padding();
-        if (distance > manifold->getContactBreakingThreshold()) {
-            manifold->clearManifold();
-        } else if (!touchByFace(a, b, gap.normalOnB, *result)) {
-            result->addContactPoint(gap.normalOnB, gap.pointOnB - gap.normalOnB * b.padding(), distance);
-            result->refreshContactPoints();
+        if (distance > gContactBreakingThreshold) return replacePoints({});
+
+        if (std::vector<btManifoldPoint> points = faceContacts(a, b, gap.normalOnB); !points.empty()) {
+            return replacePoints(std::move(points));
         }
+        // Edge to edge, points gather one at a time in Bullet's way.
+        result->setPersistentManifold(manifold);
+        result->addContactPoint(gap.normalOnB, gap.pointOnB - gap.normalOnB * b.padding(), distance);
+        result->refreshContactPoints();
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
@@ -108,43 +169,48 @@ public:
         return 1;
     }
 
-    void getAllContactManifolds(btManifoldArray& manifolds) override { manifolds.push_back(manifold); }
+    void getAllContactManifolds(btManifoldArray& all) override { all.push_back(manifold); }
 
 private:
-    /// False when the two only meet edge to edge.
-    bool touchByFace(const Polyhedron& a, const Polyhedron& b, const btVector3& towardsA, btManifoldResult& result) {
+    /// None when the two only meet edge to edge.
+    std::vector<btManifoldPoint> faceContacts(const Polyhedron& a, const Polyhedron& b,
+                                              const btVector3& towardsA) const {
         const btVector3 faceOfA = a.faceNormalNearest(-towardsA);
         const btVector3 faceOfB = b.faceNormalNearest(towardsA);
         const btScalar fitOfA = -faceOfA.dot(towardsA);
         const btScalar fitOfB = faceOfB.dot(towardsA);
-        if (std::max(fitOfA, fitOfB) < FACE_ALIGNMENT) return false;
+        if (std::max(fitOfA, fitOfB) < FACE_ALIGNMENT) return {};
 
-        const bool onB = fitOfB > fitOfA - 1e-4;  // when they lie flat, always the same one
-        const btScalar reach = manifold->getContactBreakingThreshold();
-        const Patch patch = onB ? Patch(a, b, faceOfB, reach) : Patch(b, a, faceOfA, reach);
-        if (patch.points.empty()) return false;
-
-        const btPersistentManifold before = *manifold;
-        manifold->clearManifold();
-        for (const PatchPoint& point : patch.points) {
-            const btVector3 pointOnB = onB ? point.position - faceOfB * point.distance : point.position;
-            result.addContactPoint(onB ? faceOfB : -faceOfA, pointOnB, point.distance);
+        // When both fit, the smaller lies on the larger: a floor bears on more of a prop than one of its faces.
+        const bool bIsLarger = b.shape.getAngularMotionDisc() >= a.shape.getAngularMotionDisc();
+        const bool liesOnB = fitOfB + (bIsLarger ? TIE : -TIE) > fitOfA;
+        const btVector3 normal = liesOnB ? faceOfB : -faceOfA;
+        const Patch patch =
+            liesOnB ? Patch(a, b, faceOfB, gContactBreakingThreshold) : Patch(b, a, faceOfA, gContactBreakingThreshold);
+        std::vector<btManifoldPoint> points;
+        for (const auto& [position, distance] : patch.points) {
+            const btVector3 onB = liesOnB ? position - normal * distance : position;
+            const btVector3 onA = onB + normal * distance;
+            btManifoldPoint& point =
+                points.emplace_back(manifold->getBody0()->getWorldTransform().invXform(onA),
+                                    manifold->getBody1()->getWorldTransform().invXform(onB), normal, distance);
+            point.m_positionWorldOnA = onA;
+            point.m_positionWorldOnB = onB;
+            point.m_index0 = a.index;
+            point.m_index1 = b.index;
         }
-        inheritImpulses(before);
-        return true;
+        return points;
     }
 
     /// The solver starts from the last step's impulses, so each goes to the nearest new point.
-    void inheritImpulses(const btPersistentManifold& before) {
-        if (manifold->getNumContacts() == 0) return;
-        const std::span points(&manifold->getContactPoint(0), manifold->getNumContacts());
-        for (int i = 0; i < before.getNumContacts(); ++i) {
-            const btManifoldPoint& old = before.getContactPoint(i);
-            const auto nearest = std::ranges::min_element(points, {}, [&](const btManifoldPoint& point) {
-                return point.m_localPointA.distance2(old.m_localPointA);
-            });
-            nearest->m_appliedImpulse += old.m_appliedImpulse;
+    void replacePoints(std::vector<btManifoldPoint> points) {
+        for (int i = 0; i < manifold->getNumContacts() && !points.empty(); ++i) {
+            const btManifoldPoint& old = manifold->getContactPoint(i);
+            const auto away = [&](const btManifoldPoint& p) { return p.m_localPointA.distance2(old.m_localPointA); };
+            std::ranges::min_element(points, {}, away)->m_appliedImpulse += old.m_appliedImpulse;
         }
+        manifold->clearManifold();
+        for (const btManifoldPoint& point : points) manifold->addManifoldPoint(point);
     }
 
     btPersistentManifold* manifold;
