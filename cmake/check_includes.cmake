@@ -10,7 +10,7 @@ set(owners
     "freetype/" "platform/widgets"
     "yaml-cpp" "platform/core"
     "SQLiteCpp|sqlite3" "platform/prefs|server"
-    "enet/" "platform/realtime|server"
+    "enet/" "platform/realtime"
     "curl/" "platform/http|server"
     "httplib|openssl/" "server"
     "sodium|libsecret" "platform/(cloud|services)|server"

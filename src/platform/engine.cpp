@@ -10,6 +10,8 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/types.h"
 #include "platform/prefs/prefs.h"
+#include "platform/realtime/realtime.h"
+#include "platform/realtime/types.h"
 #include "platform/render/graphics.h"
 #include "platform/render/types.h"
 #include "platform/scene/runtime.h"
@@ -40,7 +42,8 @@ struct Engine::Services {
         : storage(options.dataFolder),
           device(options.window.drawing && !options.window.offscreen, !options.network.offline),
           graphics(options.window),
-          audio(options.sound ? SoundOutput::Device : SoundOutput::None) {}
+          audio(options.sound ? SoundOutput::Device : SoundOutput::None),
+          realtime(options.network) {}
 
     Storage storage;
     Device device;
@@ -50,6 +53,7 @@ struct Engine::Services {
     Audio audio;
     Widgets widgets;
     Physics physics;
+    Realtime realtime;
 };
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
@@ -63,6 +67,7 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
     registerRenderTypes(runtime().types());
     registerPhysicsTypes(runtime().types());
     registerFractureTypes(runtime().types());
+    registerRealtimeTypes(runtime().types());
     registerSequencerTypes(runtime().types());
     registerWidgetsTypes(runtime().types());
     graphics().drawOverlay = [](DrawList& list) { widgets().drawInto(list); };

@@ -1,26 +1,71 @@
 #pragma once
 
-#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 
+#include "platform/core/random.h"
+#include "server/rooms/allowance.h"
+#include "server/rooms/room.h"
 #include "server/server_options.h"
-
-struct _ENetHost;
 
 namespace qm {
 
-/// The rooms half of the server. It does all its work inside `serve`, on the caller's thread.
+/// The rooms half of the server: it greets clients, finds them a room, and drops those that ask too much. It does all
+/// its work inside `serve`, on the caller's thread, and keeps nothing when it ends.
 class RoomServer {
 public:
     /// Throws `ListenError` when the port is taken.
     explicit RoomServer(const ServerOptions& options);
-    ~RoomServer();
 
-    std::uint16_t port() const;
+    std::uint16_t port() const { return endpoint->port(); }
     /// Handles what has arrived, waiting a few milliseconds for it.
     void serve();
 
 private:
-    _ENetHost* host;
+    struct Client {
+        int peer = 0;
+        double connectedAt = 0;
+        Allowance allowance;
+        std::optional<std::string> gameVersion;  // known once it has said hello
+        Room* room = nullptr;
+        PlayerId player = NO_PLAYER;
+    };
+    struct Listing {
+        Room room;
+        std::uint64_t lastOffer = 0;
+    };
+    /// A game version and a room's name: players of different versions never meet.
+    using RoomKey = std::pair<std::string, std::string>;
+
+    void take(const wire::Endpoint::Event& event);
+    void receive(Client& client, std::string_view bytes);
+    void dropStragglers();
+    void drop(Client& client);
+
+    void handle(Client& client, wire::Hello hello);
+    void handle(Client& client, wire::TimeRequest request);
+    void handle(Client& client, wire::CreateRoom request);
+    void handle(Client& client, wire::JoinRoom request);
+    void handle(Client& client, wire::JoinRandomRoom request);
+    void handle(Client& client, wire::LeaveRoom);
+    template <class Content>
+    void handle(Client& client, Content content);
+
+    void enter(Client& client, Room& room);
+    void leave(Client& client);
+    void refuse(const Client& client, int code, std::string message);
+    void send(const Client& client, const wire::ServerMessage& message);
+    double now() const { return wire::steadySeconds() - startedAt; }
+
+    std::unique_ptr<wire::Endpoint> endpoint;
+    RegionCode region;
+    double startedAt = wire::steadySeconds();
+    double lastSweep = 0;
+    Random names;
+    std::uint64_t offers = 0;
+    std::map<int, Client> clients;  // by peer
+    std::map<RoomKey, Listing> rooms;
 };
 
 }  // namespace qm

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "platform/realtime/wire/address.h"
+#include "platform/realtime/wire/messages.h"
+
+namespace qm::wire {
+
+/// Seconds on a clock that only runs forwards, whatever the game's own time does.
+double steadySeconds();
+
+/// A UDP socket with its connections, each known by a slot below the endpoint's capacity. Use it from one thread.
+class Endpoint {
+public:
+    struct Event {
+        enum class Kind { Connected, Received, Disconnected };
+
+        Kind kind;
+        int peer;
+        std::string bytes;
+    };
+
+    /// A peer that has been silent for about this long is given up.
+    static constexpr std::chrono::milliseconds TIMEOUT{6000};
+    static constexpr int LARGEST_CAPACITY = 4095;
+
+    /// For outgoing connections. Null when the system has no socket to give.
+    static std::unique_ptr<Endpoint> open(int capacity);
+    /// Port 0 picks a free one. Null when the address is unknown or taken.
+    static std::unique_ptr<Endpoint> listen(const ServerAddress& address, int capacity);
+    ~Endpoint();
+
+    std::uint16_t port() const;
+    /// Blocks while the host's name is looked up; nothing when that fails.
+    std::optional<int> connect(const ServerAddress& address);
+    /// Ends a connection at once, with one word of goodbye. No event follows here.
+    void drop(int peer);
+
+    /// Queues it until the next `exchange` or `flush`.
+    void send(int peer, const Packet& packet);
+    void flush();
+    /// Sends what is queued, takes in what has arrived, and keeps the connections alive.
+    std::vector<Event> exchange();
+    /// Returns when something has arrived, when the descriptor `alarm` can be read, or at the limit.
+    void wait(std::chrono::milliseconds limit, int alarm = -1) const;
+
+    /// The pieces that are held for a peer: those it has not acknowledged, and its own that wait for an earlier one.
+    std::size_t backlog(int peer) const;
+    /// Since the start, with the UDP and IP headers.
+    std::uint64_t bytesReceived() const;
+
+private:
+    struct Host;
+
+    explicit Endpoint(std::unique_ptr<Host> host);
+
+    std::unique_ptr<Host> host;
+};
+
+}  // namespace qm::wire
