@@ -1,10 +1,55 @@
+#include "character/camera/move_camera_3rd_person.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/library.h"
+#include "platform/scene/type.h"
 #include "tour/tour.h"
 
 namespace qm::tour {
+namespace {
+
+void visitViewpoints(Playthrough& game, const std::string& level) {
+    while (const Ref<Object> point = Object::findWithTag("Viewpoint")) {
+        game.dog().setPose(point->position(), point->rotation());
+        Object::findFirst<MoveCamera3rdPerson>()->jumpBehindTarget();
+        picture(game.wait(0.6), level + "_" + point->name());
+        point->setActive(false);
+    }
+}
+
+void lookThroughFreeCameras(Playthrough& game, const std::string& level) {
+    graphics().drawOverlay = [](DrawList&) {};
+    graphics().atmosphere.fog.enabled = false;
+    const Ref<Object> eye = Object::create("FreeCamera");
+    eye->add<Camera>([](Camera& camera) {
+        camera.priority = 100;
+        camera.farPlane = 300;
+    });
+    int number = 0;
+    for (const auto& [x, y, z, atX, atY, atZ] : freeCameras()) {
+        eye->setPosition({x, y, z});
+        eye->lookAt({atX, atY, atZ});
+        picture(game.frames(), fmt::format("{}_camera_{}", level, ++number));
+    }
+}
+
+void visit(const std::string& level) {
+    Playthrough game = Playthrough::inLevel(level, launch());
+    game.wait(1s);  // for the HUD to slide in
+    if (!freeCameras().empty()) return lookThroughFreeCameras(game, level);
+    picture(game, level);
+    visitViewpoints(game, level);
+}
+
+}  // namespace
 
 void addLevelLegs(std::vector<Leg>& legs) {
-    for (const std::string level : {"House_0_0"}) {
-        legs.push_back({level, [level] { picture(Playthrough::inLevel(level, launch()), level); }});
+    Library library;
+    const std::vector<std::string> scenes = library.sceneNames();
+    for (const Node& entry : library.findPrefab("level_catalogue")->node.at("Levels").at("levels").items()) {
+        const std::string level = entry.at("levelParams").text();
+        if (std::ranges::count(scenes, entry.at("sceneName").text()))
+            legs.push_back({level, [level] { visit(level); }});
     }
 }
 

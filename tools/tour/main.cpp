@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "content/quality/quality_initializer.h"
 #include "platform/core/log.h"
+#include "state/prefs_keys_main.h"
 #include "tour/tour.h"
 
 namespace qm::tour {
@@ -10,6 +12,8 @@ namespace {
 
 std::filesystem::path outFolder;
 std::pair<int, int> size{1280, 720};
+int quality = 2;
+std::vector<std::array<float, 6>> cameras;
 
 /// True when the leg ran to its end and the game logged no error.
 bool playApart(const Leg& leg) {
@@ -36,7 +40,14 @@ bool playApart(const Leg& leg) {
 }  // namespace
 
 Launch launch() {
-    return {.pictures = true, .width = size.first, .height = size.second};
+    return {.pictures = true, .width = size.first, .height = size.second, .prepare = [] {
+                PrefsKeysMain::setQuality(quality);
+                QualityInitializer::applyQuality(quality);
+            }};
+}
+
+const std::vector<std::array<float, 6>>& freeCameras() {
+    return cameras;
 }
 
 void picture(const Driver& game, std::string_view name) {
@@ -61,6 +72,8 @@ int main(int argc, char** argv) {
     options.add_option("--out", outFolder, "The folder for the pictures")->required();
     options.add_option("--only", only, "Just these legs of the tour")->delimiter(',')->check(CLI::IsMember(names));
     options.add_option("--size", size, "The pictures' size, as WxH")->delimiter('x');
+    options.add_option("--quality", quality, "The quality level")->check(CLI::Range(0, 2));
+    options.add_option("--camera", cameras, "In levels, only these views: from x,y,z at x,y,z")->delimiter(',');
     CLI11_PARSE(options, argc, argv);
 
     std::filesystem::create_directories(outFolder);

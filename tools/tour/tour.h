@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "support/playthrough.h"
@@ -16,6 +17,9 @@ struct Leg {
 Launch launch();
 /// Saves the screen as NAME.png in the output folder.
 void picture(const Driver& game, std::string_view name);
+
+/// The cameras that the command line asks for in every level: each is where it stands and what it looks at.
+const std::vector<std::array<float, 6>>& freeCameras();
 
 // The legs, by topic.
 void addLevelLegs(std::vector<Leg>& legs);

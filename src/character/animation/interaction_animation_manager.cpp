@@ -148,6 +148,11 @@ void InteractionAnimationManager::playSleepAnimation() {
     fadeTo(interaction->sleep, SLEEP_FADE);
 }
 
+void InteractionAnimationManager::playClip(const std::string& clip) {
+    endAllInvokes();
+    fadeTo(clip, FOCUS_FADE);
+}
+
 void InteractionAnimationManager::playHitAnimation() {
     animationManager->playAttackAnimation();
 }

@@ -32,6 +32,8 @@ public:
     void playStartAnimation();
     void playSleepAnimation();
     void playHitAnimation();
+    /// Any other clip of the model.
+    void playClip(const std::string& clip);
     /// One of the focus clips, and then the menu idle.
     void playFocusAnimation(float baseTime);
     void playMenuIdleAnimation();

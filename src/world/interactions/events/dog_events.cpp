@@ -21,13 +21,16 @@ Ref<InteractionAnimationManager> dogClips() {
 }  // namespace
 
 void PlayCatAnimation::describe(Type<PlayCatAnimation>& type) {
-    type.inherit<SequenceEvent>().field("animationType", &PlayCatAnimation::animationType);
+    type.inherit<SequenceEvent>()
+        .field("animationType", &PlayCatAnimation::animationType)
+        .field("clip", &PlayCatAnimation::clip);
 }
 
 void PlayCatAnimation::fire() {
     startTime = Time::now();
     const Ref<InteractionAnimationManager> dog = dogClips();
     if (!dog) return;
+    if (!clip.empty()) return dog->playClip(clip);
     switch (animationType) {
         case AnimationType::eat:
             return invoke(&PlayCatAnimation::playEatMiddle, dog->playEatStartAnimation(FADE_SECONDS, duration()));

@@ -22,6 +22,7 @@ private:
     float timeLeft() const;
 
     InteractionAnimations::AnimationType animationType = InteractionAnimations::AnimationType::eat;
+    std::string clip;  // any clip of the dog, in place of the action
     double startTime = 0;
 };
 
