@@ -49,6 +49,7 @@ TEST_F(LevelPlay, TheDogComesAtOnceAndPlayAfterTheLoadTimeAndTwoSeconds) {
     EXPECT_TRUE(stored("House_0_0").played);
     EXPECT_EQ(stored("House_0_0").timesPlayed, 1);
 
+    objectNamed("StartInteraction").destroy();
     game.wait(QualityController::Instance()->getTimeToLaunchGame() + 1.9);
     EXPECT_TRUE(state().initializedScene);
     EXPECT_TRUE(PrefsKeysMain::getFirstLaunch());
