@@ -10,6 +10,9 @@ public:
     static bool shouldAppear() { return false; }
     static bool shouldAppearOnStart() { return false; }
     static void savePrefs() {}
+
+    static inline bool forceFirstCharacter = false;
+    static inline bool forceSecondCharacter = false;
 };
 
 }  // namespace qm

@@ -1,24 +1,36 @@
 #include "flow/doors/game_mode_controller.h"
 
+#include "flow/doors/doors.h"
 #include "flow/levels/levels.h"
 #include "platform/render/graphics.h"
 #include "platform/render/light.h"
+#include "platform/scene/prefab.h"
 #include "platform/scene/singleton.h"
+#include "platform/scene/type.h"
 
 namespace qm {
 namespace {
 
 constexpr int FIRST_NIGHT_NUMBER = 1000;
 constexpr Color NIGHT_AMBIENT{0.15f, 0.15f, 0.15f, 1};
+constexpr double TORCH_RETRY_PERIOD = 1;
+constexpr float TORCH_SETBACK = 0.05f;
 
-void setAllActive(const std::vector<Ref<Object>>& objects, bool active) {
+void setAllActive(const GameModeController::Objects& objects, bool active) {
     for (const Ref<Object>& object : objects) {
         if (object) object->setActive(active);
     }
 }
 
-void chooseQuality(Ref<Object> wanted, Ref<Object> unwanted) {
-    if (unwanted) unwanted->destroy();
+template <class Marker>
+void collectMarked(GameModeController::Objects& objects, GameModeController::Objects& doors) {
+    for (const Ref<Component> marker : Object::findAll<Marker>(Inactive::Include)) {
+        (marker->sibling<Doors>() ? doors : objects).push_back(marker->object());
+    }
+}
+
+void chooseQuality(Ref<Object> wanted, Ref<Object> other) {
+    if (other) other->destroy();
     if (wanted) wanted->setActive(true);
 }
 
@@ -26,18 +38,23 @@ void chooseQuality(Ref<Object> wanted, Ref<Object> unwanted) {
 
 void GameModeController::describe(Type<GameModeController>& type) {
     type.field("qualityController", &GameModeController::qualityController)
-        .field("qualityControllerNight", &GameModeController::qualityControllerNight)
-        .field("mainLight", &GameModeController::mainLight)
-        .field("dayObjects", &GameModeController::dayObjects)
-        .field("nightObjects", &GameModeController::nightObjects)
-        .field("dayDoors", &GameModeController::dayDoors)
-        .field("nightDoors", &GameModeController::nightDoors)
-        .field("torchEnabled", &GameModeController::torchEnabled)
-        .field("torchHeight", &GameModeController::torchHeight);
+.field("qualityControllerNight", &GameModeController::qualityControllerNight)
+.field("mainLight", &GameModeController::mainLight)
+.field("dayObjects", &GameModeController::dayObjects)
+.field("nightObjects", &GameModeController::nightObjects)
+.field("dayDoors", &GameModeController::dayDoors)
+.field("nightDoors", &GameModeController::nightDoors)
+.field("torchEnabled", &GameModeController::torchEnabled)
+.field("torchHeight", &GameModeController::torchHeight);
 }
 
 Ref<GameModeController> GameModeController::Instance() {
     return findSingleton<GameModeController>();
+}
+
+void GameModeController::onCreate() {
+    collectMarked<DayOnly>(dayObjects, dayDoors);
+    collectMarked<NightOnly>(nightObjects, nightDoors);
 }
 
 void GameModeController::onEnable() {
@@ -49,10 +66,6 @@ void GameModeController::onEnable() {
     }
 }
 
-void GameModeController::setActiveDoors(const std::vector<Ref<Object>>& doorsList, bool active) {
-    setAllActive(doorsList, active);
-}
-
 void GameModeController::setNightMode() {
     nightMode = true;
     chooseQuality(qualityControllerNight, qualityController);
@@ -62,7 +75,7 @@ void GameModeController::setNightMode() {
     setActiveDoors(nightDoors, true);
     if (mainLight) mainLight->setEnabled(false);
     graphics().atmosphere.ambient = NIGHT_AMBIENT;
-    if (torchEnabled) invokeRepeating(&GameModeController::attachTorchToPlayer, 1, 1);
+    if (torchEnabled) invokeRepeating(&GameModeController::attachTorchToPlayer, TORCH_RETRY_PERIOD, TORCH_RETRY_PERIOD);
 }
 
 void GameModeController::setDayMode() {
@@ -72,12 +85,16 @@ void GameModeController::setDayMode() {
 }
 
 void GameModeController::attachTorchToPlayer() {
-    const Ref<Object> player = Object::find("Player");
+    player = Object::find("Player");
     if (!player) return;
-    const Ref<Object> torch = instantiate(Prefab{"Torch"}, player);
-    torch->setLocalPosition({0, torchHeight, -0.05f});
-    torch->setLocalRotation(NO_ROTATION);
+    Object& torch = *instantiate(Prefab{"Torch"}, player);
+    torch.setLocalPosition({0, torchHeight, -TORCH_SETBACK});
+    torch.setLocalRotation(NO_ROTATION);
     cancelInvoke();
+}
+
+void GameModeController::setActiveDoors(const Objects& doorsList, bool active) {
+    setAllActive(doorsList, active);
 }
 
 }  // namespace qm

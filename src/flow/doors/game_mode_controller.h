@@ -8,34 +8,39 @@ namespace qm {
 
 class Light;
 
-/// Sets a level's scene up for day or, when the active level's number is 1000 or more, for night.
+// Markers that put their object on a list of the scene's `GameModeController`, so that a prefab can do that for itself.
+// One that has `Doors` counts as a door. An object of the night is authored inactive.
+class DayOnly : public Component {};
+class NightOnly : public Component {};
+
+/// Sets a level's scene up for day or for night, by the number of the active level.
 class GameModeController : public Component {
 public:
+    using Objects = std::vector<Ref<Object>>;
+
     static void describe(Type<GameModeController>& type);
-    /// Empty outside levels.
     static Ref<GameModeController> Instance();
-    static void setActiveDoors(const std::vector<Ref<Object>>& doorsList, bool active);
 
     bool isNightMode() const { return nightMode; }
     void setNightMode();
+    /// Leaves the objects of the day and of the night as they were authored.
     void setDayMode();
-    /// Repeats at night until there is a dog.
+    /// Repeats until there is a dog.
     void attachTorchToPlayer();
+    static void setActiveDoors(const Objects& doorsList, bool active);
 
     bool nightMode = false;
 
 private:
+    void onCreate() override;
     void onEnable() override;
 
-    // Both are inactive in the scene: one is activated and the other destroyed.
     Ref<Object> qualityController;
     Ref<Object> qualityControllerNight;
     Ref<Light> mainLight;
-    // Authored as they are by day.
-    std::vector<Ref<Object>> dayObjects;
-    std::vector<Ref<Object>> nightObjects;
-    std::vector<Ref<Object>> dayDoors;
-    std::vector<Ref<Object>> nightDoors;
+    Ref<Object> player;
+    Objects dayObjects, nightObjects;
+    Objects dayDoors, nightDoors;
     bool torchEnabled = true;
     float torchHeight = 0.8f;
 };

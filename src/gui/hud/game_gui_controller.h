@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gui/popups/popup_callback_manager.h"
 #include "gui/popups/popup_info.h"
@@ -10,60 +11,114 @@
 
 namespace qm {
 
+class AlphaTween;
 class EveryplayReplayer;
+class Joystick;
+class JoyStickAlphaTween;
+class LabelController;
+class PanelAnimationInfo;
+class PopupController;
+class Sprite;
+
+/// The parts of the HUD.
+struct GUIElements {
+    using Group = std::vector<Ref<PanelAnimationInfo>>;
+
+    static void describe(Record<GUIElements>& record);
+
+    Ref<JoyStickAlphaTween> joyStick;
+    Group ControllsAnimations;  ///< the jump button first, then the swipe button
+    Group ResourceAnimation;
+    Group TimerAnimation;
+    Group PointsAnimation;
+    Group PauseAnimation;
+    Ref<PanelAnimationInfo> InteractionAnimation;
+    Ref<PanelAnimationInfo> DoorInteractionAnimation;
+    Ref<Sprite> InteractionSprite;
+    Ref<LabelController> labelController;
+    Ref<PopupController> popupController;
+    Ref<AlphaTween> loadingAnimationTween;  ///< fades the cover that hides the scene while it loads
+};
 
 /// The only way in which the game touches the screen inside a level: the HUD, its labels and its popups.
 class GameGUIController : public Component {
 public:
-    // TODO(gui): only what the level calls is declared, and does nothing yet.
-    void showHud(bool controllsOn) {}
-    void showHud(bool controllsOn, bool timmerOn) {}
-    void showHud(bool controllsOn, bool timmerOn, bool interactionOn) {}
-    void showHud(bool controllsOn, bool timmerOn, bool interactionOn, bool pausePointsResourcesOn) {}
-    void hideHud() {}
-    void showResources(bool resourcesOn) {}
-    void showJoystick() {}
-    void showJump() {}
-    void showScratch() {}
-    void setInteraction(InteractionController::InteractionType type) {}
-    void showInteraction(bool interactionOn) {}
-    void showInteraction() {}
-    void showDoorInteractionButton(bool show) {}
-    void hideMainLoading() {}
+    static constexpr const char* INTERACTION_SPRITE_BASE_NAME = "ikona ";
+    /// The cap id of the HUD's sounds.
+    static constexpr const char* SOUND_CAP = "gameGUISounds";
 
-    void updatePoints(int total) {}
-    void showSinglePoints(int value, const std::string& objName, Color color = Color::white()) {}
-    void showPartialComboPoints(int value, const std::string& objName, int multiplier, Color color = Color::white()) {}
-    void showCompletedComboLabel(const std::string& name, Color color = {1, 0, 0}) {}
-    void updateTimer(const std::string& formattedTime, Color color) {}
-    void updateGold(int total, int added) {}
-    void updateGems(int total, int added) {}
-    void setResources(int totalGold, int totalGems) {}
-    void showCountDown(const std::string& text) {}
-    void hideBigLabel() {}
+    static void describe(Type<GameGUIController>& type);
 
-    void showDoorInteractionPopup(LevelParams levelToUnlock, LevelParams levelRequired, int starsRequired) {}
-    void hideDoorInteractionPopup() {}
-    void setRecordData(const RecordData& record) {}
-    void showRecord(bool show) {}
-    void showPausePopup(bool show) {}
+    // The groups of the HUD. A shorter form of `showHud` leaves the other groups as they are.
+    void showHud(bool controllsOn);
+    void showHud(bool controllsOn, bool timmerOn);
+    void showHud(bool controllsOn, bool timmerOn, bool interactionOn);
+    void showHud(bool controllsOn, bool timmerOn, bool interactionOn, bool pausePointsResourcesOn);
+    void hideHud() { showHud(false, false, false, false); }
+    void showResources(bool resourcesOn);
+    void setInteraction(InteractionController::InteractionType type);
+    void showInteraction(bool interactionOn);
+    /// The interaction button gives way to it, and comes back when it goes.
+    void showDoorInteractionButton(bool show);
+    void hideMainLoading();
+    Ref<Joystick> getJoystick() const;
+
+    // For the tutorial: one control at a time, silently, and without being remembered.
+    void showJoystick();
+    void showJump();
+    void showScratch();
+    void showInteraction();
+
+    // Labels.
+    void updatePoints(int total, int added = 0);
+    void showSinglePoints(int value, const std::string& objName, Color color = Color::white());
+    /// Shows the multiplier, or the value when that is 0.
+    void showPartialComboPoints(int value, const std::string& objName, int multiplier, Color color = Color::white());
+    void showCompletedComboLabel(const std::string& name, Color color = {1, 0, 0});
+    void updateTimer(const std::string& formattedTime, Color color);
+    void updateGold(int total, int added);
+    void updateGems(int total, int added);
+    void setResources(int totalGold, int totalGems);
+    void showCountDown(const std::string& text);
+    void hideBigLabel();
+
+    // Popups; see `PopupController`.
+    void showDoorInteractionPopup(LevelParams levelToUnlock, LevelParams levelRequired, int starsRequired);
+    void hideDoorInteractionPopup();
+    void setRecordData(const RecordData& record);
+    void showRecord(bool show);
+    void showPausePopup(bool show);
     void setInfoData(PopupInfo::infoPopupCloseType closeType, const std::string& text,
                      PopupInfo::infoPopupPictureType picture, int priority, bool titleOnly,
-                     PopupCallbackManager::popupCallbackMethod callbackMethod, PopupArgs args) {}
-    void showInfoPopup(bool show) {}
-    bool showPopupInQueue() { return false; }
+                     PopupCallbackManager::popupCallbackMethod callbackMethod, PopupArgs args);
+    void showInfoPopup(bool show);
+    bool showPopupInQueue();
     void showTip(bool isTimeChallenge, bool closeWithOk, const std::string& text, float autoFadeDuration,
-                 PopupCallbackManager::popupCallbackMethod callbackMethod, PopupArgs args) {}
-    void hideTip() {}
+                 PopupCallbackManager::popupCallbackMethod callbackMethod, PopupArgs args);
+    void hideTip();
     void showSocialPopup(const std::string& text, bool showYesNoButtons, bool showOkButton, int reward,
-                         bool rewardInGold) {}
-    void hideSocialPopup() {}
-    bool isSocialPopupVisible() const { return false; }
-    void hideRewardPopup() {}
-    void showUpgradeCharacterPopup() {}
-    void hideCharacterPopup() {}
+                         bool rewardInGold);
+    void hideSocialPopup();
+    bool isSocialPopupVisible() const;
+    void hideRewardPopup();
+    void showUpgradeCharacterPopup();
+    void hideCharacterPopup();
 
-    Ref<EveryplayReplayer> replayer;
+    Ref<EveryplayReplayer> replayer;  ///< optional
+
+private:
+    LabelController& labels() const;
+    PopupController& popups() const;
+
+    GUIElements elements;
+    InteractionController::InteractionType interactionType{};
+    // What was asked for last.
+    bool turnControllsOn = false;
+    bool turnTimerOn = false;
+    bool interactionOn = false;
+    bool PauesOn = false;
+    bool PointsOn = false;
+    bool turnResourcesOn = false;
 };
 
 }  // namespace qm

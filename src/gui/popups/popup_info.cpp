@@ -1,12 +1,60 @@
 #include "gui/popups/popup_info.h"
 
+#include "gui/panels/panel_animation_info.h"
+#include "gui/popups/popup_info_priority.h"
 #include "platform/core/log.h"
 #include "platform/scene/type.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 
 namespace qm {
 
 void PopupInfo::PopupPictures::describe(Record<PopupPictures>& record) {
     record.field("picture", &PopupPictures::picture).field("pictureType", &PopupPictures::pictureType);
+}
+
+void PopupInfo::GUIElements::describe(Record<GUIElements>& record) {
+record.field("mainLabel", &GUIElements::mainLabel)
+.field("titleBarText", &GUIElements::titleBarText)
+.field("titleBar", &GUIElements::titleBar)
+.field("mainData", &GUIElements::mainData)
+.field("close", &GUIElements::close)
+.field("yes", &GUIElements::yes)
+.field("no", &GUIElements::no)
+.field("ok", &GUIElements::ok)
+.field("pictures", &GUIElements::pictures);
+}
+
+void PopupInfo::describe(Type<PopupInfo>& type) {
+    type.field("elements", &PopupInfo::elements).method("callbackIfExist", &PopupInfo::callbackIfExist);
+}
+
+void PopupInfo::setInfoData(const PopupInfoPriority& popupInfo) {
+    setInfoData(popupInfo.CloseType(), popupInfo.Text(), popupInfo.Picture(), popupInfo.TitleOnly(),
+                popupInfo.CallbackMethod(), popupInfo.Args());
+}
+
+void PopupInfo::setInfoData(infoPopupCloseType buttons, const std::string& text, infoPopupPictureType picture,
+                            bool onlyTitle, PopupCallbackManager::popupCallbackMethod callback, PopupArgs callbackArgs) {
+    closeType = buttons;
+    elements.titleBar->setEnabled(onlyTitle);
+    elements.titleBarText->setText(onlyTitle ? text : "");
+    elements.mainLabel->setText(onlyTitle ? "" : text);
+    for (const PopupPictures& each : elements.pictures) each.picture->setActive(each.pictureType == picture);
+    callbackMethod = callback;
+    args = std::move(callbackArgs);
+}
+
+void PopupInfo::showPopup(bool show) {
+    elements.mainData->Animate(show, false);
+    elements.close->Animate(show && closeType == infoPopupCloseType::Close, false);
+    elements.ok->Animate(show && closeType == infoPopupCloseType::Ok, false);
+    elements.yes->Animate(show && closeType == infoPopupCloseType::YesNo, false);
+    elements.no->Animate(show && closeType == infoPopupCloseType::YesNo, false);
+}
+
+void PopupInfo::callbackIfExist() {
+    if (callbackMethod) callbackMethod(args);
 }
 
 PopupInfo::infoPopupPictureType PopupInfo::levelParamsToPopupPictureType(const LevelParams& level) {

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "flow/levels/level_params.h"
+#include "gui/popups/popup_callback_manager.h"
 #include "platform/scene/component.h"
 
 namespace qm {
+
+class Label;
+class PanelAnimationInfo;
+class PopupInfoPriority;
+class Sprite;
 
 /// The view that shows one info popup at a time.
 class PopupInfo : public Component {
@@ -42,10 +51,33 @@ public:
         infoPopupPictureType pictureType = infoPopupPictureType::None;
     };
 
+    struct GUIElements {
+        static void describe(Record<GUIElements>& record);
+
+        Ref<Label> mainLabel;
+        Ref<Label> titleBarText;
+        Ref<Sprite> titleBar;
+        Ref<PanelAnimationInfo> mainData, close, yes, no, ok;
+        std::vector<PopupPictures> pictures;
+    };
+
+    static void describe(Type<PopupInfo>& type);
+
     /// None, with a warning, for a level that has no picture.
     static infoPopupPictureType levelParamsToPopupPictureType(const LevelParams& level);
 
-    // TODO(gui): the view itself.
+    void setInfoData(const PopupInfoPriority& popupInfo);
+    /// With `onlyTitle` the text goes into the title bar instead of the body.
+    void setInfoData(infoPopupCloseType buttons, const std::string& text, infoPopupPictureType picture, bool onlyTitle,
+                     PopupCallbackManager::popupCallbackMethod callback, PopupArgs callbackArgs);
+    void showPopup(bool show);
+    void callbackIfExist();
+
+private:
+    GUIElements elements;
+    infoPopupCloseType closeType = infoPopupCloseType::Ok;
+    PopupCallbackManager::popupCallbackMethod callbackMethod = nullptr;
+    PopupArgs args;
 };
 
 }  // namespace qm

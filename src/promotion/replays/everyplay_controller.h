@@ -22,6 +22,7 @@ public:
     void stopRecording() {}
     void removeRecording() {}
     void tryToPlayLastRecording() {}
+    bool isRecordingAndReturnThumbnail() const { return false; }
     bool getRecording() const { return false; }
     bool getRecordingFinished() const { return false; }
     void setMetadata(const std::string& key, const std::string& value) {}

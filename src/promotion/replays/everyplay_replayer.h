@@ -8,6 +8,10 @@ namespace qm {
 class EveryplayReplayer : public Component {
 public:
     // TODO(promotion): only what the level calls is declared, and does nothing yet.
+    bool showReplayerInPosition(int index, bool showWhenReady) { return false; }
+    void setDefaultFrame(int index) {}
+    void startStopCoroutine() {}
+    void startShowFrameCoroutine() {}
     void stopStopCoroutine() {}
     void stopShowFrameCoroutine() {}
     void hideReplayer() {}
