@@ -5,6 +5,7 @@
 #include "economy/dressing/shoes_list.h"
 #include "economy/dressing/stuff_customization_initializer.h"
 #include "economy/dressing/stuff_initializer.h"
+#include "economy/time_to_upgrade_character.h"
 #include "economy/wallet/add_custom_stuff.h"
 #include "economy/wallet/gameplay_resources.h"
 #include "platform/scene/type.h"
@@ -12,6 +13,7 @@
 namespace qm {
 
 void registerEconomyTypes(TypeRegistry& types) {
+    types.add<TimeToUpgradeCharacter>();
     types.add<MainCharacters, StuffSingleton>();
     types.add<ShoesList, StuffCustomizationInitializer, StuffInitializer>();
     types.add<AddCustomStuff, GameplayResources>();

@@ -1,6 +1,7 @@
 #include "flow/types.h"
 
 #include "flow/doors/door_controller.h"
+#include "flow/doors/doors.h"
 #include "flow/doors/game_mode_controller.h"
 #include "flow/game_state.h"
 #include "flow/level_select/choose_level_controller.h"
@@ -21,6 +22,12 @@
 #include "flow/startup/developer_harnesses.h"
 #include "flow/startup/splash_screens.h"
 #include "flow/startup/stand_ins.h"
+#include "flow/tips/developer_tips.h"
+#include "flow/tips/time_controller.h"
+#include "flow/tips/tip_controller.h"
+#include "flow/tips/tip_invoke.h"
+#include "flow/tips/tip_popup.h"
+#include "flow/tutorial/tutorial_singleton.h"
 #include "platform/scene/type.h"
 
 namespace qm {
@@ -35,7 +42,9 @@ void registerFlowTypes(TypeRegistry& types) {
     types.add<GameState, Levels, LevelStatsManager, UnlockLevelPopup>();
     types.add<GameflowController, ObjectInitializer, TimeChallengeActivator>();
     types.add<Combo, PointController, Points, PointsOnCollision>();
-    types.add<DoorController, GameModeController>();
+    types.add<Doors, DoorController, GameModeController, DayOnly, NightOnly>();
+    types.add<TutorialSingleton, TipInvoke, TipController, TipPopup, TimeController>();
+    types.add<TestTip, TestDelegate, TestDelegateReceiver>();
 }
 
 }  // namespace qm

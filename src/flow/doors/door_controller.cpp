@@ -13,8 +13,8 @@ namespace qm {
 
 void DoorController::describe(Type<DoorController>& type) {
     type.field("guiController", &DoorController::guiController)
-.field("playerLayer", &DoorController::playerLayer)
-.field("mapDoorsEnabled", &DoorController::mapDoorsEnabled);
+        .field("playerLayer", &DoorController::playerLayer)
+        .field("mapDoorsEnabled", &DoorController::mapDoorsEnabled);
 }
 
 bool DoorController::isBlocked(const LevelParams& level) const {
@@ -47,7 +47,8 @@ void DoorController::doorsExit(Doors& doors) {
     popupWasDisplayed = buttonWasDisplayed = false;
 }
 
-bool DoorController::findUnlockRequirements(LevelParams levelToUnlock, LevelUnlockRequirments& unlockRequirements) const {
+bool DoorController::findUnlockRequirements(LevelParams levelToUnlock,
+                                            LevelUnlockRequirments& unlockRequirements) const {
     unlockRequirements = {levelToUnlock};
     return Levels::Instance()->findUnlockRequirements(levelToUnlock, unlockRequirements);
 }

@@ -10,10 +10,10 @@ namespace qm {
 
 void Doors::describe(Type<Doors>& type) {
     type.field("levelToOpen", &Doors::levelToOpen)
-.field("autoDisplayFirstTime", &Doors::autoDisplayFirstTime)
-.field("autoDisplayNextTime", &Doors::autoDisplayNextTime)
-.field("saveDisplayInPrefs", &Doors::saveDisplayInPrefs)
-.field("doorController", &Doors::doorController);
+        .field("autoDisplayFirstTime", &Doors::autoDisplayFirstTime)
+        .field("autoDisplayNextTime", &Doors::autoDisplayNextTime)
+        .field("saveDisplayInPrefs", &Doors::saveDisplayInPrefs)
+        .field("doorController", &Doors::doorController);
 }
 
 void Doors::onStart() {

@@ -24,8 +24,8 @@ void setAllActive(const GameModeController::Objects& objects, bool active) {
 
 template <class Marker>
 void collectMarked(GameModeController::Objects& objects, GameModeController::Objects& doors) {
-    for (const Ref<Component> marker : Object::findAll<Marker>(Inactive::Include)) {
-        (marker->sibling<Doors>() ? doors : objects).push_back(marker->object());
+    for (const Ref<Marker>& marker : Object::findAll<Marker>(Inactive::Include)) {
+        (marker->template sibling<Doors>() ? doors : objects).push_back(marker->object());
     }
 }
 
@@ -38,14 +38,14 @@ void chooseQuality(Ref<Object> wanted, Ref<Object> other) {
 
 void GameModeController::describe(Type<GameModeController>& type) {
     type.field("qualityController", &GameModeController::qualityController)
-.field("qualityControllerNight", &GameModeController::qualityControllerNight)
-.field("mainLight", &GameModeController::mainLight)
-.field("dayObjects", &GameModeController::dayObjects)
-.field("nightObjects", &GameModeController::nightObjects)
-.field("dayDoors", &GameModeController::dayDoors)
-.field("nightDoors", &GameModeController::nightDoors)
-.field("torchEnabled", &GameModeController::torchEnabled)
-.field("torchHeight", &GameModeController::torchHeight);
+        .field("qualityControllerNight", &GameModeController::qualityControllerNight)
+        .field("mainLight", &GameModeController::mainLight)
+        .field("dayObjects", &GameModeController::dayObjects)
+        .field("nightObjects", &GameModeController::nightObjects)
+        .field("dayDoors", &GameModeController::dayDoors)
+        .field("nightDoors", &GameModeController::nightDoors)
+        .field("torchEnabled", &GameModeController::torchEnabled)
+        .field("torchHeight", &GameModeController::torchHeight);
 }
 
 Ref<GameModeController> GameModeController::Instance() {

@@ -16,7 +16,8 @@ Ref<TipController> TipController::Instance() {
 
 void TipController::showTip(bool closeWithOk, const std::string& text, float autoFadeDuration,
                             PopupCallbackManager::popupCallbackMethod callbackMethod, PopupArgs args) {
-    if (guiController) guiController->showTip(false, closeWithOk, text, autoFadeDuration, callbackMethod, std::move(args));
+    if (guiController)
+        guiController->showTip(false, closeWithOk, text, autoFadeDuration, callbackMethod, std::move(args));
 }
 
 }  // namespace qm

@@ -11,14 +11,14 @@ namespace qm {
 
 void TipInvoke::describe(Type<TipInvoke>& type) {
     type.field("textLocalizationKey", &TipInvoke::textLocalizationKey)
-.field("invokeAfterMin", &TipInvoke::invokeAfterMin)
-.field("invokeAfterMax", &TipInvoke::invokeAfterMax)
-.field("probability", &TipInvoke::probability)
-.field("closeTipWithOk", &TipInvoke::closeTipWithOk)
-.field("autoFadeDuration", &TipInvoke::autoFadeDuration)
-.field("invokeOnStart", &TipInvoke::invokeOnStart)
-.field("activeTip", &TipInvoke::activeTip)
-.field("activeOnlyOnce", &TipInvoke::activeOnlyOnce);
+        .field("invokeAfterMin", &TipInvoke::invokeAfterMin)
+        .field("invokeAfterMax", &TipInvoke::invokeAfterMax)
+        .field("probability", &TipInvoke::probability)
+        .field("closeTipWithOk", &TipInvoke::closeTipWithOk)
+        .field("autoFadeDuration", &TipInvoke::autoFadeDuration)
+        .field("invokeOnStart", &TipInvoke::invokeOnStart)
+        .field("activeTip", &TipInvoke::activeTip)
+        .field("activeOnlyOnce", &TipInvoke::activeOnlyOnce);
     type.method("invokeTip", &TipInvoke::invokeTip)
         .method("showTip", &TipInvoke::showTip)
         .method("breakInvoke", &TipInvoke::breakInvoke);

@@ -10,11 +10,11 @@ namespace qm {
 
 void TipPopup::tipGUI::describe(Record<tipGUI>& record) {
     record.field("tipText", &tipGUI::tipText)
-.field("backgroundAnimation", &tipGUI::backgroundAnimation)
-.field("okAnimation", &tipGUI::okAnimation)
-.field("noAnimation", &tipGUI::noAnimation)
-.field("yesAnimation", &tipGUI::yesAnimation)
-.field("timeChallengeSymbol", &tipGUI::timeChallengeSymbol);
+        .field("backgroundAnimation", &tipGUI::backgroundAnimation)
+        .field("okAnimation", &tipGUI::okAnimation)
+        .field("noAnimation", &tipGUI::noAnimation)
+        .field("yesAnimation", &tipGUI::yesAnimation)
+        .field("timeChallengeSymbol", &tipGUI::timeChallengeSymbol);
 }
 
 void TipPopup::describe(Type<TipPopup>& type) {

@@ -27,13 +27,13 @@ constexpr Vec3 BOX_ASIDE{-60, 0, 0};
 void TutorialSingleton::describe(Type<TutorialSingleton>& type) {
     using Self = TutorialSingleton;
     type.field("tutorialInfoBoxAnimation", &Self::tutorialInfoBoxAnimation)
-.field("TutorialText", &Self::TutorialText)
-.field("BlackBackground", &Self::BlackBackground)
-.field("TouchLayer", &Self::TouchLayer)
-.field("clockRenderer", &Self::clockRenderer)
-.field("TutorialTipPosition", &Self::TutorialTipPosition)
-.field("comboTutorialinteraction", &Self::comboTutorialinteraction)
-.field("invokesToDisable", &Self::invokesToDisable);
+        .field("TutorialText", &Self::TutorialText)
+        .field("BlackBackground", &Self::BlackBackground)
+        .field("TouchLayer", &Self::TouchLayer)
+        .field("clockRenderer", &Self::clockRenderer)
+        .field("TutorialTipPosition", &Self::TutorialTipPosition)
+        .field("comboTutorialinteraction", &Self::comboTutorialinteraction)
+        .field("invokesToDisable", &Self::invokesToDisable);
     type.method("nextState", &Self::nextState)
         .method("ComboTutorial_1", &Self::ComboTutorial_1)
         .method("ComboTutorial_2", &Self::ComboTutorial_2)
@@ -78,15 +78,9 @@ void TutorialSingleton::showNextState() {
 void TutorialSingleton::showControl(int step) {
     switch (step) {
         case SHOW_JOYSTICK: return guiController->showJoystick();
-        case SHOW_JUMP_BUTTON:
-            guiController->showJump();
-            return announce(StringKeys::TUTORIAL_JUMP_BUTTON);
-        case SHOW_SCRATCH_BUTTON:
-            guiController->showScratch();
-            return announce(StringKeys::TUTORIAL_SCRATCH_BUTTON);
-        case SHOW_INTERACTION:
-            guiController->showInteraction();
-            return announce(StringKeys::TUTORIAL_INTERACTION);
+        case SHOW_JUMP_BUTTON: guiController->showJump(); return announce(StringKeys::TUTORIAL_JUMP_BUTTON);
+        case SHOW_SCRATCH_BUTTON: guiController->showScratch(); return announce(StringKeys::TUTORIAL_SCRATCH_BUTTON);
+        case SHOW_INTERACTION: guiController->showInteraction(); return announce(StringKeys::TUTORIAL_INTERACTION);
         case TIME_CHALLENGE_TUTORIAL:
             clockRenderer->setEnabled(true);
             return announce(StringKeys::TUTORIAL_TIME_CHALLENGE);

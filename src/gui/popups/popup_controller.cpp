@@ -19,14 +19,14 @@ namespace qm {
 
 void PopupController::describe(Type<PopupController>& type) {
     type.field("recordPopup", &PopupController::recordPopup)
-.field("pausePopup", &PopupController::pausePopup)
-.field("infoPopup", &PopupController::infoPopup)
-.field("tipPopup", &PopupController::tipPopup)
-.field("socialPopup", &PopupController::socialPopup)
-.field("unlockLevelPopup", &PopupController::unlockLevelPopup)
-.field("timeToUpgrade", &PopupController::timeToUpgrade)
-.field("PopupBackground", &PopupController::PopupBackground)
-.field("guiBindings", &PopupController::guiBindings);
+        .field("pausePopup", &PopupController::pausePopup)
+        .field("infoPopup", &PopupController::infoPopup)
+        .field("tipPopup", &PopupController::tipPopup)
+        .field("socialPopup", &PopupController::socialPopup)
+        .field("unlockLevelPopup", &PopupController::unlockLevelPopup)
+        .field("timeToUpgrade", &PopupController::timeToUpgrade)
+        .field("PopupBackground", &PopupController::PopupBackground)
+        .field("guiBindings", &PopupController::guiBindings);
     type.method("infoPopupYesPressed", &PopupController::infoPopupYesPressed)
         .method("infoPopupNoPressed", &PopupController::infoPopupNoPressed)
         .method("buyLevelPressed", &PopupController::buyLevelPressed)
@@ -38,7 +38,8 @@ void PopupController::setInfoData(PopupInfo::infoPopupCloseType closeType, const
                                   PopupCallbackManager::popupCallbackMethod callbackMethod, PopupArgs args) {
     StaticHelpers::Log("PopupController, setInfoData(), Popup: " + std::string(enumName(picture)));
     const auto place = std::ranges::upper_bound(infoPopupsPriorityList, priority, {}, &PopupInfoPriority::Priority);
-    infoPopupsPriorityList.emplace(place, priority, closeType, text, picture, titleOnly, callbackMethod, std::move(args));
+    infoPopupsPriorityList.emplace(place, priority, closeType, text, picture, titleOnly, callbackMethod,
+                                   std::move(args));
     if (currentInfoPopup) return;
     StaticHelpers::Log("PopupController, setInfoData(), currentPopup == null");
     takeNextPopup();

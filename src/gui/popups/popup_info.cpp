@@ -14,15 +14,15 @@ void PopupInfo::PopupPictures::describe(Record<PopupPictures>& record) {
 }
 
 void PopupInfo::GUIElements::describe(Record<GUIElements>& record) {
-record.field("mainLabel", &GUIElements::mainLabel)
-.field("titleBarText", &GUIElements::titleBarText)
-.field("titleBar", &GUIElements::titleBar)
-.field("mainData", &GUIElements::mainData)
-.field("close", &GUIElements::close)
-.field("yes", &GUIElements::yes)
-.field("no", &GUIElements::no)
-.field("ok", &GUIElements::ok)
-.field("pictures", &GUIElements::pictures);
+    record.field("mainLabel", &GUIElements::mainLabel)
+        .field("titleBarText", &GUIElements::titleBarText)
+        .field("titleBar", &GUIElements::titleBar)
+        .field("mainData", &GUIElements::mainData)
+        .field("close", &GUIElements::close)
+        .field("yes", &GUIElements::yes)
+        .field("no", &GUIElements::no)
+        .field("ok", &GUIElements::ok)
+        .field("pictures", &GUIElements::pictures);
 }
 
 void PopupInfo::describe(Type<PopupInfo>& type) {
@@ -35,7 +35,8 @@ void PopupInfo::setInfoData(const PopupInfoPriority& popupInfo) {
 }
 
 void PopupInfo::setInfoData(infoPopupCloseType buttons, const std::string& text, infoPopupPictureType picture,
-                            bool onlyTitle, PopupCallbackManager::popupCallbackMethod callback, PopupArgs callbackArgs) {
+                            bool onlyTitle, PopupCallbackManager::popupCallbackMethod callback,
+                            PopupArgs callbackArgs) {
     closeType = buttons;
     elements.titleBar->setEnabled(onlyTitle);
     elements.titleBarText->setText(onlyTitle ? text : "");

@@ -19,8 +19,13 @@ public:
     PopupInfoPriority(int priority, PopupInfo::infoPopupCloseType closeType, std::string text,
                       PopupInfo::infoPopupPictureType picture, bool titleOnly,
                       PopupCallbackManager::popupCallbackMethod callbackMethod, PopupArgs args)
-        : priority(priority), closeType(closeType), text(std::move(text)), picture(picture), titleOnly(titleOnly),
-          callbackMethod(callbackMethod), args(std::move(args)) {}
+        : priority(priority),
+          closeType(closeType),
+          text(std::move(text)),
+          picture(picture),
+          titleOnly(titleOnly),
+          callbackMethod(callbackMethod),
+          args(std::move(args)) {}
 
     int Priority() const { return priority; }
     PopupInfo::infoPopupCloseType CloseType() const { return closeType; }

@@ -4,6 +4,7 @@
 #include "gui/popups/reward_popup.h"
 #include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
+#include "platform/render/asset_codecs.h"
 #include "platform/scene/time.h"
 #include "platform/scene/type.h"
 #include "platform/widgets/label.h"
@@ -42,34 +43,34 @@ void playInRealTime(Animation& player, const std::string& clip, float speed) {
 
 void RecordPopup::GuiElements::describe(Record<GuiElements>& record) {
     record.field("FirstStarAlpha", &GuiElements::FirstStarAlpha)
-.field("FirstStarScale", &GuiElements::FirstStarScale)
-.field("SecondStarAlpha", &GuiElements::SecondStarAlpha)
-.field("SecondStarScale", &GuiElements::SecondStarScale)
-.field("ThirdStarAlpha", &GuiElements::ThirdStarAlpha)
-.field("ThirdStarScale", &GuiElements::ThirdStarScale)
-.field("previousRecordStars", &GuiElements::previousRecordStars)
-.field("GoldSprite", &GuiElements::GoldSprite)
-.field("GemsSprite", &GuiElements::GemsSprite)
-.field("goldValue", &GuiElements::goldValue)
-.field("gemsValue", &GuiElements::gemsValue)
-.field("TotalPoints", &GuiElements::TotalPoints)
-.field("previousRecord", &GuiElements::previousRecord)
-.field("TitleLabel", &GuiElements::TitleLabel)
-.field("shakeClip", &GuiElements::shakeClip)
-.field("MainMenuAnimation", &GuiElements::MainMenuAnimation)
-.field("RestartAnimation", &GuiElements::RestartAnimation)
-.field("ReturnAnimation", &GuiElements::ReturnAnimation)
-.field("FacebookAnimation", &GuiElements::FacebookAnimation)
-.field("TwitterAnimation", &GuiElements::TwitterAnimation)
-.field("CloseAnimation", &GuiElements::CloseAnimation)
-.field("GemAnimation", &GuiElements::GemAnimation)
-.field("GoldAnimation", &GuiElements::GoldAnimation)
-.field("BackgroundAnimation", &GuiElements::BackgroundAnimation)
-.field("StarsAnimation", &GuiElements::StarsAnimation)
-.field("ShareWithFriends", &GuiElements::ShareWithFriends)
-.field("rewardPopup", &GuiElements::rewardPopup)
-.field("restartButtonPulse", &GuiElements::restartButtonPulse)
-.field("resumeButtonPulse", &GuiElements::resumeButtonPulse);
+        .field("FirstStarScale", &GuiElements::FirstStarScale)
+        .field("SecondStarAlpha", &GuiElements::SecondStarAlpha)
+        .field("SecondStarScale", &GuiElements::SecondStarScale)
+        .field("ThirdStarAlpha", &GuiElements::ThirdStarAlpha)
+        .field("ThirdStarScale", &GuiElements::ThirdStarScale)
+        .field("previousRecordStars", &GuiElements::previousRecordStars)
+        .field("GoldSprite", &GuiElements::GoldSprite)
+        .field("GemsSprite", &GuiElements::GemsSprite)
+        .field("goldValue", &GuiElements::goldValue)
+        .field("gemsValue", &GuiElements::gemsValue)
+        .field("TotalPoints", &GuiElements::TotalPoints)
+        .field("previousRecord", &GuiElements::previousRecord)
+        .field("TitleLabel", &GuiElements::TitleLabel)
+        .field("shakeClip", &GuiElements::shakeClip)
+        .field("MainMenuAnimation", &GuiElements::MainMenuAnimation)
+        .field("RestartAnimation", &GuiElements::RestartAnimation)
+        .field("ReturnAnimation", &GuiElements::ReturnAnimation)
+        .field("FacebookAnimation", &GuiElements::FacebookAnimation)
+        .field("TwitterAnimation", &GuiElements::TwitterAnimation)
+        .field("CloseAnimation", &GuiElements::CloseAnimation)
+        .field("GemAnimation", &GuiElements::GemAnimation)
+        .field("GoldAnimation", &GuiElements::GoldAnimation)
+        .field("BackgroundAnimation", &GuiElements::BackgroundAnimation)
+        .field("StarsAnimation", &GuiElements::StarsAnimation)
+        .field("ShareWithFriends", &GuiElements::ShareWithFriends)
+        .field("rewardPopup", &GuiElements::rewardPopup)
+        .field("restartButtonPulse", &GuiElements::restartButtonPulse)
+        .field("resumeButtonPulse", &GuiElements::resumeButtonPulse);
 }
 
 void RecordPopup::describe(Type<RecordPopup>& type) {
@@ -171,7 +172,8 @@ Routine RecordPopup::showSequence() {
 }
 
 void RecordPopup::showButtons(bool show) {
-    for (const auto& button : {elements.MainMenuAnimation, elements.RestartAnimation, elements.ReturnAnimation, elements.FacebookAnimation, elements.TwitterAnimation, elements.CloseAnimation}) {
+    for (const auto& button : {elements.MainMenuAnimation, elements.RestartAnimation, elements.ReturnAnimation,
+                               elements.FacebookAnimation, elements.TwitterAnimation, elements.CloseAnimation}) {
         button->Animate(show, forceFastshow);
     }
     if (show) elements.ShareWithFriends->setLocalPosition(everyPlayOn ? OFF_SCREEN : Vec3(0));
@@ -216,7 +218,8 @@ void RecordPopup::shakeStar() {
 }
 
 void RecordPopup::popStarsUpTo(float score) {
-    static constexpr std::array SHAKES = {&RecordPopup::shakeStar<0>, &RecordPopup::shakeStar<1>, &RecordPopup::shakeStar<2>};
+    static constexpr std::array SHAKES = {&RecordPopup::shakeStar<0>, &RecordPopup::shakeStar<1>,
+                                          &RecordPopup::shakeStar<2>};
     for (int index = 0; index < STAR_COUNT; ++index) {
         const Star next = star(index);
         if (score < next.threshold || std::exchange(starShown[index], true)) continue;
@@ -265,7 +268,8 @@ void RecordPopup::reset() {
         each.alpha.setEnabled(false);
         each.alpha.sibling<Sprite>()->setAlpha(0);
     }
-    for (const auto& section : {elements.BackgroundAnimation, elements.StarsAnimation, elements.GemAnimation, elements.GoldAnimation}) {
+    for (const auto& section :
+         {elements.BackgroundAnimation, elements.StarsAnimation, elements.GemAnimation, elements.GoldAnimation}) {
         section->Animate(false, false);
     }
     showButtons(false);

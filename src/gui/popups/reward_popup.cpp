@@ -9,9 +9,9 @@ namespace qm {
 
 void RewardPopup::describe(Type<RewardPopup>& type) {
     type.field("panelAnimation", &RewardPopup::panelAnimation)
-.field("RewardValue", &RewardPopup::RewardValue)
-.field("GoldObject", &RewardPopup::GoldObject)
-.field("GemsObject", &RewardPopup::GemsObject);
+        .field("RewardValue", &RewardPopup::RewardValue)
+        .field("GoldObject", &RewardPopup::GoldObject)
+        .field("GemsObject", &RewardPopup::GemsObject);
     type.method("closeRewardPanel", &RewardPopup::closeRewardPanel);
 }
 

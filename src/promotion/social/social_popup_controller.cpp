@@ -10,20 +10,21 @@ namespace qm {
 void SocialPopupController::describe(Type<SocialPopupController>& type) {
     using Self = SocialPopupController;
     type.field("SocialInfoPopupAnimation", &Self::SocialInfoPopupAnimation)
-.field("YesButtonAnimation", &Self::YesButtonAnimation)
-.field("NoButtonAnimation", &Self::NoButtonAnimation)
-.field("OkButtonAnimation", &Self::OkButtonAnimation)
-.field("CloseButtonAnimation", &Self::CloseButtonAnimation)
-.field("PopupText", &Self::PopupText)
-.field("PopupTextCongratulations", &Self::PopupTextCongratulations)
-.field("PopupTextEarned", &Self::PopupTextEarned)
-.field("PopupTextRewardValue", &Self::PopupTextRewardValue)
-.field("GemSprite", &Self::GemSprite)
-.field("GoldSprite", &Self::GoldSprite);
+        .field("YesButtonAnimation", &Self::YesButtonAnimation)
+        .field("NoButtonAnimation", &Self::NoButtonAnimation)
+        .field("OkButtonAnimation", &Self::OkButtonAnimation)
+        .field("CloseButtonAnimation", &Self::CloseButtonAnimation)
+        .field("PopupText", &Self::PopupText)
+        .field("PopupTextCongratulations", &Self::PopupTextCongratulations)
+        .field("PopupTextEarned", &Self::PopupTextEarned)
+        .field("PopupTextRewardValue", &Self::PopupTextRewardValue)
+        .field("GemSprite", &Self::GemSprite)
+        .field("GoldSprite", &Self::GoldSprite);
     type.method("hidePopup", &Self::hidePopup);
 }
 
-void SocialPopupController::showPopup(const std::string& text, bool showYesNoButtons, bool showOkButton, int reward, bool rewardInGold) {
+void SocialPopupController::showPopup(const std::string& text, bool showYesNoButtons, bool showOkButton, int reward,
+                                      bool rewardInGold) {
     const bool rewarded = reward > 0;
     PopupText->setText(text);
     PopupText->setEnabled(!rewarded);
@@ -42,7 +43,8 @@ void SocialPopupController::showPopup(const std::string& text, bool showYesNoBut
 }
 
 void SocialPopupController::hidePopup() {
-    for (const auto& panel : {SocialInfoPopupAnimation, YesButtonAnimation, NoButtonAnimation, OkButtonAnimation, CloseButtonAnimation}) {
+    for (const auto& panel :
+         {SocialInfoPopupAnimation, YesButtonAnimation, NoButtonAnimation, OkButtonAnimation, CloseButtonAnimation}) {
         panel->Animate(false, false);
     }
 }
