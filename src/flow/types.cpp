@@ -12,6 +12,7 @@
 #include "flow/levels/unlock_level_popup.h"
 #include "flow/loading/loading_controller.h"
 #include "flow/menu/main_menu_controller.h"
+#include "flow/menu/menu_mascot.h"
 #include "flow/menu/returner.h"
 #include "flow/play/gameflow_controller.h"
 #include "flow/play/object_initializer.h"
@@ -37,7 +38,7 @@ void registerFlowTypes(TypeRegistry& types) {
     types.add<ConnectStandIn, CustomizationStandIn, LogoutStandIn>();
     types.add<testLevelData, testLoading, TestTurnLoadinOff, SplashScreenLoader, cPA, testChooseLevel,
               testInitializer>();
-    types.add<MainMenuController, Returner, LoadingController>();
+    types.add<MainMenuController, MenuMascot, Returner, LoadingController>();
     types.add<ChooseLevelController, ChooseLevelData, ChooseLevelInfo, LevelSelectPrefs, LevelRequiredPopup>();
     types.add<GameState, Levels, LevelStatsManager, UnlockLevelPopup>();
     types.add<GameflowController, ObjectInitializer, TimeChallengeActivator>();

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     using namespace qm::tour;
 
     std::vector<Leg> legs;
+    addScreenLegs(legs);
     addLevelLegs(legs);
 
     std::vector<std::string> names;

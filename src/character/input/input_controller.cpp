@@ -12,9 +12,18 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/type.h"
+#include "state/prefs_keys_main.h"
 #include "world/interactions/interaction_controller.h"
 
 namespace qm {
+namespace {
+
+/// The player's setting, from half the authored speed to twice that.
+float cameraSpeed() {
+    return std::exp2(2 * clamp01(PrefsKeysMain::getCameraSensitivity()) - 1);
+}
+
+}  // namespace
 namespace {
 
 constexpr float TAP_REACH = 8;
@@ -57,11 +66,11 @@ void InputController::attack1() {
 }
 
 void InputController::processSwipe(Vec2 moveDirection) {
-    moveController->rotateCamera(moveDirection);
+    moveController->rotateCamera(moveDirection * cameraSpeed());
 }
 
 void InputController::endSwipeWithValue(Vec2 moveDirection) {
-    moveController->endCameraRotation(moveDirection);
+    moveController->endCameraRotation(moveDirection * cameraSpeed());
 }
 
 void InputController::saveTimeToUpgradePrefs() {
