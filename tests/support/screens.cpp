@@ -3,6 +3,7 @@
 #include "flow/levels/levels.h"
 #include "flow/menu/main_menu_controller.h"
 #include "gui/overlay/info_feedback.h"
+#include "platform/scene/runtime.h"
 #include "platform/widgets/localization.h"
 #include "support/menu_visit.h"
 
@@ -65,8 +66,9 @@ auto toMessage(const char* key, int gold, int gems) {
     };
 }
 
+/// For a scene that lasts a single frame.
 auto toScene(const char* scene) {
-    return [=](Playthrough& game) { game.waitForScene(scene); };
+    return [=](Playthrough& game) { game.waitUntil(scene, [=] { return runtime().sceneName() == scene; }); };
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "gui/panels/panel_animation_info.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/type.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/tween.h"
 #include "state/prefs_keys_main.h"
@@ -52,6 +53,7 @@ void ChooseLevelController::describe(Type<ChooseLevelController>& type) {
         .field("NightLevelsAnimation", &Self::NightLevelsAnimation)
         .field("backButtonAnimation", &Self::backButtonAnimation)
         .field("unlockLevelPopup", &Self::unlockLevelPopup)
+        .field("gemBalance", &Self::gemBalance)
         .field("currentLevelTexture", &Self::currentLevelTexture)
         .field("gameModeAnimation", &Self::gameModeAnimation)
         .field("dayModeIcon", &Self::dayModeIcon)
@@ -118,6 +120,7 @@ void ChooseLevelController::chooseLevel(LevelParams level) {
     if (!isUnlocked(level)) {
         backButtonAnimation->enableCollider(false);
         backgroundAnimation->Animate(true, false);
+        if (gemBalance) gemBalance->setText(std::to_string(PrefsKeysMain::getGems()));
         const LevelUnlockRequirments requirement = requirementOf(level);
         return unlockLevelPopup->showLockedDoorPopup(level, requirement.level, requirement.stars);
     }

@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class Label;
 class PanelAnimationInfo;
 class ScaleTween;
 class Sprite;
@@ -53,6 +54,7 @@ private:
     std::vector<Ref<PanelAnimationInfo>> NightLevelsAnimation;
     Ref<PanelAnimationInfo> backButtonAnimation;
     Ref<UnlockLevelPopup> unlockLevelPopup;
+    Ref<Label> gemBalance;                 // optional
     Ref<TextureView> currentLevelTexture;  // of the info panel, where there is one
 
     // The day and night switch.

@@ -18,6 +18,9 @@ void UnlockLevelPopup::describe(Type<UnlockLevelPopup>& type) {
         .field("levelIconFloor1", &UnlockLevelPopup::levelIconFloor1)
         .field("levelIconFloor2", &UnlockLevelPopup::levelIconFloor2)
         .field("levelNumber", &UnlockLevelPopup::levelNumber)
+        .field("levelToUnlcok", &UnlockLevelPopup::levelToUnlcok)
+        .field("levelRequired", &UnlockLevelPopup::levelRequired)
+        .field("gemsToUnlock", &UnlockLevelPopup::gemsToUnlock)
         .method("hideLockedDoorPopup", &UnlockLevelPopup::hideLockedDoorPopup);
 }
 
