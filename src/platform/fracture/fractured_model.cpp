@@ -15,7 +15,8 @@ namespace {
 constexpr float BLAST_STEPS = 3;
 /// Chunks carry on the way that the whole was going, but stay in sight.
 constexpr float MAX_CARRIED_SPEED = 3.5f;
-constexpr float MAX_HOP_SPEED = 1.8f;
+/// Upwards and at random, or a tall thing would only burst along its length.
+constexpr float SCATTER_SPEED = 1;
 constexpr float MAX_SPIN = 12;
 
 }  // namespace
@@ -93,7 +94,7 @@ void FracturedModel::explode(Vec3 point, float force) {
         piece->setActive(true);
         Body& body = *piece->get<Body>();
         body.setMass((whole ? whole->mass() : 1) * share);
-        body.setVelocity(carried + UP * rng().range(MAX_HOP_SPEED / 3, MAX_HOP_SPEED));
+        body.setVelocity(carried + (UP + rng().onUnitSphere()) * SCATTER_SPEED);
         body.setAngularVelocity(rng().insideUnitSphere() * MAX_SPIN);
         body.addExplosionForce(force * share * BLAST_STEPS, point);
     }

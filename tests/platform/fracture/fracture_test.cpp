@@ -65,7 +65,7 @@ TEST(Fracture, AVaseBurstsOnceTheWayItWasHitAndItsChunksComeToRest) {
         EXPECT_EQ(chunk->sibling<Renderer>()->material(), tint);
         scatter.include(chunk->position());
     }
-    EXPECT_GT(scatter.min.z, 0);
+    EXPECT_GT(scatter.center().z, 1);
     EXPECT_LT(scatter.max.z, 7);
     EXPECT_GT(scatter.size().x, 0.5);
 }

@@ -74,6 +74,7 @@ TEST_F(Bodies, PropsComeToRestOnAMesh) {
     game.load(R"(
 - {name: Table, at: [0, 0.5, 0], scale: [12, 1, 12], MeshCollider: {}}
 - {at: [-2, 1.5, 0], rotation: [20, 30, 40], Model: example_vase, Body: 1, HullCollider: {}, repeat: {count: 5, step: [1, 0, 0]}}
+- {at: [0, 1.5, -2], rotation: [20, 30, 40], Body: 0.25, CylinderCollider: {radius: 0.05, height: 0.14}}
 - {name: Standing, at: [0, 1, 4], Model: example_vase, Body: 1, HullCollider: {}})");
     for (int i = 0; i < 250; ++i, steps(1)) body("Standing").wake();
     steps(100);
@@ -137,7 +138,7 @@ TEST_F(Bodies, AKinematicBodyPushesSleepersAside) {
 constexpr const char* STACKS = R"(
 - {name: Crate, at: [0, 0.2, 0], Body: 3, BoxCollider: 0.4, repeat: {count: 6, step: [0, 0.4, 0]}}
 - {name: Book, at: [2, 0.02, 0], Body: 0.3, BoxCollider: {size: [0.2, 0.04, 0.3]}, repeat: {count: 8, step: [0.005, 0.04, 0]}}
-- {name: Can, at: [4, 0.07, 0], Body: 0.25, CylinderCollider: {radius: 0.05, height: 0.14}, repeat: {count: [3, 4, 1], step: [0.11, 0.14, 0]}}
+- {name: Can, at: [4, 0.07, 0], Body: 0.25, CylinderCollider: {radius: 0.05, height: 0.14}, repeat: {count: [3, 5, 1], step: [0.11, 0.14, 0]}}
 - {name: Bottle, at: [6, 0.15, 0], Body: 0.5, CylinderCollider: {radius: 0.035, height: 0.3}}
 - {name: Ball, at: [8, 0.1, 0], Body: 0.5, SphereCollider: 0.1})";
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr btScalar MAX_SPIN = 25;  // radians per second
 constexpr btScalar ROLLING_RESISTANCE = 0.25;
+constexpr btScalar ROLLING_DRAG = 2;  // the share of its spin lost per second
 constexpr btScalar SLEEP_SPEED = 0.06;
 constexpr btScalar SLEEP_SPIN = 0.3;
 constexpr btScalar FLOATING_SLEEP_SPEED = 0.002;
@@ -326,11 +327,13 @@ void Actor::settle() {
     if (std::exchange(settling, false)) rigid.forceActivationState(ISLAND_SLEEPING);
 }
 
-/// Without this a ball would roll for ever.
+/// Without this a ball or a can would roll for ever. Only round things get a constant resistance: it would hold
+/// anything else up as it begins to topple.
 btVector3 Actor::slowedRolling(const btVector3& spin, btScalar seconds) const {
-    const bool round = pieces.size() == 1 && pieces[0].volume->isRound();
-    if (!round || spin.fuzzyZero() || !world.contacts().isTouching(*this)) return spin;
-    const btScalar loss = ROLLING_RESISTANCE * Physics::GRAVITY / pieces[0].volume->innerRadius() * seconds;
+    if (pieces.size() != 1 || spin.fuzzyZero() || !world.contacts().isTouching(*this)) return spin;
+    const CollisionVolume& volume = *pieces[0].volume;
+    if (!volume.isRound()) return spin * (1 - ROLLING_DRAG * seconds);
+    const btScalar loss = ROLLING_RESISTANCE * Physics::GRAVITY / volume.innerRadius() * seconds;
     return spin * std::max<btScalar>(0, 1 - loss / spin.length());
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include "platform/physics/detail/gap.h"
+#include "platform/physics/detail/triangles.h"
 
 namespace qm {
 
@@ -82,21 +82,6 @@ std::optional<SweepTouch> sweepConvex(const btConvexShape& moving, const btTrans
     }
     return std::nullopt;
 }
-
-template <class Visit>
-class TriangleVisitor : public btTriangleCallback {
-public:
-    explicit TriangleVisitor(Visit& visitor) : visit(visitor) {}
-
-    void processTriangle(btVector3* corners, int /*part*/, int /*index*/) override {
-        btTriangleShape triangle(corners[0], corners[1], corners[2]);
-        triangle.setMargin(0);
-        visit(triangle);
-    }
-
-private:
-    Visit& visit;
-};
 
 }  // namespace
 
@@ -186,10 +171,7 @@ void CollisionVolume::forEachPiece(const btTransform& pose, const Aabb& near, Vi
         }
         return;
     }
-    Aabb local;
-    btTransformAabb(near.min, near.max, 0, pose.inverse(), local.min, local.max);
-    TriangleVisitor visitor(visit);
-    static_cast<const btConcaveShape&>(*solid).processAllTriangles(&visitor, local.min, local.max);
+    forEachTriangle(*solid, pose, near, visit);
 }
 
 bool CollisionVolume::overlaps(const btTransform& pose, const btConvexShape& other,

@@ -16,7 +16,7 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     gDeactivationTime = 0.4;
 
     btContactSolverInfo& solving = getSolverInfo();
-    solving.m_numIterations = 20;
+    solving.m_numIterations = 40;
     solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     solving.m_warmstartingFactor = 1;
     solving.m_restitutionVelocityThreshold = 0.8;
@@ -24,7 +24,7 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     solving.m_linearSlop = 0.0005;
     // Overlaps are undone by moving things apart, never by giving them speed.
     solving.m_splitImpulsePenetrationThreshold = 0;
-    solving.m_erp2 = 0.4;
+    solving.m_erp2 = 0.2;
 }
 
 void Dynamics::advance(btScalar seconds, const std::function<void()>& beforeSolving) {

@@ -1,25 +1,22 @@
 #include "platform/physics/detail/polyhedron_contacts.h"
 
 #include <algorithm>
-#include <span>
-#include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <BulletCollision/NarrowPhaseCollision/btPolyhedralContactClipping.h>
 
+#include "platform/physics/detail/contact_patch.h"
 #include "platform/physics/detail/gap.h"
+#include "platform/physics/detail/triangles.h"
 
 namespace qm {
 namespace {
 
 /// The cosine within which a contact's normal counts as that of a face.
 constexpr btScalar FACE_ALIGNMENT = 0.995;
-constexpr btScalar TIE = 3e-4;
-/// Points whose depths differ by less lie equally flat.
-constexpr btScalar FLATNESS = 0.001;
-/// Points that are closer together count as one.
-constexpr btScalar SPACING = 0.002;
+constexpr btScalar ALIGNMENT_TIE = 3e-4;
+constexpr btScalar TOLERANCE = 0.001;
 
 struct Polyhedron {
     explicit Polyhedron(const btCollisionObjectWrapper& wrapper)
@@ -42,6 +39,20 @@ struct Polyhedron {
         return pose.getBasis() * best;
     }
 
+    btVector3 fixedDirection() const { return pose.getBasis() * btVector3(3, 1.1, 0.4); }
+
+    /// The vertices close to a plane, or through it, whose feet on the plane `accept` takes.
+    template <class Accept>
+    void addVerticesNear(const btVector3& normal, btScalar level, Accept accept,
+                         std::vector<PatchPoint>& points) const {
+        for (int i = 0; i < faces().m_vertices.size(); ++i) {
+            const btVector3 vertex = pose * faces().m_vertices[i];
+            const btScalar distance = vertex.dot(normal) - level;
+            const btVector3 foot = vertex - normal * distance;
+            if (distance < gContactBreakingThreshold && accept(foot)) points.push_back({foot, normal, distance});
+        }
+    }
+
     btScalar reachAlong(const btVector3& direction) const {
         return (pose * shape.localGetSupportingVertex(direction * pose.getBasis())).dot(direction) - padding();
     }
@@ -50,7 +61,7 @@ struct Polyhedron {
         const btVector3 local = pose.invXform(point);
         for (int i = 0; i < faces().m_faces.size(); ++i) {
             const btScalar* plane = faces().m_faces[i].m_plane;
-            if (btVector3(plane[0], plane[1], plane[2]).dot(local) + plane[3] > FLATNESS) return false;
+            if (btVector3(plane[0], plane[1], plane[2]).dot(local) + plane[3] > TOLERANCE) return false;
         }
         return true;
     }
@@ -60,108 +71,111 @@ struct Polyhedron {
     int index;  // within its compound
 };
 
-struct PatchPoint {
-    btVector3 position;
-    btScalar distance;
-};
-
-/// Up to four points at which one polyhedron lies against a face of another, or is about to; they are on the first.
-class Patch : public btDiscreteCollisionDetectorInterface::Result {
-public:
-    Patch(const Polyhedron& lying, const Polyhedron& base, const btVector3& baseNormal, btScalar reach) {
-        btVertexArray scratch1;
-        btVertexArray scratch2;
-        btPolyhedralContactClipping::clipHullAgainstHull(-baseNormal, base.faces(), lying.faces(), base.pose,
-                                                         lying.pose, -BT_LARGE_FLOAT, reach, scratch1, scratch2, *this);
-        addNearVertices(lying, base, baseNormal, reach);
-        if (candidates.empty()) return;
-        std::ranges::stable_sort(candidates, {}, &PatchPoint::distance);
-
-        const auto raised =
-            std::ranges::upper_bound(candidates, candidates[0].distance + FLATNESS, {}, &PatchPoint::distance);
-        keepCorners({candidates.begin(), raised}, lying.pose.getBasis() * btVector3(3, 1.1, 0.4), baseNormal);
-        while (points.size() < MANIFOLD_CACHE_SIZE && keepNextToLand()) {
-        }
+/// Gathers the points of Bullet's clipping, which come with their distance from a face of the hull clipped against.
+struct Clipped : btDiscreteCollisionDetectorInterface::Result {
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3& normal, const btVector3& point, btScalar distance) override {
+        points.push_back({point, normal, distance});
     }
 
     std::vector<PatchPoint> points;
-
-private:
-    void setShapeIdentifiersA(int, int) override {}
-    void setShapeIdentifiersB(int, int) override {}
-    void addContactPoint(const btVector3&, const btVector3& point, btScalar distance) override {
-        candidates.push_back({point, distance});
-    }
-
-    /// Without the corners of the faces next to the one it lies on, a rounded thing rocks between them for ever.
-    void addNearVertices(const Polyhedron& lying, const Polyhedron& base, const btVector3& normal, btScalar reach) {
-        const btScalar level = base.reachAlong(normal);
-        for (int i = 0; i < lying.faces().m_vertices.size(); ++i) {
-            const btVector3 vertex = lying.pose * lying.faces().m_vertices[i];
-            const btScalar distance = vertex.dot(normal) - level;
-            if (distance < reach && base.contains(vertex - normal * distance)) candidates.push_back({vertex, distance});
-        }
-    }
-
-    /// The points that span what lies flat, chosen so that they stay the same while it lies still.
-    void keepCorners(std::span<const PatchPoint> flat, const btVector3& anyFixedDirection, const btVector3& normal) {
-        const auto most = [flat](auto measure) { return std::ranges::max(flat, {}, measure); };
-        const PatchPoint first = most([&](const PatchPoint& p) { return p.position.dot(anyFixedDirection); });
-        const PatchPoint opposite = most([&](const PatchPoint& p) { return p.position.distance2(first.position); });
-        const btVector3 side = normal.cross(opposite.position - first.position);
-        keep(first);
-        keep(opposite);
-        keep(most([&](const PatchPoint& p) { return p.position.dot(side); }));
-        keep(most([&](const PatchPoint& p) { return -p.position.dot(side); }));
-    }
-
-    /// The point that would land first if it tipped over those kept so far; false when there is none left.
-    bool keepNextToLand() {
-        const auto slope = [this](const PatchPoint& point) {
-            const btScalar run = distanceToKept(point);
-            return run < SPACING ? BT_LARGE_FLOAT : (point.distance - candidates[0].distance + FLATNESS) / run;
-        };
-        return keep(std::ranges::min(candidates, {}, slope));
-    }
-
-    bool keep(const PatchPoint& point) {
-        if (distanceToKept(point) < SPACING) return false;
-        points.push_back(point);
-        return true;
-    }
-
-    btScalar distanceToKept(const PatchPoint& point) const {
-        btScalar nearest = BT_LARGE_FLOAT;
-        for (const PatchPoint& kept : points) nearest = std::min(nearest, kept.position.distance(point.position));
-        return nearest;
-    }
-
-    std::vector<PatchPoint> candidates;
 };
+
+/// The same contacts with A and B changing places.
+std::vector<PatchPoint> swapped(std::vector<PatchPoint> points) {
+    for (PatchPoint& point : points) {
+        point.onB += point.towardsA * point.distance;
+        point.towardsA = -point.towardsA;
+    }
+    return points;
+}
+
+/// Where a polyhedron, as A, lies against a face of another.
+std::vector<PatchPoint> patchOnFace(const Polyhedron& lying, const Polyhedron& base, const btVector3& normal) {
+    btVertexArray scratch1;
+    btVertexArray scratch2;
+    Clipped clipped;
+    btPolyhedralContactClipping::clipHullAgainstHull(-normal, base.faces(), lying.faces(), base.pose, lying.pose,
+                                                     -BT_LARGE_FLOAT, gContactBreakingThreshold, scratch1, scratch2,
+                                                     clipped);
+    std::vector<PatchPoint> points = swapped(std::move(clipped.points));
+    // Without the corners of the faces next to the one it lies on, a rounded thing rocks between them for ever.
+    lying.addVerticesNear(
+        normal, base.reachAlong(normal), [&](const btVector3& foot) { return base.contains(foot); }, points);
+    return reducePatch(std::move(points), lying.fixedDirection());
+}
+
+/// Empty when the two only meet edge to edge.
+std::vector<PatchPoint> facePatch(const Polyhedron& a, const Polyhedron& b, const btVector3& towardsA) {
+    const btVector3 faceOfA = a.faceNormalNearest(-towardsA);
+    const btVector3 faceOfB = b.faceNormalNearest(towardsA);
+    const btScalar fitOfA = -faceOfA.dot(towardsA);
+    const btScalar fitOfB = faceOfB.dot(towardsA);
+    if (std::max(fitOfA, fitOfB) < FACE_ALIGNMENT) return {};
+
+    // When both fit, the smaller lies on the larger: a floor bears on more of a prop than one of its faces.
+    const bool bIsLarger = b.shape.getAngularMotionDisc() >= a.shape.getAngularMotionDisc();
+    const bool liesOnB = fitOfB + (bIsLarger ? ALIGNMENT_TIE : -ALIGNMENT_TIE) > fitOfA;
+    return liesOnB ? patchOnFace(a, b, faceOfB) : swapped(patchOnFace(b, a, faceOfA));
+}
+
+/// Adds where a polyhedron, as A, meets one triangle of a mesh.
+void addTrianglePatch(const Polyhedron& a, const btTriangleShape& triangle, const btTransform& pose,
+                      std::vector<PatchPoint>& points) {
+    const Gap gap = gapBetween(a.shape, a.pose, triangle, pose);
+    const btScalar distance = gap.distance + a.padding();
+    if (distance > gContactBreakingThreshold) return;
+
+    btVector3 local;
+    triangle.calcNormal(local);
+    const btScalar fit = gap.normalOnB.dot(pose.getBasis() * local);
+    if (!(std::abs(fit) >= FACE_ALIGNMENT)) {
+        // An edge that is only near is most likely one inside a flat surface.
+        if (distance < 0) points.push_back({gap.pointOnB, gap.normalOnB, distance});
+        return;
+    }
+    const btVector3 normal = pose.getBasis() * local * (fit > 0 ? 1 : -1);
+    const auto isOver = [&](const btVector3& foot) { return triangle.isInside(pose.invXform(foot), TOLERANCE); };
+    const std::size_t before = points.size();
+    a.addVerticesNear(normal, normal.dot(pose * triangle.getVertexPtr(0)), isOver, points);
+
+    if (-a.faceNormalNearest(-normal).dot(normal) > FACE_ALIGNMENT) {
+        btVertexArray corners;
+        btVertexArray scratch;
+        Clipped clipped;
+        for (int i = 0; i < 3; ++i) corners.push_back(pose * triangle.getVertexPtr(i));
+        btPolyhedralContactClipping::clipFaceAgainstHull(normal, a.faces(), a.pose, corners, scratch, -BT_LARGE_FLOAT,
+                                                         gContactBreakingThreshold, clipped);
+        points.insert(points.end(), clipped.points.begin(), clipped.points.end());
+    }
+    if (points.size() == before) points.push_back({gap.pointOnB, normal, distance});
+}
+
+std::vector<PatchPoint> meshPatch(const Polyhedron& a, const btCollisionObjectWrapper& mesh) {
+    const btTransform& pose = mesh.getWorldTransform();
+    std::vector<PatchPoint> points;
+    forEachTriangle(*mesh.getCollisionShape(), pose, Aabb::of(a.shape, a.pose).grown(gContactBreakingThreshold),
+                    [&](const btTriangleShape& triangle) { addTrianglePatch(a, triangle, pose, points); });
+    return reducePatch(std::move(points), a.fixedDirection());
+}
 
 class PolyhedronContacts final : public btCollisionAlgorithm {
 public:
     PolyhedronContacts(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObject* a,
                        const btCollisionObject* b)
         : btCollisionAlgorithm(info), manifold(m_dispatcher->getNewManifold(a, b)) {}
-
     ~PolyhedronContacts() override { m_dispatcher->releaseManifold(manifold); }
 
-    void processCollision(const btCollisionObjectWrapper* wrapperA, const btCollisionObjectWrapper* wrapperB,
-                          const btDispatcherInfo&, btManifoldResult* result) override {
-        const Polyhedron a(*wrapperA);
-        const Polyhedron b(*wrapperB);
-        const Gap gap = gapBetween(a.shape, a.pose, b.shape, b.pose);
-        const btScalar distance = gap.distance + a.padding() + b.padding();
-        if (distance > gContactBreakingThreshold) return replacePoints({});
-
-        if (std::vector<btManifoldPoint> points = faceContacts(a, b, gap.normalOnB); !points.empty()) {
-            return replacePoints(std::move(points));
+    void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, const btDispatcherInfo&,
+                          btManifoldResult* result) override {
+        if (b->getCollisionShape()->isConcave()) {
+            replacePoints(*manifold, meshPatch(Polyhedron(*a), *b), a->m_index, b->m_index);
+        } else if (a->getCollisionShape()->isConcave()) {
+            replacePoints(*manifold, swapped(meshPatch(Polyhedron(*b), *a)), a->m_index, b->m_index);
+        } else {
+            collide(Polyhedron(*a), Polyhedron(*b), *result);
         }
-        // Edge to edge, points gather one at a time in Bullet's way.
-        result->setPersistentManifold(manifold);
-        result->addContactPoint(gap.normalOnB, gap.pointOnB - gap.normalOnB * b.padding(), distance);
-        result->refreshContactPoints();
     }
 
     btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
@@ -172,45 +186,18 @@ public:
     void getAllContactManifolds(btManifoldArray& all) override { all.push_back(manifold); }
 
 private:
-    /// None when the two only meet edge to edge.
-    std::vector<btManifoldPoint> faceContacts(const Polyhedron& a, const Polyhedron& b,
-                                              const btVector3& towardsA) const {
-        const btVector3 faceOfA = a.faceNormalNearest(-towardsA);
-        const btVector3 faceOfB = b.faceNormalNearest(towardsA);
-        const btScalar fitOfA = -faceOfA.dot(towardsA);
-        const btScalar fitOfB = faceOfB.dot(towardsA);
-        if (std::max(fitOfA, fitOfB) < FACE_ALIGNMENT) return {};
+    void collide(const Polyhedron& a, const Polyhedron& b, btManifoldResult& result) {
+        const Gap gap = gapBetween(a.shape, a.pose, b.shape, b.pose);
+        const btScalar distance = gap.distance + a.padding() + b.padding();
+        if (distance > gContactBreakingThreshold) return manifold->clearManifold();
 
-        // When both fit, the smaller lies on the larger: a floor bears on more of a prop than one of its faces.
-        const bool bIsLarger = b.shape.getAngularMotionDisc() >= a.shape.getAngularMotionDisc();
-        const bool liesOnB = fitOfB + (bIsLarger ? TIE : -TIE) > fitOfA;
-        const btVector3 normal = liesOnB ? faceOfB : -faceOfA;
-        const Patch patch =
-            liesOnB ? Patch(a, b, faceOfB, gContactBreakingThreshold) : Patch(b, a, faceOfA, gContactBreakingThreshold);
-        std::vector<btManifoldPoint> points;
-        for (const auto& [position, distance] : patch.points) {
-            const btVector3 onB = liesOnB ? position - normal * distance : position;
-            const btVector3 onA = onB + normal * distance;
-            btManifoldPoint& point =
-                points.emplace_back(manifold->getBody0()->getWorldTransform().invXform(onA),
-                                    manifold->getBody1()->getWorldTransform().invXform(onB), normal, distance);
-            point.m_positionWorldOnA = onA;
-            point.m_positionWorldOnB = onB;
-            point.m_index0 = a.index;
-            point.m_index1 = b.index;
+        if (const std::vector<PatchPoint> patch = facePatch(a, b, gap.normalOnB); !patch.empty()) {
+            return replacePoints(*manifold, patch, a.index, b.index);
         }
-        return points;
-    }
-
-    /// The solver starts from the last step's impulses, so each goes to the nearest new point.
-    void replacePoints(std::vector<btManifoldPoint> points) {
-        for (int i = 0; i < manifold->getNumContacts() && !points.empty(); ++i) {
-            const btManifoldPoint& old = manifold->getContactPoint(i);
-            const auto away = [&](const btManifoldPoint& p) { return p.m_localPointA.distance2(old.m_localPointA); };
-            std::ranges::min_element(points, {}, away)->m_appliedImpulse += old.m_appliedImpulse;
-        }
-        manifold->clearManifold();
-        for (const btManifoldPoint& point : points) manifold->addManifoldPoint(point);
+        // Edge to edge, points gather one at a time in Bullet's way.
+        result.setPersistentManifold(manifold);
+        result.addContactPoint(gap.normalOnB, gap.pointOnB - gap.normalOnB * b.padding(), distance);
+        result.refreshContactPoints();
     }
 
     btPersistentManifold* manifold;
@@ -229,9 +216,14 @@ struct Maker : btCollisionAlgorithmCreateFunc {
 
 void usePolyhedronContacts(btCollisionDispatcher& dispatcher) {
     static Maker maker;
-    dispatcher.registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, &maker);
-    dispatcher.registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &maker);
-    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, &maker);
+    constexpr std::pair<int, int> PAIRS[] = {{CONVEX_HULL_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE},
+                                             {CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
+                                             {CONVEX_HULL_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE},
+                                             {BOX_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE}};
+    for (const auto& [first, second] : PAIRS) {
+        dispatcher.registerCollisionCreateFunc(first, second, &maker);
+        dispatcher.registerCollisionCreateFunc(second, first, &maker);
+    }
 }
 
 }  // namespace qm

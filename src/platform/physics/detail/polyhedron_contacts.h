@@ -4,8 +4,8 @@ class btCollisionDispatcher;
 
 namespace qm {
 
-/// Replaces how Bullet finds the contacts of hulls with hulls and boxes. Its own way picks other points of a resting
-/// face in every step, which rocks a stack of cans until it falls.
+/// Replaces how Bullet finds the contacts of hulls, and of boxes with meshes. Its own way picks other points of a
+/// resting face in every step, which rocks a stack of cans until it falls.
 void usePolyhedronContacts(btCollisionDispatcher& dispatcher);
 
 }  // namespace qm

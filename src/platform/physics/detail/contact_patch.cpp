@@ -1,0 +1,81 @@
+#include "platform/physics/detail/contact_patch.h"
+
+#include <algorithm>
+#include <span>
+
+namespace qm {
+namespace {
+
+/// Points whose depths differ by less lie equally flat.
+constexpr btScalar FLATNESS = 0.001;
+/// Points that are closer together count as one.
+constexpr btScalar SPACING = 0.002;
+
+btScalar distanceTo(const std::vector<PatchPoint>& kept, const PatchPoint& point) {
+    btScalar nearest = BT_LARGE_FLOAT;
+    for (const PatchPoint& other : kept) nearest = std::min(nearest, other.onB.distance(point.onB));
+    return nearest;
+}
+
+bool keep(std::vector<PatchPoint>& kept, const PatchPoint& point) {
+    if (distanceTo(kept, point) < SPACING) return false;
+    kept.push_back(point);
+    return true;
+}
+
+std::vector<PatchPoint> cornersOf(std::span<const PatchPoint> flat, const btVector3& anyFixedDirection) {
+    const auto farthestAlong = [flat](const btVector3& direction) {
+        return std::ranges::max(flat, {}, [&](const PatchPoint& p) { return p.onB.dot(direction); });
+    };
+    const PatchPoint first = farthestAlong(anyFixedDirection);
+    const PatchPoint opposite =
+        std::ranges::max(flat, {}, [&](const PatchPoint& p) { return p.onB.distance2(first.onB); });
+    const btVector3 side = first.towardsA.cross(opposite.onB - first.onB);
+    std::vector<PatchPoint> kept;
+    for (const PatchPoint& corner : {first, opposite, farthestAlong(side), farthestAlong(-side)}) keep(kept, corner);
+    return kept;
+}
+
+}  // namespace
+
+std::vector<PatchPoint> reducePatch(std::vector<PatchPoint> candidates, const btVector3& anyFixedDirection) {
+    if (candidates.empty()) return {};
+    std::ranges::stable_sort(candidates, {}, &PatchPoint::distance);
+    const btScalar deepest = candidates[0].distance;
+    const auto raised = std::ranges::upper_bound(candidates, deepest + FLATNESS, {}, &PatchPoint::distance);
+    std::vector<PatchPoint> kept = cornersOf({candidates.begin(), raised}, anyFixedDirection);
+
+    // Then those that would land first if it tipped over the ones kept so far.
+    const auto slope = [&](const PatchPoint& point) {
+        const btScalar run = distanceTo(kept, point);
+        return run < SPACING ? BT_LARGE_FLOAT : (point.distance - deepest + FLATNESS) / run;
+    };
+    while (kept.size() < MANIFOLD_CACHE_SIZE && keep(kept, std::ranges::min(candidates, {}, slope))) {
+    }
+    return kept;
+}
+
+void replacePoints(btPersistentManifold& manifold, const std::vector<PatchPoint>& patch, int indexA, int indexB) {
+    std::vector<btManifoldPoint> points;
+    for (const auto& [onB, towardsA, distance] : patch) {
+        const btVector3 onA = onB + towardsA * distance;
+        btManifoldPoint& point =
+            points.emplace_back(manifold.getBody0()->getWorldTransform().invXform(onA),
+                                manifold.getBody1()->getWorldTransform().invXform(onB), towardsA, distance);
+        point.m_positionWorldOnA = onA;
+        point.m_positionWorldOnB = onB;
+        point.m_index0 = indexA;
+        point.m_index1 = indexB;
+    }
+    for (int i = 0; i < manifold.getNumContacts() && !points.empty(); ++i) {
+        const btManifoldPoint& old = manifold.getContactPoint(i);
+        const auto away = [&](const btManifoldPoint& point) {
+            return point.m_localPointA.distance2(old.m_localPointA);
+        };
+        std::ranges::min_element(points, {}, away)->m_appliedImpulse += old.m_appliedImpulse;
+    }
+    manifold.clearManifold();
+    for (const btManifoldPoint& point : points) manifold.addManifoldPoint(point);
+}
+
+}  // namespace qm
