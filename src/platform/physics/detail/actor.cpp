@@ -27,6 +27,7 @@ constexpr btScalar MAX_CARRIED_DISTANCE = 1;
 /// The share of a fast body that cannot get into a wall. The rest may, so that the next step finds the contact.
 /// The smaller ones hold a body that has struck with a corner and is still fast when the first is already inside.
 constexpr btScalar CORE_SCALES[] = {0.8, 0.4, 0.05};
+constexpr btScalar KERB_NORMAL_Y = 0.5;
 
 bool differs(Vec3 a, Vec3 b, float tolerance) {
     return glm::any(glm::greaterThan(glm::abs(a - b), Vec3(tolerance)));
@@ -349,6 +350,7 @@ void Actor::stopAtWalls() {
     const btTransform from = previous * massFrame;
     const btVector3 motion = rigid.getWorldTransform().getOrigin() - from.getOrigin();
     const btScalar length = motion.length();
+    const bool isRunning = rigid.getAngularFactor().x() == 0 && std::abs(motion.y()) < length / 4;
     btScalar allowed = length;
     for (const Fixture& fixture : pieces) {
         if (length < fixture.volume->innerRadius() / 2) continue;
@@ -358,7 +360,9 @@ void Actor::stopAtWalls() {
         for (btScalar scale : CORE_SCALES) {
             const btUniformScalingShape core = fixture.volume->shrunk(scale);
             const auto hit = world.sweep(core, from * fixture.frame, motion / length, allowed, isWall);
-            if (hit) allowed = hit->touch.distance;
+            // A runner's outermost core brushes the kerbs that it is being lifted onto.
+            const bool isKerb = hit && scale == CORE_SCALES[0] && isRunning && hit->touch.normal.y() > KERB_NORMAL_Y;
+            if (hit && !isKerb) allowed = hit->touch.distance;
         }
     }
     if (allowed < length) rigid.translate(motion * (allowed / length - 1));
