@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     std::vector<Leg> legs;
     addScreenLegs(legs);
     addLevelLegs(legs);
+    addHudLegs(legs);
 
     std::vector<std::string> names;
     for (const Leg& leg : legs) names.push_back(leg.name);

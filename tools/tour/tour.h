@@ -24,5 +24,6 @@ const std::vector<std::array<float, 6>>& freeCameras();
 // The legs, by topic.
 void addLevelLegs(std::vector<Leg>& legs);
 void addScreenLegs(std::vector<Leg>& legs);
+void addHudLegs(std::vector<Leg>& legs);
 
 }  // namespace qm::tour

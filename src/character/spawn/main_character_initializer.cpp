@@ -21,6 +21,10 @@ void MainCharacterInitializer::describe(Type<MainCharacterInitializer>& type) {
         .field("defaultSpawnPoint", &MainCharacterInitializer::defaultSpawnPoint);
 }
 
+void MainCharacterInitializer::onCreate() {
+    if (doorSpawnPoints.empty()) doorSpawnPoints = Object::findAll<CharacterSpawnPoint>();
+}
+
 void MainCharacterInitializer::onStart() {
     if (!defaultSpawnPoint || !timeChallengeSpawnPoint) {
         logError("CharacterInitializer basic spawnpoints are unassigned");

@@ -30,11 +30,13 @@ public:
     /// Gives a dog model the numbers, size and coat of a catalogue entry.
     static void setCharacterDataFromPrefab(Object& obj, const CharacterData& playerCharacter);
 
+    /// When data lists none, these are all that the scene has.
     std::vector<Ref<CharacterSpawnPoint>> doorSpawnPoints;
     Ref<Object> timeChallengeSpawnPoint;
     Ref<Object> defaultSpawnPoint;
 
 private:
+    void onCreate() override;
     void onStart() override;
     Ref<Object> doorSpawnPoint() const;
 };
