@@ -1,0 +1,105 @@
+// What must hold for every screen of `allScreens`.
+
+#include "support/screens.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/services/device.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/controls/scroll_list.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/localization.h"
+#include "platform/widgets/widgets.h"
+#include "support/input_feed.h"
+#include "support/separate_run.h"
+
+namespace qm {
+
+void PrintTo(const ScreenVisit& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+namespace {
+
+template <class T>
+std::vector<Ref<T>> visible() {
+    std::vector<Ref<T>> found;
+    const Snapshot screen = widgets().snapshot();
+    for (const Snapshot::Entry& entry : screen.entries()) {
+        const Ref<T> element = entry.element.as<T>();
+        if (element && element->isVisible()) found.push_back(element);
+    }
+    return found;
+}
+
+/// The entries of a list may run off the edge.
+bool isWhollyOnScreen(const ScreenElement& element) {
+    if (element.object().getInParents<ScrollList>()) return true;
+    const Rect box = element.canvasRect();
+    return glm::distance(overlap(box, Canvas::area()).size(), box.size()) < 1;
+}
+
+/// Presses the mouse there, and lets go off the window, so that nothing is clicked.
+Ref<HitArea> controlPressedAt(Playthrough& game, Vec2 pixels) {
+    constexpr Vec2 OUTSIDE{-500};
+    widgets().select({}, ControlScheme::pointer);
+    feed::mouseMove(pixels);
+    feed::mouseDown(pixels);
+    game.frames();
+    const Ref<HitArea> pressed = widgets().selected();
+    feed::mouseMove(OUTSIDE);
+    feed::mouseUp(OUTSIDE);
+    game.frames();
+    return pressed;
+}
+
+class EveryScreen : public testing::TestWithParam<ScreenVisit> {};
+
+TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguage) {
+    for (const std::string& language : localization().languages()) {
+        separateRun([&] {
+            Playthrough game({.width = 960, .height = 720});
+            device().language = language;
+            localization().setLanguage(language);
+            GetParam().open(game);
+
+            ASSERT_FALSE(visible<Label>().empty());
+            for (const Ref<Label>& label : visible<Label>()) {
+                SCOPED_TRACE(fmt::format("{} in {}: \"{}\"", label->object().path(), language, label->text()));
+                EXPECT_TRUE(label->hasGlyphs());
+                EXPECT_TRUE(label->fits());
+                EXPECT_TRUE(isWhollyOnScreen(*label));
+            }
+        });
+    }
+}
+
+TEST_P(EveryScreen, TakesPressesWhereItsControlsAreDrawnAtEveryShape) {
+    Playthrough game;
+    GetParam().open(game);
+    std::vector<Ref<HitArea>> controls = visible<HitArea>();
+    std::erase_if(controls, [](const Ref<HitArea>& control) {
+        return !control->takesFocus() || !control->isReachable() || control->object().getInParents<ScrollList>();
+    });
+
+    for (const glm::ivec2 window : {glm::ivec2{1024, 768}, {1920, 1080}, {2520, 1080}, {640, 360}}) {
+        feed::resize(window.x, window.y);
+        game.frames(2);
+        for (const Ref<HitArea>& control : controls) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", control->object().path(), window.x, window.y));
+            EXPECT_TRUE(isWhollyOnScreen(*control));
+            const Ref<Widget> picture = control->sibling<Widget>();
+            const Rect drawn = picture ? picture->canvasRect() : control->canvasRect();
+            for (const Vec2 offset : {Vec2(0), Vec2(-0.3f), Vec2(0.3f)}) {
+                const Vec2 units = drawn.center() + offset * drawn.size();
+                const Vec2 pixels = Vec2(window) / 2.0f + units * static_cast<float>(window.y) / Canvas::SMALLEST.y;
+                EXPECT_TRUE(controlPressedAt(game, pixels) == control);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, testing::ValuesIn(allScreens()));
+
+}  // namespace
+}  // namespace qm
