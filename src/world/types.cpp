@@ -1,21 +1,29 @@
 #include "world/types.h"
 
 #include "platform/scene/type.h"
-#include "world/ambience/simple_rotate.h"
+#include "world/ambience/types.h"
+#include "world/breakables/types.h"
 #include "world/interactions/interaction_controller.h"
 #include "world/interactions/types.h"
+#include "world/pickups/types.h"
+#include "world/props/types.h"
 #include "world/riding/ladder.h"
 #include "world/sounds/character_animation_sounds.h"
 #include "world/sounds/character_sounds.h"
 #include "world/sounds/human_sound_on_collision.h"
 #include "world/sounds/play_simple_sound.h"
 #include "world/sounds/play_sound_on_touch.h"
+#include "world/triggers/types.h"
 
 namespace qm {
 
 void registerWorldTypes(TypeRegistry& types) {
     registerInteractionTypes(types);
-    types.add<SimpleRotate>();
+    registerAmbienceTypes(types);
+    registerBreakableTypes(types);
+    registerPickupTypes(types);
+    registerPropTypes(types);
+    registerTriggerTypes(types);
     types.add<Ladder>();
     types.add<CharacterAnimationSounds, CharacterSounds, HumanSoundOnCollision, PlaySimpleSound, PlaySoundOnTouch>();
     types.add<InteractionController>();

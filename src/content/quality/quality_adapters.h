@@ -73,12 +73,12 @@ public:
     static void describe(Type<ChangeCustomColor>& type);
 
     MaterialPtr newMaterial;
+    int minimumQualityToChange = 0;
 
 private:
     void onStart() override;
 
     Ref<Renderer> _renderer;  ///< by default the one on this object
-    int minimumQualityToChange = 0;
 };
 
 /// Puts a material on a renderer by name, when there is one of that name.

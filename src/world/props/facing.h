@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace qm {
+
+// For signs and markers that must stay readable. They go by the camera in use, and rest while there is none.
+
+/// Turns its back squarely to the camera, as flat text needs.
+class LookAtCamera : public Component {
+    void onFrame() override;
+};
+
+/// Turns its front to the camera, but stays upright.
+class LookAtCameraAdvanced : public Component {
+    void onFrame() override;
+};
+
+/// Turns its front to an object.
+class simpleLookat : public Component {
+public:
+    static void describe(Type<simpleLookat>& type);
+
+private:
+    void onLateFrame() override;
+
+    Ref<Object> target;
+};
+
+/// Grows with its distance from the camera.
+class ScaleWithDistance : public Component {
+public:
+    static constexpr float REPEAT_RATE = 0.1f;
+    static constexpr float MAX_SIZE = 0.3f;
+    static constexpr float MAX_DISTANCE = 50;
+    static constexpr float MIN_DISTANCE = 10;
+
+    void changeScaleBasedOnDistance();
+
+private:
+    void onStart() override;
+
+    float minSize = 0;
+};
+
+}  // namespace qm
