@@ -99,7 +99,7 @@ TEST_P(EveryScreen, TakesPressesWhereItsControlsAreDrawnAtEveryShape) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, testing::ValuesIn(allScreens()));
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, testing::ValuesIn(allScreens()), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace qm
