@@ -137,7 +137,7 @@ void InputController::useWhatIsInReach() {
     const Ref<InteractionController> interactions = InteractionController::Instance();
     if (interactions && interactions->activeInteraction) {
         interactionPressed();
-    } else if (level->doorController && level->doorController->activeDoors) {
+    } else if (level->doorController && level->doorController->ButtonWasDisplayed()) {
         openDoors();
     }
 }
