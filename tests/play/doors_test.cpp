@@ -97,8 +97,8 @@ TEST(Door, ThePriceOpensTheLevel) {
 
 TEST(Door, ItsPopupLeadsToTheChallengeThatUnlocksIt) {
     Playthrough game = Playthrough::inLevel("House_0_0", withBareRooms());
-    walkIntoTheDoor(game).click("DoorPopup/Challenge").click("InfoPopup/Yes").waitForWidget("BigLabel");
-    EXPECT_EQ(game.label("BigLabel"), "3");
+    walkIntoTheDoor(game).click("DoorPopup/Challenge").click("InfoPopup/Yes");
+    game.waitUntil("the countdown", [&] { return game.shows("BigLabel") && game.label("BigLabel") == "3"; });
     EXPECT_EQ(activeLevel(), "House_0_0");
 }
 

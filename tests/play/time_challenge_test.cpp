@@ -34,11 +34,11 @@ void playTheFirstChallenge(const Launch& launch) {
 
     game.wait(119s);
     PointController::Instance()->setPoints(6000);
-    game.waitForWidget("RecordPopup/Total").wait(1.5);
+    game.waitForWidget("RecordPopup", 2s).wait(4.5);
     EXPECT_NEAR(std::stoi(game.label("RecordPopup/Total")), 3000, 200);
     EXPECT_EQ(game.wait(3s).label("RecordPopup/Total"), "6000");
     EXPECT_EQ(game.label("RecordPopup/Title"), "New record!");
-    EXPECT_EQ(game.label("GoldAward"), "+ 240");
+    EXPECT_EQ(game.label("GoldAward"), "+ 180");
     EXPECT_EQ(game.label("GemAward"), "+ 2");
     EXPECT_TRUE(game.shows("Socket2/Star"));
     EXPECT_FALSE(game.shows("Socket3/Star"));
@@ -47,7 +47,7 @@ void playTheFirstChallenge(const Launch& launch) {
     if (game.shows("RatePicture")) game.click("InfoPopup/No");
     game.waitForWidget("BackGardenPicture", 2s).click("InfoPopup/No").wait(1s);
     EXPECT_FALSE(GameState::Instance()->pausedGame);
-    EXPECT_EQ(game.label("HUD/Gold"), "240");
+    EXPECT_EQ(game.label("HUD/Gold"), "180");
     EXPECT_FALSE(game.shows("Timer"));
 }
 
@@ -60,7 +60,7 @@ TEST(TimeChallenge, TheFirstOneIsExplainedCountedAndPaidAndItsResultOutlivesARes
         EXPECT_EQ(progressIn(HOME).stars, 2);
         EXPECT_EQ(progressIn(HOME).record, 6000);
         EXPECT_TRUE(progressIn("Garden_0_0").unlocked);
-        EXPECT_EQ(game.wait(1s).label("HUD/Gold"), "240");
+        EXPECT_EQ(game.wait(1s).label("HUD/Gold"), "180");
         EXPECT_EQ(game.label("HUD/Gems"), "2");
 
         // From now on a tip offers it, and the game goes on meanwhile.

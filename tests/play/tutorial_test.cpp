@@ -29,7 +29,7 @@ void watchTheComboLesson(Playthrough& game) {
         game.waitUntil(
             text, [&] { return game.shows("TipText") && game.label("TipText").starts_with(text); }, 12s);
     }
-    game.waitForWidget("Pause").waitForPlay();
+    game.waitForPlay().waitForWidget("Pause");
     EXPECT_FALSE(Object::find("TutorialSingleton"));
     EXPECT_FALSE(PrefsKeysMain::getFirstLaunch());
 
