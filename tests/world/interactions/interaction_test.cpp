@@ -4,8 +4,10 @@
 
 #include "character/camera/camera_controller.h"
 #include "character/movement/move_state.h"
+#include "content/swap_shader_controller.h"
 #include "economy/wallet/gameplay_resources.h"
 #include "flow/game_state.h"
+#include "flow/levels/levels.h"
 #include "flow/scoring/point_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/physics/body.h"
@@ -147,6 +149,22 @@ TEST_F(Interactions, WithoutACutSceneASpotPaysAtOnceAndLessOnALaterVisit) {
     game.frames(3);
     EXPECT_EQ(gold(), 107);
     EXPECT_EQ(PrefsKeysInteractions::getCompletedCount("eat"), 2);
+}
+
+TEST_F(Interactions, ASpotOfOneLevelIsStoredForThatLevelAndHighlightedUntilDone) {
+    game.load("- {name: Levels, Levels: {}}");
+    const auto isHighlighted = [this](std::string_view type) {
+        const Ref<Object> spot = game.load(fmt::format(
+            "- {{prefab: spot, Interaction: {{type: {}, isLevelExlusive: true}}, SwapShaderController: {{}}}}", type));
+        spot->get<Interaction>()->onLevelSet();
+        return spot->get<SwapShaderController>()->Swapped();
+    };
+    EXPECT_FALSE(isHighlighted("bath"));
+    EXPECT_TRUE(isHighlighted("eat"));
+    walkInAndStart();
+    EXPECT_EQ(PrefsKeysInteractions::getCompletedCount("eat", Levels::Instance()->getActiveLevel()), 1);
+    EXPECT_FALSE(PrefsKeysInteractions::getInteractionFinished("eat"));
+    EXPECT_FALSE(isHighlighted("eat"));
 }
 
 TEST_F(Interactions, TheEndOfAStartSpotLetsTheDogWalk) {
