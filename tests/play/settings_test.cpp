@@ -33,6 +33,7 @@ TEST(Settings, TakeEffectAndSurviveARelaunch) {
         PrefsKeysMain::setQuality(1);
         game.click("Settings").waitForScene("Settings");
         EXPECT_EQ(game.timesHeard("click"), 1);
+        EXPECT_EQ(audio().countPlaying("menu_theme"), 1);
         game.click("Sound").tap("Music").click("Quality").click("Replays");
         const Rect track = componentOn<Slider>("Slider").screenRect();
         feed::mouseDown(track.center());
@@ -52,6 +53,8 @@ TEST(Settings, TakeEffectAndSurviveARelaunch) {
         EXPECT_TRUE(isOn("Replays"));
         EXPECT_EQ(game.label("Choice"), "High");
         EXPECT_EQ(componentOn<Slider>("Slider").value(), 1);
+        game.click("Music").click("Back").waitForScene("MainMenu");
+        EXPECT_EQ(audio().countPlaying("menu_theme"), 1);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "flow/levels/levels.h"
 #include "gui/overlay/info_feedback.h"
+#include "platform/audio/audio.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/device.h"
 #include "platform/widgets/localization.h"
@@ -37,6 +38,7 @@ TEST(StartUp, TheFirstGameIsInTheHouseAndTheNextLaunchOffersTheLevels) {
         startSinglePlayer(game);
         game.waitForScene("Loading", 2s).waitForScene("Home", 1s).wait(5s);
         EXPECT_EQ(Levels::Instance()->getActiveLevel().makeString(), "House_0_0");
+        EXPECT_EQ(audio().countPlaying("menu_theme"), 0);
     });
     separateRun([&] {
         Playthrough game = Playthrough::atMenu({.dataFolder = data.path()});
@@ -63,6 +65,7 @@ TEST(StartUp, RunningTheChainAgainLeavesOneOfEverything) {
 
     EXPECT_EQ(Object::findAll<Levels>().size(), 1u);
     EXPECT_EQ(Object::findAll<InfoFeedback>().size(), 1u);
+    EXPECT_EQ(audio().countPlaying("menu_theme"), 1);
     EXPECT_TRUE(InfoFeedback::Instance()->checkIfFeedbackGuiLoaded());
 }
 

@@ -31,7 +31,13 @@ void MusicPlayer::describe(Type<MusicPlayer>& type) {
 }
 
 void MusicPlayer::onStart() {
-    if (menuMusicPlayer) object().keepAcrossScenes();
+    if (menuMusicPlayer) {
+        // The start-up scenes run again after a logout, and bring a second one.
+        for (const Ref<MusicPlayer>& other : Object::findAll<MusicPlayer>()) {
+            if (other->menuMusicPlayer && other.get() != this) return object().destroy();
+        }
+        object().keepAcrossScenes();
+    }
     if (playMusicOnStart) playMusic();
 }
 
