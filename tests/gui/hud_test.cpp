@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "flow/game_state.h"
 #include "gui/hud/game_gui_controller.h"
 #include "gui/hud/label_controller.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "state/config_data.h"
 #include "support/level_visit.h"
 
 namespace qm {
@@ -78,6 +81,20 @@ TEST_F(Hud, WipingTheCountdownLeavesThePausePopupItsBackdrop) {
     game.click("Pause");
     hud().showCountDown("");
     EXPECT_TRUE(game.wait(1s).shows("PopupBackground"));
+}
+
+TEST(GameModeStatus, NamesTheModeUnlessThereIsOnlyOne) {
+    Sandbox game;
+    const auto shown = [&] {
+        const Ref<Object> status = game.load("- {Sprite: dog, GameModeStatus: {}, children: [{Label: {text: unset}}]}");
+        return status->getInChildren<Label>()->key() +
+               (status->get<Sprite>()->enabled() ? " " + status->get<Sprite>()->spriteName() : "");
+    };
+    EXPECT_EQ(shown(), "multiplayer multiplayer_btn");
+    GameState::setMultiplayerMode(false);
+    EXPECT_EQ(shown(), "singleplayer singleplayer_btn");
+    ConfigData::MULTIPLAYER_ENABLED = false;
+    EXPECT_EQ(shown(), "");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "flow/doors/door_controller.h"
-#include "flow/doors/game_mode_controller.h"
 #include "flow/game_state.h"
 #include "flow/levels/levels.h"
 #include "platform/core/node.h"
@@ -21,6 +20,8 @@ void addRoom(const std::string& scene, const std::string& door) {
     const std::string room = R"(
 - prefab: level_base
 - {prefab: challenge_spot, at: [20, 0, 0]}
+- {name: Lamps, prefab: by_night}
+- {name: Butterflies, prefab: by_day}
 - {name: Floor, layer: Ground, BoxCollider: {size: [60, 1, 60], center: [0, -0.5, 0]}}
 - {name: Door, prefab: level_door, )" +
                              door + "}";
@@ -130,15 +131,14 @@ TEST(Door, AnOpenOneLeadsToTheSpawnPointForWhereTheDogCameFromByDayAndByNight) {
     }
 }
 
-TEST(Night, TheHomeLosesItsSunAndGainsItsLampsAndOneTorch) {
+TEST(Night, SwapsTheSunAndTheThingsOfTheDayForItsOwnAndOneTorch) {
     for (const bool night : {false, true}) {
         separateRun([&] {
-            Playthrough game = Playthrough::inLevel(night ? "House_1000_0" : "House_0_0");
+            Playthrough game = Playthrough::inLevel(night ? "House_1000_0" : "House_0_0", withBareRooms());
             game.wait(4s);
             EXPECT_EQ(componentOn<Light>("Sun").enabled(), !night);
-            for (const Ref<NightOnly>& marked : Object::findAll<NightOnly>(Inactive::Include)) {
-                EXPECT_EQ(marked->object().activeSelf(), night) << marked->object().path();
-            }
+            EXPECT_EQ(objectNamed("Lamps").activeSelf(), night);
+            EXPECT_EQ(objectNamed("Butterflies").activeSelf(), !night);
             const auto isTorch = [](const Ref<Object>& child) { return child->name() == "Torch"; };
             EXPECT_EQ(std::ranges::count_if(game.dog().children(), isTorch), night ? 1 : 0);
         });
