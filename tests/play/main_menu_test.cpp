@@ -87,6 +87,7 @@ TEST(MainMenu, APostThatEarnsNothingIsNotReportedAsRewarded) {
     const Reports sent = reports.take();
     EXPECT_FALSE(sent.empty());
     for (const std::string& report : sent) EXPECT_EQ(report.find("eward"), report.npos) << report;
+    EXPECT_FALSE(game.wait(1s).shows("SocialPopup"));
 }
 
 }  // namespace

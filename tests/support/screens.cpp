@@ -58,6 +58,12 @@ void toRatingPrompt(Playthrough& game) {
     game.wait(1s);
 }
 
+void toCanceledPost(Playthrough& game) {
+    toMenu(game);
+    Object::findFirst<MainMenuController>()->postCanceled();
+    game.wait(1s);
+}
+
 auto toMessage(const char* key, int gold, int gems) {
     return [=](Playthrough& game) {
         toMenu(game);
@@ -82,6 +88,7 @@ const std::vector<ScreenVisit>& allScreens() {
         {"MainMenu", toMenu},
         {"MainMenu_tutorial", [](Playthrough& game) { toMenu(game).click("Multiplayer").wait(1s); }},
         {"MainMenu_rating", toRatingPrompt},
+        {"MainMenu_post", toCanceledPost},
         {"FeedbackGUI", toMessage("save damaged", 0, 0)},
         {"FeedbackGUI_reward", toMessage("congratulations", 1250, 5)},
         {"Settings", [](Playthrough& game) { toMenu(game).click("Settings").waitForScene("Settings").wait(1s); }},
