@@ -7,6 +7,7 @@
 #include "flow/scoring/point_controller.h"
 #include "flow/tips/tip_invoke.h"
 #include "platform/scene/type.h"
+#include "platform/widgets/localization.h"
 #include "state/prefs_keys_combo.h"
 #include "state/static_helpers.h"
 #include "world/interactions/interaction_controller.h"
@@ -109,7 +110,7 @@ void Combo::completeCombo() {
     const int shown = PointController::showTotalPointsForCombos
                           ? PointController::roundedValue(saturatingAdd(award, totalPointsCollected), 25)
                           : award;
-    score.addComboFinishedPoints(award, shown, comboName, completedColor, true);
+    score.addComboFinishedPoints(award, shown, localize(comboName), completedColor, true);
 
     hasBeenCompleted = true;
     rewardPlayer();

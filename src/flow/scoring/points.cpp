@@ -7,6 +7,7 @@
 #include "platform/core/random.h"
 #include "platform/physics/collision.h"
 #include "platform/scene/type.h"
+#include "platform/widgets/localization.h"
 
 namespace qm {
 namespace {
@@ -81,9 +82,9 @@ void Points::sendPointsInfo() {
     if (displayName.empty()) displayName = object().name();
     const int award = PointController::Instance()->multiplied(PointsForMess);
     if (combo) {
-        combo->objectHit(award, displayName, color);
+        combo->objectHit(award, localize(displayName), color);
     } else {
-        PointController::Instance()->addPoints(award, displayName, color, true);
+        PointController::Instance()->addPoints(award, localize(displayName), color, true);
     }
 }
 

@@ -43,7 +43,7 @@ public:
 
     int PointsForMess = 1;  ///< before the level's multiplier
     materialType soundOnCollision = materialType::Book;
-    std::string displayName;  ///< for its label; by default the object's name
+    std::string displayName;  ///< a text key for its label; by default the object's name
     Color color;
     float messDistance = 0.1f;
     float timeBetweenSounds = 0.2f;
