@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "economy/wallet/gameplay_resources.h"
+#include "flow/game_state.h"
+#include "flow/scoring/point_controller.h"
+#include "flow/scoring/points.h"
+#include "platform/physics/body.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "support/input_feed.h"
+#include "support/playthrough.h"
+#include "support/separate_run.h"
+#include "world/interactions/interaction.h"
+
+namespace qm {
+namespace {
+
+constexpr const char* HOME = "House_0_0";
+
+int score() {
+    return PointController::Instance()->Points();
+}
+
+/// Stands the dog at a point in an object's own space, facing its +z, and lets the camera come round.
+void standAt(Playthrough& game, std::string_view name, Vec3 offset) {
+    const Object& place = objectNamed(name);
+    game.dog().setPose(place.pointToWorld(offset), place.rotation());
+    game.wait(8s);
+}
+
+TEST(Home, EverythingRestsUntilTheDogComes) {
+    Playthrough game = Playthrough::inChallenge(HOME);
+    const std::vector<Ref<Points>> props = Object::findAll<Points>();
+    game.wait(110s);
+    for (const Ref<Points>& prop : props) {
+        ASSERT_TRUE(prop) << "something broke";
+        EXPECT_LT(glm::distance(prop->object().position(), prop->StartPosition()), 0.03f) << prop->object().path();
+    }
+    EXPECT_EQ(score(), 0);
+}
+
+TEST(Home, ASwipeCrashesAVaseWhichScoresOnceAndLeavesChunks) {
+    Playthrough game = Playthrough::inChallenge(HOME);
+    const Ref<Object> vase = objectNamed("Vases").child(0);
+    for (const Ref<Object>& other : objectNamed("Vases").children()) other->setActive(other == vase);
+    standAt(game, "Vases", {0, 0, -1.1f});
+    ASSERT_TRUE(vase);
+
+    game.press(Key::F).wait(1s);
+    EXPECT_FALSE(vase);
+    EXPECT_EQ(game.timesHeard("CeramicCrash"), 1);
+    const auto isChunk = [](const Ref<Body>& body) { return body->object().layer() == 11; };
+    EXPECT_GE(std::ranges::count_if(Object::findAll<Body>(), isChunk), 6);
+    game.press(Key::F).wait(3s);
+    EXPECT_EQ(score(), 50);
+}
+
+TEST(Home, TheVasesComboPaysWellOnceAndLittleOnTheNextVisit) {
+    const TemporaryFolder folder;
+    const auto visit = [&](int leastGold, int mostGold, int gems) {
+        Playthrough game = Playthrough::inLevel(HOME, {.dataFolder = folder.path()});
+        const GameplayResources& wallet = *GameplayResources::Instance();
+        const int goldBefore = wallet.Gold(), gemsBefore = wallet.Gems();
+        standAt(game, "Vases", {0, 0, -1.6f});
+        game.hold(Key::W, 0.85s).wait(2s);
+        EXPECT_GE(wallet.Gold() - goldBefore, leastGold);
+        EXPECT_LE(wallet.Gold() - goldBefore, mostGold);
+        EXPECT_EQ(wallet.Gems() - gemsBefore, gems);
+    };
+    separateRun([&] { visit(100, 300, 1); });
+    separateRun([&] { visit(15, 99, 0); });
+}
+
+TEST(Home, AMealPlaysItsCutSceneAndPays) {
+    Playthrough game = Playthrough::inChallenge(HOME);
+    standAt(game, "Meal", {0, 0, -1});
+    const Ref<Camera> followCamera = Camera::main();
+    const int gold = GameplayResources::Instance()->Gold();
+
+    game.press(Key::E).wait(2s);
+    EXPECT_TRUE(GameState::Instance()->cinematicAcive);
+    EXPECT_NE(Camera::main(), followCamera);
+    EXPECT_GE(game.timesHeard("eat"), 1);
+
+    game.waitForPlay();
+    EXPECT_EQ(Camera::main(), followCamera);
+    EXPECT_FALSE(objectNamed("Kibble").activeSelf());
+    EXPECT_EQ(GameplayResources::Instance()->Gold(), gold + 50);
+    EXPECT_NEAR(score(), 400, 10);
+}
+
+}  // namespace
+}  // namespace qm
