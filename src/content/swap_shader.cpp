@@ -6,6 +6,19 @@
 #include "platform/scene/type.h"
 
 namespace qm {
+namespace {
+
+MaterialPtr withShine(const MaterialPtr& base, const MaterialPtr& glow) {
+    // Sharing one material lets plain props be drawn together.
+    if (!base || base == Material::standard()) return glow;
+    const auto shining = std::make_shared<Material>(*base);
+    shining->emission = glow->emission;
+    shining->rim = glow->rim;
+    shining->pulse = glow->pulse;
+    return shining;
+}
+
+}  // namespace
 
 void SwapShader::RendererMapping::describe(Record<RendererMapping>& record) {
     record.field("targetRenderer", &RendererMapping::targetRenderer)
@@ -15,13 +28,24 @@ void SwapShader::RendererMapping::describe(Record<RendererMapping>& record) {
 
 void SwapShader::describe(Type<SwapShader>& type) {
     type.field("rendererMappings", &SwapShader::rendererMappings)
+        .field("glow", &SwapShader::glow)
         .field("minQualityToSwap", &SwapShader::minQualityToSwap)
         .method("Swap", &SwapShader::Swap)
         .method("Revert", &SwapShader::Revert);
 }
 
+void SwapShader::mapGlow() {
+    for (const Ref<Renderer>& renderer : object().getAllInChildren<Renderer>()) {
+        for (int slot = 0; slot < std::ssize(renderer->materials()); ++slot) {
+            const MaterialPtr& base = renderer->materials()[slot];
+            if (!base || !base->unlit) rendererMappings.push_back({renderer, withShine(base, glow), slot});
+        }
+    }
+}
+
 void SwapShader::Swap() {
     if (!qualityAllows()) return;
+    if (glow && rendererMappings.empty()) mapGlow();
     if (baseMaterials.empty()) {
         for (const RendererMapping& mapping : rendererMappings) {
             baseMaterials.push_back(mapping.targetRenderer ? mapping.targetRenderer->materials()

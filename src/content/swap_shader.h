@@ -35,8 +35,11 @@ public:
 
 private:
     bool qualityAllows() const;
+    void mapGlow();
 
     std::vector<RendererMapping> rendererMappings;
+    /// Stands in for mappings: everything drawn here and below keeps its look, and takes on this material's shine.
+    MaterialPtr glow;
     int minQualityToSwap = 0;
     std::vector<std::vector<MaterialPtr>> baseMaterials;  ///< for each mapping, from before the first swap
     Ref<SwapShaderController> swapController;

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "bake/bakery.h"
+#include "bake/fracture/breakable_models.h"
 #include "bake/fracture/cutter.h"
 #include "bake/models/glb_writer.h"
 #include "platform/core/assets.h"
@@ -16,6 +17,11 @@ namespace {
 using namespace modelling;
 
 constexpr int MAX_CHUNKS = 32;
+
+/// 6 for a cup, 9 for a vase, 14 for a crate.
+int usualCount(const Model& model) {
+    return std::clamp(roundToInt(4 + 9 * glm::length(model.bounds.size())), 5, 14);
+}
 
 /// The recipe names of the materials of a chunk's parts.
 std::vector<std::string> partMaterials(const Model& model) {
@@ -66,6 +72,9 @@ void bakeChunks(Bakery& bakery) {
             }
             counts[name.text()] = std::max(counts[name.text()], count.toInt());
         }
+    }
+    for (const std::string& name : findBreakableModels(bakery.source("prefabs"), bakery.source("scenes"))) {
+        if (const ModelPtr model = Model::find(name)) counts.try_emplace(name, usualCount(*model));
     }
     for (const auto& [name, count] : counts) {
         const std::string target = "models/" + name + FracturedModel::CHUNKS_SUFFIX + ".glb";

@@ -4,7 +4,8 @@ namespace qm {
 
 class Bakery;
 
-/// Queues `models/<name>_chunks.glb` for every model listed in assets/chunks. The models must have been baked.
+/// Queues `models/<name>_chunks.glb` for every model that a breakable prop shows or that assets/chunks lists. The
+/// models must have been baked.
 void bakeChunks(Bakery& bakery);
 
 }  // namespace qm
