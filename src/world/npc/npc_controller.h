@@ -4,11 +4,22 @@
 
 namespace qm {
 
+class NPC_AI;
+
 /// The registry of the people and animals of a level.
 class NPCController : public Component {
 public:
-    // TODO(world): only what the level calls is declared, and does nothing yet.
-    void setPlayerObject(Ref<Object> playerTf) {}
+    static void describe(Type<NPCController>& type);
+
+    /// Makes it the target of everyone registered.
+    void setPlayerObject(Ref<Object> playerTf);
+    void addNPC(Ref<NPC_AI> ai) { npcs.push_back(ai); }
+    void removeNPC(Ref<NPC_AI> ai);
+
+private:
+    void onCreate() override;
+
+    std::vector<Ref<NPC_AI>> npcs;  // when not authored, all of the scene that have no target of their own
 };
 
 }  // namespace qm

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/render/renderer.h"
+#include "platform/scene/prefab.h"
+
+namespace qm {
+
+class NPC_AI;
+
+/// Swaps a character's rough model for a detailed one, in the same materials, when it starts.
+class Replacer : public Component {
+public:
+    static void describe(Type<Replacer>& type);
+
+    void replace();
+
+private:
+    void onStart() override;
+
+    Prefab highPolyObject;
+    Ref<Object> objToReplace;
+    Ref<Renderer> rend;
+    Ref<NPC_AI> ai;
+    std::vector<MaterialPtr> mats;
+};
+
+}  // namespace qm
