@@ -7,6 +7,7 @@
 #include "world/interactions/types.h"
 #include "world/pickups/types.h"
 #include "world/props/types.h"
+#include "world/npc/types.h"
 #include "world/riding/ladder.h"
 #include "world/sounds/character_animation_sounds.h"
 #include "world/sounds/character_sounds.h"
@@ -24,6 +25,7 @@ void registerWorldTypes(TypeRegistry& types) {
     registerPickupTypes(types);
     registerPropTypes(types);
     registerTriggerTypes(types);
+    registerNpcTypes(types);
     types.add<Ladder>();
     types.add<CharacterAnimationSounds, CharacterSounds, HumanSoundOnCollision, PlaySimpleSound, PlaySoundOnTouch>();
     types.add<InteractionController>();

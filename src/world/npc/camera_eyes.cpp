@@ -6,7 +6,10 @@
 namespace qm {
 
 void EyeWink::describe(Type<EyeWink>& type) {
-    type.field("open", &EyeWink::open).field("close", &EyeWink::close).method("openEyes", &EyeWink::openEyes).method("closeEyes", &EyeWink::closeEyes);
+    type.field("open", &EyeWink::open)
+        .field("close", &EyeWink::close)
+        .method("openEyes", &EyeWink::openEyes)
+        .method("closeEyes", &EyeWink::closeEyes);
 }
 
 void EyeWink::openEyes() {
@@ -18,7 +21,9 @@ void EyeWink::closeEyes() {
 }
 
 void CameraEyes::describe(Type<CameraEyes>& type) {
-    type.field("eyes", &CameraEyes::eyes).method("openEyes", &CameraEyes::openEyes).method("closeEyes", &CameraEyes::closeEyes);
+    type.field("eyes", &CameraEyes::eyes)
+        .method("openEyes", &CameraEyes::openEyes)
+        .method("closeEyes", &CameraEyes::closeEyes);
 }
 
 void CameraEyes::openEyes() {

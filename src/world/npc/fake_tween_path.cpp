@@ -5,7 +5,9 @@
 namespace qm {
 
 void FakeTweenPath::describe(Type<FakeTweenPath>& type) {
-    type.field("tweenPoints", &FakeTweenPath::tweenPoints).field("moveDown", &FakeTweenPath::moveDown).field("loop", &FakeTweenPath::loop);
+    type.field("tweenPoints", &FakeTweenPath::tweenPoints)
+        .field("moveDown", &FakeTweenPath::moveDown)
+        .field("loop", &FakeTweenPath::loop);
 }
 
 void FakeTweenPath::onCreate() {

@@ -23,7 +23,41 @@ bool isCheckedIn(const Stats& record, NpcState state) {
 }  // namespace
 
 void NPC_AI::describe(Type<NPC_AI>& type) {
-    type.field("state", &NPC_AI::state).field("movementType", &NPC_AI::movementType).field("requiredDistanceToChangeTarget", &NPC_AI::requiredDistanceToChangeTarget).field("modifyAnimationSpeed", &NPC_AI::modifyAnimationSpeed).field("chasingStats", &NPC_AI::chasingStats).field("attackStats", &NPC_AI::attackStats).field("deadStats", &NPC_AI::deadStats).field("followStats", &NPC_AI::followStats).field("freeroamStats", &NPC_AI::freeroamStats).field("idleStats", &NPC_AI::idleStats).field("normalStats", &NPC_AI::normalStats).field("randomrunStats", &NPC_AI::randomrunStats).field("runningStats", &NPC_AI::runningStats).field("tweenStats", &NPC_AI::tweenStats).field("raycastData", &NPC_AI::raycastData).field("speed", &NPC_AI::speed).field("turnSpeed", &NPC_AI::turnSpeed).field("sight", &NPC_AI::sight).field("player", &NPC_AI::player).field("cargo", &NPC_AI::cargo).field("animation_", &NPC_AI::animation_).method("changeState", &NPC_AI::changeState).method("setPlayerObject", &NPC_AI::setPlayerObject).method("chaseObject", &NPC_AI::chaseByMessage).method("die", &NPC_AI::die).method("checkIfShouldRun", &NPC_AI::checkIfShouldRun).method("checkIfShouldChase", &NPC_AI::checkIfShouldChase).method("checkIfShouldStop", &NPC_AI::checkIfShouldStop).method("checkIfShouldChangeToRandom", &NPC_AI::checkIfShouldChangeToRandom).method("catchTarget", &NPC_AI::catchTarget).method("attack", &NPC_AI::attack).method("endAttackAfterTime", &NPC_AI::endAttackAfterTime).method("backToBasicAnimation", &NPC_AI::backToBasicAnimation).method("playCurrentStateAudio", &NPC_AI::playCurrentStateAudio).method("faceTarget", &NPC_AI::faceTarget);
+    type.field("state", &NPC_AI::state)
+        .field("movementType", &NPC_AI::movementType)
+        .field("requiredDistanceToChangeTarget", &NPC_AI::requiredDistanceToChangeTarget)
+        .field("modifyAnimationSpeed", &NPC_AI::modifyAnimationSpeed)
+        .field("chasingStats", &NPC_AI::chasingStats)
+        .field("attackStats", &NPC_AI::attackStats)
+        .field("deadStats", &NPC_AI::deadStats)
+        .field("followStats", &NPC_AI::followStats)
+        .field("freeroamStats", &NPC_AI::freeroamStats)
+        .field("idleStats", &NPC_AI::idleStats)
+        .field("normalStats", &NPC_AI::normalStats)
+        .field("randomrunStats", &NPC_AI::randomrunStats)
+        .field("runningStats", &NPC_AI::runningStats)
+        .field("tweenStats", &NPC_AI::tweenStats)
+        .field("raycastData", &NPC_AI::raycastData)
+        .field("speed", &NPC_AI::speed)
+        .field("turnSpeed", &NPC_AI::turnSpeed)
+        .field("sight", &NPC_AI::sight)
+        .field("player", &NPC_AI::player)
+        .field("cargo", &NPC_AI::cargo)
+        .field("animation_", &NPC_AI::animation_)
+        .method("changeState", &NPC_AI::changeState)
+        .method("setPlayerObject", &NPC_AI::setPlayerObject)
+        .method("chaseObject", &NPC_AI::chaseByMessage)
+        .method("die", &NPC_AI::die)
+        .method("checkIfShouldRun", &NPC_AI::checkIfShouldRun)
+        .method("checkIfShouldChase", &NPC_AI::checkIfShouldChase)
+        .method("checkIfShouldStop", &NPC_AI::checkIfShouldStop)
+        .method("checkIfShouldChangeToRandom", &NPC_AI::checkIfShouldChangeToRandom)
+        .method("catchTarget", &NPC_AI::catchTarget)
+        .method("attack", &NPC_AI::attack)
+        .method("endAttackAfterTime", &NPC_AI::endAttackAfterTime)
+        .method("backToBasicAnimation", &NPC_AI::backToBasicAnimation)
+        .method("playCurrentStateAudio", &NPC_AI::playCurrentStateAudio)
+        .method("faceTarget", &NPC_AI::faceTarget);
 }
 
 void NPC_AI::validate() const {
@@ -34,7 +68,8 @@ void NPC_AI::validate() const {
     for (const StateStatsSerializable* record : std::initializer_list<const StateStatsSerializable*>{
              &chasingStats, &attackStats, &followStats, &freeroamStats, &idleStats, &normalStats, &randomrunStats,
              &runningStats, &tweenStats}) {
-        for (const std::string& clip : {record->animationData.STATE_ANIMATION_NAME, record->animationData.ALT_ANIMATION_NAME}) {
+        for (const std::string& clip :
+             {record->animationData.STATE_ANIMATION_NAME, record->animationData.ALT_ANIMATION_NAME}) {
             if (!clip.empty() && !clips->has(clip)) throw std::runtime_error("the model has no clip '" + clip + "'");
         }
     }
@@ -63,7 +98,8 @@ void NPC_AI::prepareRecords() {
     randomrunStats.setSqrRandomRunDistance(randomrunStats.randomRunDistance * randomrunStats.randomRunDistance);
 
     using Records = std::initializer_list<StateStatsSerializable*>;
-    for (auto* moving : Records{&chasingStats, &runningStats, &randomrunStats, &freeroamStats, &tweenStats, &deadStats, &followStats}) {
+    for (auto* moving : Records{&chasingStats, &runningStats, &randomrunStats, &freeroamStats, &tweenStats, &deadStats,
+                                &followStats}) {
         moving->correctSpeedIfZero(defaultSpeed, defaultTurnSpeed);
         changeAnimationSpeed(moving->animationData.STATE_ANIMATION_NAME, moving->getAnimationRelativeSpeed());
     }
@@ -78,7 +114,8 @@ void NPC_AI::prepareRecords() {
 void NPC_AI::changeState(AiState newState) {
     if (!recordsPrepared) prepareRecords();
     const bool followsNobody = newState == AiState::Follow && !followStats.followObject && !player;
-    const bool hasNoPath = newState == AiState::FakeTween && !(tweenStats.fakePath && tweenStats.fakePath->isWalkable());
+    const bool hasNoPath =
+        newState == AiState::FakeTween && !(tweenStats.fakePath && tweenStats.fakePath->isWalkable());
     if (followsNobody || hasNoPath) newState = AiState::Idle;
 
     startPosition = object().position();
@@ -102,7 +139,8 @@ void NPC_AI::startPerception(AiState newState) {
         invokeRepeating(&NPC_AI::checkIfShouldStop, rng().value(), idleStats.checkFrequency);
     }
     if (randomrunStats.checkRandomrun && isCheckedIn(randomrunStats, newState)) {
-        invokeRepeating(&NPC_AI::checkIfShouldChangeToRandom, randomrunStats.checkFrequency, randomrunStats.checkFrequency);
+        invokeRepeating(&NPC_AI::checkIfShouldChangeToRandom, randomrunStats.checkFrequency,
+                        randomrunStats.checkFrequency);
     }
 }
 
@@ -116,32 +154,26 @@ void NPC_AI::takeRecord(const StateStatsSerializable& record) {
 
 void NPC_AI::enterState() {
     switch (state) {
-    case AiState::Normal:
-        takeRecord(normalStats);
-        return playStanding(normalStats);
-    case AiState::Follow: return enterFollow();
-    case AiState::Run: return enterRun();
-    case AiState::RandomRun:
-        takeRecord(randomrunStats);
-        playMoving(randomrunStats, false);
-        return changeRandomDirection();
-    case AiState::Chase:
-        takeRecord(chasingStats);
-        if (!chasingStats.chasingEnabled) return;
-        dropCargo();
-        return playAnimation(chasingStats.animationData.STATE_ANIMATION_NAME, 1, false, true);
-    case AiState::FakeTween: return enterFakeTween();
-    case AiState::FreeRoam:
-        takeRecord(freeroamStats);
-        playMoving(freeroamStats);
-        return changeTargetOnSphere();
-    case AiState::Idle:
-        takeRecord(idleStats);
-        return playStanding(idleStats);
-    case AiState::Dead:
-        takeRecord(deadStats);
-        return dropCargo();
-    case AiState::Attack: return enterAttack();
+        case AiState::Normal: takeRecord(normalStats); return playStanding(normalStats);
+        case AiState::Follow: return enterFollow();
+        case AiState::Run: return enterRun();
+        case AiState::RandomRun:
+            takeRecord(randomrunStats);
+            playMoving(randomrunStats, false);
+            return changeRandomDirection();
+        case AiState::Chase:
+            takeRecord(chasingStats);
+            if (!chasingStats.chasingEnabled) return;
+            dropCargo();
+            return playAnimation(chasingStats.animationData.STATE_ANIMATION_NAME, 1, false, true);
+        case AiState::FakeTween: return enterFakeTween();
+        case AiState::FreeRoam:
+            takeRecord(freeroamStats);
+            playMoving(freeroamStats);
+            return changeTargetOnSphere();
+        case AiState::Idle: takeRecord(idleStats); return playStanding(idleStats);
+        case AiState::Dead: takeRecord(deadStats); return dropCargo();
+        case AiState::Attack: return enterAttack();
     }
 }
 
@@ -150,7 +182,8 @@ void NPC_AI::enterFollow() {
     takeRecord(followStats);
     playMoving(followStats);
     changeFollowPoint();
-    invokeRepeating(&NPC_AI::changeFollowPoint, followStats.constantFollowFrequency, followStats.constantFollowFrequency);
+    invokeRepeating(&NPC_AI::changeFollowPoint, followStats.constantFollowFrequency,
+                    followStats.constantFollowFrequency);
 }
 
 void NPC_AI::enterRun() {
@@ -313,8 +346,9 @@ void NPC_AI::playCurrentStateAudio() {
 void NPC_AI::playAudioRecursively() {
     playCurrentStateAudio();
     const StateAudio& sound = *currentAudio;
-    invoke(&NPC_AI::playAudioRecursively,
-           sound.playInRandomFrequency ? lerp(sound.minFrequency, sound.maxFrequency, rng().value()) : sound.defaultFrequency);
+    invoke(&NPC_AI::playAudioRecursively, sound.playInRandomFrequency
+                                              ? lerp(sound.minFrequency, sound.maxFrequency, rng().value())
+                                              : sound.defaultFrequency);
 }
 
 }  // namespace qm

@@ -29,36 +29,36 @@ Vec3 randomBearing(float height) {
 void NPC_AI::onFrame() {
     correctVelocity = false;
     switch (state) {
-    case AiState::Normal:
-        if (normalStats.isFacingPlayer) faceTarget();
-        break;
-    case AiState::Follow: steerTowards(goToPosition, followStats.TempFollowSpeed()); break;
-    case AiState::Run:
-        if (!player) break;
-        if (runningStats.isRunRandom) return steerTowards(goToPosition, runningStats.speed);
-        Moving(normalized(object().position() - player->position()), runningStats.speed);
-        break;
-    case AiState::RandomRun: steerTowards(goToPosition, randomrunStats.speed); break;
-    case AiState::Chase:
-        if (!player) break;
-        if (!chasingStats.isCatchOnCollision && checkIfChaseTargetIsNear()) return catchTarget();
-        steerTowards(player->position(), chasingStats.speed);
-        break;
-    case AiState::FakeTween:
-        if (checkIfTargetIsNear()) getNextPointOnPath();
-        steerTowards(goToPosition, tweenStats.speed);
-        break;
-    case AiState::FreeRoam:
-        if (freeroamStats.isFreeRoamSphereLimited && checkIfTargetIsNear()) changeTargetOnSphere();
-        steerTowards(goToPosition, speed);
-        break;
-    case AiState::Idle:
-        if (idleStats.isFacingPlayer) faceTarget();
-        break;
-    case AiState::Dead: break;
-    case AiState::Attack:
-        if (attackStats.shouldFaceWhenAttacking) faceTarget();
-        break;
+        case AiState::Normal:
+            if (normalStats.isFacingPlayer) faceTarget();
+            break;
+        case AiState::Follow: steerTowards(goToPosition, followStats.TempFollowSpeed()); break;
+        case AiState::Run:
+            if (!player) break;
+            if (runningStats.isRunRandom) return steerTowards(goToPosition, runningStats.speed);
+            Moving(normalized(object().position() - player->position()), runningStats.speed);
+            break;
+        case AiState::RandomRun: steerTowards(goToPosition, randomrunStats.speed); break;
+        case AiState::Chase:
+            if (!player) break;
+            if (!chasingStats.isCatchOnCollision && checkIfChaseTargetIsNear()) return catchTarget();
+            steerTowards(player->position(), chasingStats.speed);
+            break;
+        case AiState::FakeTween:
+            if (checkIfTargetIsNear()) getNextPointOnPath();
+            steerTowards(goToPosition, tweenStats.speed);
+            break;
+        case AiState::FreeRoam:
+            if (freeroamStats.isFreeRoamSphereLimited && checkIfTargetIsNear()) changeTargetOnSphere();
+            steerTowards(goToPosition, speed);
+            break;
+        case AiState::Idle:
+            if (idleStats.isFacingPlayer) faceTarget();
+            break;
+        case AiState::Dead: break;
+        case AiState::Attack:
+            if (attackStats.shouldFaceWhenAttacking) faceTarget();
+            break;
     }
 }
 
@@ -112,7 +112,8 @@ void NPC_AI::Moving(Vec3 lookDirection, float desiredSpeed) {
     if (normalized(level(heading)) != Vec3(0)) object().setRotation(lookRotation(level(heading)));
     desiredVelocity = object().forward() * desiredSpeed;
     climbSpeed = lookDirection.y * desiredSpeed;
-    if (state == AiState::Chase && player && sqrDistanceToTarget() < 2 * chasingStats.requiredSqrDistanceToCatchTarget) {
+    if (state == AiState::Chase && player &&
+        sqrDistanceToTarget() < 2 * chasingStats.requiredSqrDistanceToCatchTarget) {
         const float stillToTurn = angleBetween(level(heading), wanted);
         if (stillToTurn > SHARP_TURN) desiredVelocity *= std::cos(glm::radians(stillToTurn));
     }
@@ -121,7 +122,8 @@ void NPC_AI::Moving(Vec3 lookDirection, float desiredSpeed) {
 
 bool NPC_AI::startAvoiding(Vec3 heading) {
     const bool useMiddleRay = raycastData.shouldUseMiddleRay;
-    if (!raycastObstacles(heading, hit, useMiddleRay) || !raycastObstacles(object().forward(), hit, useMiddleRay)) return false;
+    if (!raycastObstacles(heading, hit, useMiddleRay) || !raycastObstacles(object().forward(), hit, useMiddleRay))
+        return false;
     const Vec3 up = object().up();
     desiredDirection = lastHitShoulder == Shoulder::First ? glm::cross(up, hit.normal) : glm::cross(hit.normal, up);
     isAvoidingObstacle = true;
@@ -168,7 +170,8 @@ void NPC_AI::changeTargetOnSphere() {
         goToPosition = startPosition + rng().insideUnitSphere() * freeroamStats.freeRoamLimitDistance;
     } else if (movementType == MovementType::Walking && state == AiState::FreeRoam) {
         const bool limited = freeroamStats.isFreeRoamSphereLimited;
-        goToPosition = startPosition + randomBearing(0) * (limited ? freeroamStats.freeRoamLimitDistance : freeroamStats.runRandomRadius);
+        goToPosition = startPosition + randomBearing(0) * (limited ? freeroamStats.freeRoamLimitDistance
+                                                                   : freeroamStats.runRandomRadius);
         if (!limited) chooseAgainLater(&NPC_AI::changeTargetOnSphere, freeroamStats);
     }
 }
@@ -204,12 +207,14 @@ void NPC_AI::changeFollowPoint() {
     if (flying || movementType == MovementType::Walking) {
         goToPosition = followStats.followObject->position();
         if (followStats.randomFollow) {
-            goToPosition += (flying ? rng().insideUnitSphere() : randomBearing(startPosition.y)) * followStats.followRandomRadius;
+            goToPosition +=
+                (flying ? rng().insideUnitSphere() : randomBearing(startPosition.y)) * followStats.followRandomRadius;
         }
     }
     const float toArriveInTime = glm::distance(object().position(), goToPosition) / followStats.constantFollowFrequency;
     followStats.setTempFollowSpeed(std::min(followStats.followMaxSpeed, toArriveInTime));
-    changeAnimationSpeed(followStats.animationData.STATE_ANIMATION_NAME, followStats.TempFollowSpeed(), followStats.speed);
+    changeAnimationSpeed(followStats.animationData.STATE_ANIMATION_NAME, followStats.TempFollowSpeed(),
+                         followStats.speed);
 }
 
 }  // namespace qm

@@ -1,13 +1,17 @@
 #include "world/npc/npc_controller.h"
 
 #include <algorithm>
-#include "world/npc/npc_ai.h"
+
 #include "platform/scene/type.h"
+#include "world/npc/npc_ai.h"
 
 namespace qm {
 
 void NPCController::describe(Type<NPCController>& type) {
-    type.field("npcs", &NPCController::npcs).method("setPlayerObject", &NPCController::setPlayerObject).method("addNPC", &NPCController::addNPC).method("removeNPC", &NPCController::removeNPC);
+    type.field("npcs", &NPCController::npcs)
+        .method("setPlayerObject", &NPCController::setPlayerObject)
+        .method("addNPC", &NPCController::addNPC)
+        .method("removeNPC", &NPCController::removeNPC);
 }
 
 void NPCController::onCreate() {

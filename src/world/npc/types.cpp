@@ -32,8 +32,11 @@ namespace qm {
 
 void registerNpcTypes(TypeRegistry& types) {
     types.add<FakeTweenPath, NPC_AI, NPCAnimationSound, NPCController>();
-    types.add<ActivateNPC, ActivateNpcsAndRigidbodies, AnimationEventSignals, bulldogCatch, CameraEyes, ChangeNPCAnimation, ChangeStateAndMoveLadder, ChangeStateParams, DieOnCollision, EyeWink, HitTable, InvokeStateChange, RagdollController, Replacer, SwapNPCMaterial>();
-    types.add<BulldogFood, CallPotInteractionController, KeyCollision, ParticleController, PotInteractionController, PuppyFood>();
+    types.add<ActivateNPC, ActivateNpcsAndRigidbodies, AnimationEventSignals, bulldogCatch, CameraEyes,
+              ChangeNPCAnimation, ChangeStateAndMoveLadder, ChangeStateParams, DieOnCollision, EyeWink, HitTable,
+              InvokeStateChange, RagdollController, Replacer, SwapNPCMaterial>();
+    types.add<BulldogFood, CallPotInteractionController, KeyCollision, ParticleController, PotInteractionController,
+              PuppyFood>();
     types.add<OpenDoors, SwitchPlayersParent>();
 }
 

@@ -1,11 +1,11 @@
 #include "world/quests/bulldog_food.h"
 
+#include "platform/scene/type.h"
 #include "world/interactions/interaction.h"
 #include "world/npc/npc_ai.h"
 #include "world/pickups/random_spawner.h"
 #include "world/triggers/custom_collision.h"
 #include "world/triggers/toggle_trigger.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
@@ -18,7 +18,15 @@ constexpr double TIME_TO_SLEEP = 5;
 }  // namespace
 
 void BulldogFood::describe(Type<BulldogFood>& type) {
-    type.inherit<PetQuest>().field("interactionKey", &BulldogFood::interactionKey).field("keySpawner", &BulldogFood::keySpawner).field("objectsToDestroyOnFood", &BulldogFood::objectsToDestroyOnFood).method("wrongFood", &BulldogFood::wrongFood).method("correctFood", &BulldogFood::correctFood).method("changeFoodToCinematic", &BulldogFood::changeFoodToCinematic).method("changeToSleep", &BulldogFood::changeToSleep).method("addPoints", &BulldogFood::addPoints);
+    type.inherit<PetQuest>()
+        .field("interactionKey", &BulldogFood::interactionKey)
+        .field("keySpawner", &BulldogFood::keySpawner)
+        .field("objectsToDestroyOnFood", &BulldogFood::objectsToDestroyOnFood)
+        .method("wrongFood", &BulldogFood::wrongFood)
+        .method("correctFood", &BulldogFood::correctFood)
+        .method("changeFoodToCinematic", &BulldogFood::changeFoodToCinematic)
+        .method("changeToSleep", &BulldogFood::changeToSleep)
+        .method("addPoints", &BulldogFood::addPoints);
 }
 
 void BulldogFood::correctFood(Ref<Object> food) {

@@ -1,15 +1,21 @@
 #include "world/quests/key_collision.h"
 
 #include "platform/physics/collider.h"
+#include "platform/scene/type.h"
 #include "state/static_helpers.h"
 #include "world/interactions/interaction.h"
 #include "world/pickups/random_spawner.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
 void KeyCollision::describe(Type<KeyCollision>& type) {
-    type.field("collisionMask", &KeyCollision::collisionMask).field("eventReceiver", &KeyCollision::eventReceiver).field("methodName", &KeyCollision::methodName).field("keyInteraction", &KeyCollision::keyInteraction).field("otherObjectsToCall", &KeyCollision::otherObjectsToCall).field("spawner", &KeyCollision::spawner).field("objectsToDestroyOnCollect", &KeyCollision::objectsToDestroyOnCollect);
+    type.field("collisionMask", &KeyCollision::collisionMask)
+        .field("eventReceiver", &KeyCollision::eventReceiver)
+        .field("methodName", &KeyCollision::methodName)
+        .field("keyInteraction", &KeyCollision::keyInteraction)
+        .field("otherObjectsToCall", &KeyCollision::otherObjectsToCall)
+        .field("spawner", &KeyCollision::spawner)
+        .field("objectsToDestroyOnCollect", &KeyCollision::objectsToDestroyOnCollect);
 }
 
 void KeyCollision::validate() const {

@@ -6,7 +6,9 @@
 namespace qm {
 
 void ParticleController::describe(Type<ParticleController>& type) {
-    type.field("emitters", &ParticleController::emitters).method("playParticleEffect", &ParticleController::playParticleEffect).method("stopParticleEffect", &ParticleController::stopParticleEffect);
+    type.field("emitters", &ParticleController::emitters)
+        .method("playParticleEffect", &ParticleController::playParticleEffect)
+        .method("stopParticleEffect", &ParticleController::stopParticleEffect);
 }
 
 void ParticleController::onStart() {

@@ -2,12 +2,12 @@
 
 #include "flow/scoring/point_controller.h"
 #include "platform/audio/audio.h"
+#include "platform/scene/type.h"
 #include "world/interactions/interaction.h"
 #include "world/npc/npc_ai.h"
 #include "world/sounds/game_sounds.h"
 #include "world/triggers/custom_collision.h"
 #include "world/triggers/toggle_trigger.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
@@ -18,7 +18,11 @@ constexpr int QUEST_POINTS = 1000;
 }  // namespace
 
 void PetQuest::describe(Type<PetQuest>& type) {
-    type.field("wrongFoodAudio", &PetQuest::wrongFoodAudio).field("eatSound", &PetQuest::eatSound).field("interactionToUse", &PetQuest::interactionToUse).field("foodLocation", &PetQuest::foodLocation).method("playEatSound", &PetQuest::playEatSound);
+    type.field("wrongFoodAudio", &PetQuest::wrongFoodAudio)
+        .field("eatSound", &PetQuest::eatSound)
+        .field("interactionToUse", &PetQuest::interactionToUse)
+        .field("foodLocation", &PetQuest::foodLocation)
+        .method("playEatSound", &PetQuest::playEatSound);
 }
 
 void PetQuest::onStart() {

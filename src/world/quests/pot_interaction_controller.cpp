@@ -4,11 +4,11 @@
 #include "flow/scoring/combo.h"
 #include "platform/animation/animation.h"
 #include "platform/render/particles.h"
+#include "platform/scene/type.h"
 #include "world/npc/scripting/activate_npcs_and_rigidbodies.h"
 #include "world/npc/scripting/change_state_params.h"
 #include "world/quests/particle_controller.h"
 #include "world/sounds/character_sounds.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
@@ -20,7 +20,33 @@ constexpr double TIME_TO_GO_OUT = 7;
 }  // namespace
 
 void PotInteractionController::describe(Type<PotInteractionController>& type) {
-    type.field("fireParticle", &PotInteractionController::fireParticle).field("steamParticle", &PotInteractionController::steamParticle).field("steamParticleSystem", &PotInteractionController::steamParticleSystem).field("fireParticleEmmiter", &PotInteractionController::fireParticleEmmiter).field("redBottle", &PotInteractionController::redBottle).field("greenBottle", &PotInteractionController::greenBottle).field("blueBottle", &PotInteractionController::blueBottle).field("followPoint", &PotInteractionController::followPoint).field("redBottleAnimation", &PotInteractionController::redBottleAnimation).field("greenBottleAnimation", &PotInteractionController::greenBottleAnimation).field("blueBottleAnimation", &PotInteractionController::blueBottleAnimation).field("asianChefTween", &PotInteractionController::asianChefTween).field("asianChefStateMad", &PotInteractionController::asianChefStateMad).field("chefStateMad", &PotInteractionController::chefStateMad).field("asianChefParams", &PotInteractionController::asianChefParams).field("hitBottleSound", &PotInteractionController::hitBottleSound).field("crashBottleSound", &PotInteractionController::crashBottleSound).method("redBottleInteraction", &PotInteractionController::redBottleInteraction).method("greenBottleInteraction", &PotInteractionController::greenBottleInteraction).method("blueBottleInteraction", &PotInteractionController::blueBottleInteraction).method("setNewFollowPoint", &PotInteractionController::setNewFollowPoint).method("changeSteamColorRed", &PotInteractionController::changeSteamColorRed).method("changeSteamColorGreen", &PotInteractionController::changeSteamColorGreen).method("changeSteamColorBlue", &PotInteractionController::changeSteamColorBlue).method("putOutFire", &PotInteractionController::putOutFire).method("activateMadChefs", &PotInteractionController::activateMadChefs).method("test", &PotInteractionController::test);
+    type.field("fireParticle", &PotInteractionController::fireParticle)
+        .field("steamParticle", &PotInteractionController::steamParticle)
+        .field("steamParticleSystem", &PotInteractionController::steamParticleSystem)
+        .field("fireParticleEmmiter", &PotInteractionController::fireParticleEmmiter)
+        .field("redBottle", &PotInteractionController::redBottle)
+        .field("greenBottle", &PotInteractionController::greenBottle)
+        .field("blueBottle", &PotInteractionController::blueBottle)
+        .field("followPoint", &PotInteractionController::followPoint)
+        .field("redBottleAnimation", &PotInteractionController::redBottleAnimation)
+        .field("greenBottleAnimation", &PotInteractionController::greenBottleAnimation)
+        .field("blueBottleAnimation", &PotInteractionController::blueBottleAnimation)
+        .field("asianChefTween", &PotInteractionController::asianChefTween)
+        .field("asianChefStateMad", &PotInteractionController::asianChefStateMad)
+        .field("chefStateMad", &PotInteractionController::chefStateMad)
+        .field("asianChefParams", &PotInteractionController::asianChefParams)
+        .field("hitBottleSound", &PotInteractionController::hitBottleSound)
+        .field("crashBottleSound", &PotInteractionController::crashBottleSound)
+        .method("redBottleInteraction", &PotInteractionController::redBottleInteraction)
+        .method("greenBottleInteraction", &PotInteractionController::greenBottleInteraction)
+        .method("blueBottleInteraction", &PotInteractionController::blueBottleInteraction)
+        .method("setNewFollowPoint", &PotInteractionController::setNewFollowPoint)
+        .method("changeSteamColorRed", &PotInteractionController::changeSteamColorRed)
+        .method("changeSteamColorGreen", &PotInteractionController::changeSteamColorGreen)
+        .method("changeSteamColorBlue", &PotInteractionController::changeSteamColorBlue)
+        .method("putOutFire", &PotInteractionController::putOutFire)
+        .method("activateMadChefs", &PotInteractionController::activateMadChefs)
+        .method("test", &PotInteractionController::test);
 }
 
 void PotInteractionController::onCreate() {
@@ -83,7 +109,9 @@ void PotInteractionController::playSoundCrashBottle(Vec3 position) {
 }
 
 void CallPotInteractionController::describe(Type<CallPotInteractionController>& type) {
-    type.field("potInteractionController", &CallPotInteractionController::potInteractionController).method("playSoundHitBottle", &CallPotInteractionController::playSoundHitBottle).method("playSoundCrashBottle", &CallPotInteractionController::playSoundCrashBottle);
+    type.field("potInteractionController", &CallPotInteractionController::potInteractionController)
+        .method("playSoundHitBottle", &CallPotInteractionController::playSoundHitBottle)
+        .method("playSoundCrashBottle", &CallPotInteractionController::playSoundCrashBottle);
 }
 
 }  // namespace qm

@@ -3,12 +3,12 @@
 #include "gui/hud/game_gui_controller.h"
 #include "gui/localization/string_keys.h"
 #include "platform/core/random.h"
+#include "platform/scene/type.h"
 #include "platform/widgets/localization.h"
 #include "world/interactions/interaction.h"
 #include "world/npc/npc_ai.h"
 #include "world/triggers/custom_collision.h"
 #include "world/triggers/toggle_trigger.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
@@ -28,7 +28,16 @@ void showTip(const char* key, float seconds) {
 }  // namespace
 
 void PuppyFood::describe(Type<PuppyFood>& type) {
-    type.inherit<PetQuest>().method("catFound", &PuppyFood::catFound).method("wrongFood", &PuppyFood::wrongFood).method("correctFood", &PuppyFood::correctFood).method("changeToSleep", &PuppyFood::changeToSleep).method("addPoints", &PuppyFood::addPoints).method("reenablePuppyCollision", &PuppyFood::reenablePuppyCollision).method("showPuppyTip", &PuppyFood::showPuppyTip).method("showFoodTip", &PuppyFood::showFoodTip).method("showFoodTipMeat", &PuppyFood::showFoodTipMeat);
+    type.inherit<PetQuest>()
+        .method("catFound", &PuppyFood::catFound)
+        .method("wrongFood", &PuppyFood::wrongFood)
+        .method("correctFood", &PuppyFood::correctFood)
+        .method("changeToSleep", &PuppyFood::changeToSleep)
+        .method("addPoints", &PuppyFood::addPoints)
+        .method("reenablePuppyCollision", &PuppyFood::reenablePuppyCollision)
+        .method("showPuppyTip", &PuppyFood::showPuppyTip)
+        .method("showFoodTip", &PuppyFood::showFoodTip)
+        .method("showFoodTipMeat", &PuppyFood::showFoodTipMeat);
 }
 
 void PuppyFood::onStart() {

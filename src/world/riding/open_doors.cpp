@@ -1,8 +1,8 @@
 #include "world/riding/open_doors.h"
 
 #include "platform/animation/animation.h"
-#include "world/sounds/character_sounds.h"
 #include "platform/scene/type.h"
+#include "world/sounds/character_sounds.h"
 
 namespace qm {
 
@@ -21,7 +21,11 @@ void swing(Animation& door, bool opening) {
 }  // namespace
 
 void OpenDoors::describe(Type<OpenDoors>& type) {
-    type.field("animations", &OpenDoors::animations).field("soundOpen", &OpenDoors::soundOpen).field("soundClose", &OpenDoors::soundClose).method("open", &OpenDoors::open).method("close", &OpenDoors::close);
+    type.field("animations", &OpenDoors::animations)
+        .field("soundOpen", &OpenDoors::soundOpen)
+        .field("soundClose", &OpenDoors::soundClose)
+        .method("open", &OpenDoors::open)
+        .method("close", &OpenDoors::close);
 }
 
 void OpenDoors::open() {

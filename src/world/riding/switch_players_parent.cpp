@@ -1,6 +1,7 @@
 #include "world/riding/switch_players_parent.h"
 
 #include <algorithm>
+
 #include "character/camera/follow_point.h"
 #include "character/movement/move_state.h"
 #include "character/movement/movement_controller.h"
@@ -8,8 +9,8 @@
 #include "gui/hud/game_gui_controller.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "platform/widgets/localization.h"
 #include "platform/scene/type.h"
+#include "platform/widgets/localization.h"
 
 namespace qm {
 
@@ -21,7 +22,18 @@ constexpr float TIP_DURATION = 4;
 }  // namespace
 
 void SwitchPlayersParent::describe(Type<SwitchPlayersParent>& type) {
-    type.field("playerMask", &SwitchPlayersParent::playerMask).field("parentTransform", &SwitchPlayersParent::parentTransform).field("moveController", &SwitchPlayersParent::moveController).field("guiController", &SwitchPlayersParent::guiController).field("LayerToChange", &SwitchPlayersParent::LayerToChange).field("maxTipCount", &SwitchPlayersParent::maxTipCount).field("maxTipTime", &SwitchPlayersParent::maxTipTime).field("minTipTime", &SwitchPlayersParent::minTipTime).field("minTimeToLeave", &SwitchPlayersParent::minTimeToLeave).field("reenableReEnterAfter", &SwitchPlayersParent::reenableReEnterAfter).method("showGetDownPopup", &SwitchPlayersParent::showGetDownPopup).method("reenableCollider", &SwitchPlayersParent::reenableCollider);
+    type.field("playerMask", &SwitchPlayersParent::playerMask)
+        .field("parentTransform", &SwitchPlayersParent::parentTransform)
+        .field("moveController", &SwitchPlayersParent::moveController)
+        .field("guiController", &SwitchPlayersParent::guiController)
+        .field("LayerToChange", &SwitchPlayersParent::LayerToChange)
+        .field("maxTipCount", &SwitchPlayersParent::maxTipCount)
+        .field("maxTipTime", &SwitchPlayersParent::maxTipTime)
+        .field("minTipTime", &SwitchPlayersParent::minTipTime)
+        .field("minTimeToLeave", &SwitchPlayersParent::minTimeToLeave)
+        .field("reenableReEnterAfter", &SwitchPlayersParent::reenableReEnterAfter)
+        .method("showGetDownPopup", &SwitchPlayersParent::showGetDownPopup)
+        .method("reenableCollider", &SwitchPlayersParent::reenableCollider);
 }
 
 void SwitchPlayersParent::onTriggerEnter(Collider& other) {

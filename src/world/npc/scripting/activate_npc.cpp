@@ -2,9 +2,9 @@
 
 #include "platform/audio/audio.h"
 #include "platform/core/random.h"
+#include "platform/scene/type.h"
 #include "world/npc/npc_ai.h"
 #include "world/sounds/game_sounds.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
@@ -19,7 +19,21 @@ void setAllEnabled(const std::vector<Ref<Collider>>& colliders, bool enabled) {
 }  // namespace
 
 void ActivateNPC::describe(Type<ActivateNPC>& type) {
-    type.field("collidersToDisable", &ActivateNPC::collidersToDisable).field("collidersToEnable", &ActivateNPC::collidersToEnable).field("aiToActivate", &ActivateNPC::aiToActivate).field("playSound", &ActivateNPC::playSound).field("clip", &ActivateNPC::clip).field("relocateNPC", &ActivateNPC::relocateNPC).field("placeToRelocate", &ActivateNPC::placeToRelocate).field("delayByDefault", &ActivateNPC::delayByDefault).field("delay", &ActivateNPC::delay).method("ActivateAI", &ActivateNPC::ActivateAI).method("ActivateAIDelayed", &ActivateNPC::ActivateAIDelayed).method("actualActivate", &ActivateNPC::actualActivate).method("DesactivateAI", &ActivateNPC::DesactivateAI).method("DesactivateAIDelayed", &ActivateNPC::DesactivateAIDelayed).method("actualDesactivate", &ActivateNPC::actualDesactivate);
+    type.field("collidersToDisable", &ActivateNPC::collidersToDisable)
+        .field("collidersToEnable", &ActivateNPC::collidersToEnable)
+        .field("aiToActivate", &ActivateNPC::aiToActivate)
+        .field("playSound", &ActivateNPC::playSound)
+        .field("clip", &ActivateNPC::clip)
+        .field("relocateNPC", &ActivateNPC::relocateNPC)
+        .field("placeToRelocate", &ActivateNPC::placeToRelocate)
+        .field("delayByDefault", &ActivateNPC::delayByDefault)
+        .field("delay", &ActivateNPC::delay)
+        .method("ActivateAI", &ActivateNPC::ActivateAI)
+        .method("ActivateAIDelayed", &ActivateNPC::ActivateAIDelayed)
+        .method("actualActivate", &ActivateNPC::actualActivate)
+        .method("DesactivateAI", &ActivateNPC::DesactivateAI)
+        .method("DesactivateAIDelayed", &ActivateNPC::DesactivateAIDelayed)
+        .method("actualDesactivate", &ActivateNPC::actualDesactivate);
 }
 
 void ActivateNPC::onStart() {

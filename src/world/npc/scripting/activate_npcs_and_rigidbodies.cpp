@@ -1,10 +1,10 @@
 #include "world/npc/scripting/activate_npcs_and_rigidbodies.h"
 
+#include "platform/scene/type.h"
 #include "world/npc/scripting/activate_npc.h"
 #include "world/npc/scripting/change_npc_animation.h"
 #include "world/npc/scripting/invoke_state_change.h"
 #include "world/props/change_rigidbody_properties.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
@@ -20,7 +20,12 @@ void callEach(const std::vector<Ref<T>>& list, Method method) {
 }  // namespace
 
 void ActivateNpcsAndRigidbodies::describe(Type<ActivateNpcsAndRigidbodies>& type) {
-    type.field("activateOrDesactivate", &ActivateNpcsAndRigidbodies::activateOrDesactivate).field("activateNpcs", &ActivateNpcsAndRigidbodies::activateNpcs).field("changeStates", &ActivateNpcsAndRigidbodies::changeStates).field("rigidbodyChangers", &ActivateNpcsAndRigidbodies::rigidbodyChangers).field("animationChanges", &ActivateNpcsAndRigidbodies::animationChanges).method("proceedChangeAll", &ActivateNpcsAndRigidbodies::proceedChangeAll);
+    type.field("activateOrDesactivate", &ActivateNpcsAndRigidbodies::activateOrDesactivate)
+        .field("activateNpcs", &ActivateNpcsAndRigidbodies::activateNpcs)
+        .field("changeStates", &ActivateNpcsAndRigidbodies::changeStates)
+        .field("rigidbodyChangers", &ActivateNpcsAndRigidbodies::rigidbodyChangers)
+        .field("animationChanges", &ActivateNpcsAndRigidbodies::animationChanges)
+        .method("proceedChangeAll", &ActivateNpcsAndRigidbodies::proceedChangeAll);
 }
 
 void ActivateNpcsAndRigidbodies::proceedChangeAll() {

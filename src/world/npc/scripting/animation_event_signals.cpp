@@ -1,7 +1,7 @@
 #include "world/npc/scripting/animation_event_signals.h"
 
-#include "state/static_helpers.h"
 #include "platform/scene/type.h"
+#include "state/static_helpers.h"
 
 namespace qm {
 
@@ -10,7 +10,8 @@ void AnimationEventSignals::ReceiverData::describe(Record<ReceiverData>& record)
 }
 
 void AnimationEventSignals::describe(Type<AnimationEventSignals>& type) {
-    type.field("receiverData", &AnimationEventSignals::receiverData).method("sendMessage", &AnimationEventSignals::sendMessage);
+    type.field("receiverData", &AnimationEventSignals::receiverData)
+        .method("sendMessage", &AnimationEventSignals::sendMessage);
 }
 
 void AnimationEventSignals::validate() const {

@@ -2,8 +2,8 @@
 
 #include "character/movement/move_state.h"
 #include "character/movement/movement_controller.h"
-#include "world/npc/npc_ai.h"
 #include "platform/scene/type.h"
+#include "world/npc/npc_ai.h"
 
 namespace qm {
 
@@ -15,11 +15,14 @@ constexpr double DAZED_TIME = 1;
 }  // namespace
 
 void bulldogCatch::describe(Type<bulldogCatch>& type) {
-    type.field("force", &bulldogCatch::force).method("attackCat", &bulldogCatch::attackCat).method("reenableMovement", &bulldogCatch::reenableMovement);
+    type.field("force", &bulldogCatch::force)
+        .method("attackCat", &bulldogCatch::attackCat)
+        .method("reenableMovement", &bulldogCatch::reenableMovement);
 }
 
 void bulldogCatch::onStart() {
-    if (const Ref<Object> holder = Object::find("MovementController")) moveController = holder->get<MovementController>();
+    if (const Ref<Object> holder = Object::find("MovementController"))
+        moveController = holder->get<MovementController>();
 }
 
 void bulldogCatch::attackCat() {

@@ -2,14 +2,25 @@
 
 #include "platform/animation/animation.h"
 #include "platform/core/log.h"
+#include "platform/scene/type.h"
 #include "world/npc/npc_ai.h"
 #include "world/sounds/character_sounds.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
 void ChangeNPCAnimation::describe(Type<ChangeNPCAnimation>& type) {
-    type.field("thisAI", &ChangeNPCAnimation::thisAI).field("requireNPCActive", &ChangeNPCAnimation::requireNPCActive).field("requireNPCInactive", &ChangeNPCAnimation::requireNPCInactive).field("newClip", &ChangeNPCAnimation::newClip).field("changeAfterDelayClip", &ChangeNPCAnimation::changeAfterDelayClip).field("crossFade", &ChangeNPCAnimation::crossFade).field("playSound", &ChangeNPCAnimation::playSound).field("soundToPlay", &ChangeNPCAnimation::soundToPlay).field("changeBack", &ChangeNPCAnimation::changeBack).field("timeToChangeBack", &ChangeNPCAnimation::timeToChangeBack).method("changeAnimation", &ChangeNPCAnimation::changeAnimation).method("changeBackAnimation", &ChangeNPCAnimation::changeBackAnimation);
+    type.field("thisAI", &ChangeNPCAnimation::thisAI)
+        .field("requireNPCActive", &ChangeNPCAnimation::requireNPCActive)
+        .field("requireNPCInactive", &ChangeNPCAnimation::requireNPCInactive)
+        .field("newClip", &ChangeNPCAnimation::newClip)
+        .field("changeAfterDelayClip", &ChangeNPCAnimation::changeAfterDelayClip)
+        .field("crossFade", &ChangeNPCAnimation::crossFade)
+        .field("playSound", &ChangeNPCAnimation::playSound)
+        .field("soundToPlay", &ChangeNPCAnimation::soundToPlay)
+        .field("changeBack", &ChangeNPCAnimation::changeBack)
+        .field("timeToChangeBack", &ChangeNPCAnimation::timeToChangeBack)
+        .method("changeAnimation", &ChangeNPCAnimation::changeAnimation)
+        .method("changeBackAnimation", &ChangeNPCAnimation::changeBackAnimation);
 }
 
 void ChangeNPCAnimation::changeAnimation() {

@@ -1,12 +1,18 @@
 #include "world/npc/scripting/change_state_params.h"
 
-#include "world/npc/scripting/invoke_state_change.h"
 #include "platform/scene/type.h"
+#include "world/npc/scripting/invoke_state_change.h"
 
 namespace qm {
 
 void ChangeStateParams::describe(Type<ChangeStateParams>& type) {
-    type.field("aiToChange", &ChangeStateParams::aiToChange).field("stateToModify", &ChangeStateParams::stateToModify).field("newStateParams", &ChangeStateParams::newStateParams).field("switchStateAfter", &ChangeStateParams::switchStateAfter).field("stateChangeActual", &ChangeStateParams::stateChangeActual).field("isFacing", &ChangeStateParams::isFacing).method("changeStateParams", &ChangeStateParams::changeStateParams);
+    type.field("aiToChange", &ChangeStateParams::aiToChange)
+        .field("stateToModify", &ChangeStateParams::stateToModify)
+        .field("newStateParams", &ChangeStateParams::newStateParams)
+        .field("switchStateAfter", &ChangeStateParams::switchStateAfter)
+        .field("stateChangeActual", &ChangeStateParams::stateChangeActual)
+        .field("isFacing", &ChangeStateParams::isFacing)
+        .method("changeStateParams", &ChangeStateParams::changeStateParams);
 }
 
 void ChangeStateParams::onStart() {

@@ -2,15 +2,26 @@
 
 #include "flow/game_state.h"
 #include "flow/scoring/combo.h"
+#include "platform/scene/type.h"
 #include "world/npc/npc_ai.h"
 #include "world/npc/npc_controller.h"
 #include "world/sounds/character_sounds.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
 void DieOnCollision::describe(Type<DieOnCollision>& type) {
-    type.field("canDie", &DieOnCollision::canDie).field("playerLayer", &DieOnCollision::playerLayer).field("dieSound", &DieOnCollision::dieSound).field("combo", &DieOnCollision::combo).field("name", &DieOnCollision::name).field("delay", &DieOnCollision::delay).field("points", &DieOnCollision::points).method("die", &DieOnCollision::die).method("enableDeath", &DieOnCollision::enableDeath).method("disableDeath", &DieOnCollision::disableDeath).method("enableDeathDelay", &DieOnCollision::enableDeathDelay).method("enableDeathIfNotCinematic", &DieOnCollision::enableDeathIfNotCinematic);
+    type.field("canDie", &DieOnCollision::canDie)
+        .field("playerLayer", &DieOnCollision::playerLayer)
+        .field("dieSound", &DieOnCollision::dieSound)
+        .field("combo", &DieOnCollision::combo)
+        .field("name", &DieOnCollision::name)
+        .field("delay", &DieOnCollision::delay)
+        .field("points", &DieOnCollision::points)
+        .method("die", &DieOnCollision::die)
+        .method("enableDeath", &DieOnCollision::enableDeath)
+        .method("disableDeath", &DieOnCollision::disableDeath)
+        .method("enableDeathDelay", &DieOnCollision::enableDeathDelay)
+        .method("enableDeathIfNotCinematic", &DieOnCollision::enableDeathIfNotCinematic);
 }
 
 void DieOnCollision::onStart() {

@@ -3,8 +3,8 @@
 #include "flow/tips/tip_invoke.h"
 #include "platform/core/random.h"
 #include "platform/physics/body.h"
-#include "world/npc/scripting/activate_npc.h"
 #include "platform/scene/type.h"
+#include "world/npc/scripting/activate_npc.h"
 
 namespace qm {
 
@@ -16,7 +16,10 @@ constexpr double TIME_TO_HIT = 0.35;
 }  // namespace
 
 void HitTable::describe(Type<HitTable>& type) {
-    type.field("npcActivator", &HitTable::npcActivator).field("tableRigidbody", &HitTable::tableRigidbody).field("tipInvoke", &HitTable::tipInvoke).method("hitTable", &HitTable::hitTable);
+    type.field("npcActivator", &HitTable::npcActivator)
+        .field("tableRigidbody", &HitTable::tableRigidbody)
+        .field("tipInvoke", &HitTable::tipInvoke)
+        .method("hitTable", &HitTable::hitTable);
 }
 
 void HitTable::hitTable() {

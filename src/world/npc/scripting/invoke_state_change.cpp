@@ -1,14 +1,21 @@
 #include "world/npc/scripting/invoke_state_change.h"
 
 #include "platform/audio/audio.h"
+#include "platform/scene/type.h"
 #include "world/sounds/game_sounds.h"
 #include "world/triggers/custom_trigger.h"
-#include "platform/scene/type.h"
 
 namespace qm {
 
 void InvokeStateChange::describe(Type<InvokeStateChange>& type) {
-    type.field("aiToChange", &InvokeStateChange::aiToChange).field("newState", &InvokeStateChange::newState).field("playSound", &InvokeStateChange::playSound).field("clip", &InvokeStateChange::clip).field("reloateAI", &InvokeStateChange::reloateAI).field("placeToRelocate", &InvokeStateChange::placeToRelocate).method("changeState", &InvokeStateChange::changeState).method("changeAIStatePublic", &InvokeStateChange::changeAIStatePublic);
+    type.field("aiToChange", &InvokeStateChange::aiToChange)
+        .field("newState", &InvokeStateChange::newState)
+        .field("playSound", &InvokeStateChange::playSound)
+        .field("clip", &InvokeStateChange::clip)
+        .field("reloateAI", &InvokeStateChange::reloateAI)
+        .field("placeToRelocate", &InvokeStateChange::placeToRelocate)
+        .method("changeState", &InvokeStateChange::changeState)
+        .method("changeAIStatePublic", &InvokeStateChange::changeAIStatePublic);
 }
 
 void InvokeStateChange::onStart() {

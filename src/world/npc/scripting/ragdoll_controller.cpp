@@ -8,7 +8,11 @@
 namespace qm {
 
 void RagdollController::describe(Type<RagdollController>& type) {
-    type.field("bodyPartsRigidbodies", &RagdollController::bodyPartsRigidbodies).field("bodyPartsCollider", &RagdollController::bodyPartsCollider).field("TEST", &RagdollController::TEST).method("switchToRagdollMode", &RagdollController::switchToRagdollMode).method("switchToNormalMode", &RagdollController::switchToNormalMode);
+    type.field("bodyPartsRigidbodies", &RagdollController::bodyPartsRigidbodies)
+        .field("bodyPartsCollider", &RagdollController::bodyPartsCollider)
+        .field("TEST", &RagdollController::TEST)
+        .method("switchToRagdollMode", &RagdollController::switchToRagdollMode)
+        .method("switchToNormalMode", &RagdollController::switchToNormalMode);
 }
 
 void RagdollController::onStart() {

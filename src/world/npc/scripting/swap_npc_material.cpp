@@ -5,7 +5,9 @@
 namespace qm {
 
 void SwapNPCMaterial::describe(Type<SwapNPCMaterial>& type) {
-    type.field("maleMaterials", &SwapNPCMaterial::maleMaterials).field("lastMaterialIndex", &SwapNPCMaterial::lastMaterialIndex).method("swapMaterial", &SwapNPCMaterial::swapMaterial);
+    type.field("maleMaterials", &SwapNPCMaterial::maleMaterials)
+        .field("lastMaterialIndex", &SwapNPCMaterial::lastMaterialIndex)
+        .method("swapMaterial", &SwapNPCMaterial::swapMaterial);
 }
 
 void SwapNPCMaterial::swapMaterial() {
