@@ -292,8 +292,9 @@ Ref<Object> Assembly::resolve(const Node& reference, Filter accepts, const std::
     if (path.empty()) return {};
 
     Object* found = nullptr;
-    if (path == "." || path == "..") {
+    if (path == "." || path == ".." || path == "../..") {
         found = path == "." ? reading : reading->parent().get();
+        if (found && path == "../..") found = found->parent().get();
         if (!found && !isWholeScene) return {};
         if (found && accepts && !accepts(*found)) found = nullptr;
     } else {

@@ -58,7 +58,7 @@ void BulldogFood::changeToSleep() {
     ai->changeState(NPC_AI::AiState::Normal);
     const Ref<Interaction> offer = keySpawner && keySpawner->HasSpawnedPrimary() ? interactionKey : interactionToUse;
     if (offer) offer->activateInteraction();
-    customCol->isActive = false;
+    customCol->disableCustomCollision();
 }
 
 }  // namespace qm

@@ -93,7 +93,7 @@ void PuppyFood::changeToSleep() {
     if (interactionToUse) interactionToUse->activateInteraction();
     sibling<Body>()->setKinematic(true);
     invoke(&PuppyFood::addPoints, TIME_TO_POINTS);
-    customCol->isActive = false;
+    customCol->disableCustomCollision();
 }
 
 void PuppyFood::showPuppyTip() {
