@@ -4,6 +4,7 @@
 #include "flow/game_state.h"
 #include "flow/scoring/combo.h"
 #include "flow/scoring/point_controller.h"
+#include "flow/scoring/points.h"
 #include "platform/animation/animation.h"
 #include "platform/render/particles.h"
 #include "support/input_feed.h"
@@ -58,7 +59,7 @@ public:
     void use(const Object& spot) {
         dog().setPose(spot.pointToWorld({0, 0, -2}), spot.rotation());
         runUntil("the offer", [] { return InteractionController::Instance()->InteractionButtonVisible(); });
-        InteractionController::Instance()->startActiveInteraction();
+        press(Key::E);
         wait(4.3s);
     }
 };
@@ -83,10 +84,13 @@ TEST(PuppyQuest, OnlyMeatPutsItToSleep) {
 
     town.runAt(objectNamed("Puppy"), isCaught);
     town.serve("pet_steak", "Puppy", 1.2f);
+    town.waitFor("Puppy", State::Normal);
+    town.wait(3s);
+    const int before = PointController::Instance()->Points();
     town.waitForText("Puppy fed !");
     EXPECT_TRUE(plays("Puppy", "sleep"));
     EXPECT_FALSE(Object::find("pet_steak"));
-    EXPECT_EQ(PointController::Instance()->Points(), PointController::Instance()->multiplied(1000));
+    EXPECT_EQ(PointController::Instance()->Points() - before, PointController::Instance()->multiplied(1000));
 
     town.dog().setPose(objectNamed("Puppy").position() - FORWARD * 0.7f, NO_ROTATION);
     town.press(Key::H).wait(1s);
@@ -164,8 +168,8 @@ TEST(Riding, TheVacuumCleanerCarriesTheDogUntilThePlayerMoves) {
     EXPECT_TRUE(rides()) << "the dog got off at once";
 
     const Vec3 boardedAt = town.dog().position();
-    town.wait(1.5s);
-    EXPECT_GT(glm::distance(town.dog().position(), boardedAt), 0.5f);
+    town.waitUntil(
+        "a metre's ride", [&] { return glm::distance(town.dog().position(), boardedAt) > 1; }, 3s);
     EXPECT_LT(glm::distance(town.dog().position(), objectNamed("Seat").position()), 0.05f);
     EXPECT_TRUE(componentOn<Combo>("FirstRide").completed());
     town.waitForText("Move or jump");
@@ -188,6 +192,7 @@ TEST(Townsfolk, APorterDropsTheParcelAndWalksOn) {
 TEST(Townsfolk, ABumpedLadderBringsItsWorkerDown) {
     Town town("- {prefab: person_on_ladder, at: [0, 0, 3]}");
     town.runUntil("the bump", [&] { return town.stateOf("Person") == State::Idle; });
+    town.hold(Key::S, 0.5s);
     town.waitForText("Timber!");
     town.waitFor("Person", State::FreeRoam);
     EXPECT_LT(objectNamed("Person").position().y, 0.1f);
