@@ -8,7 +8,7 @@ set(owners
     "bt[A-Z]|Bullet|LinearMath" "platform/physics"
     "AL/" "platform/audio"
     "freetype/" "platform/widgets"
-    "yaml-cpp" "platform/core"
+    "yaml-cpp|zstd" "platform/core"
     "SQLiteCpp|sqlite3" "platform/prefs|server"
     "enet/" "platform/realtime"
     "curl/" "platform/http|server"

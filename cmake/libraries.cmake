@@ -25,6 +25,7 @@ system_library(secret libsecret-1)
 system_library(sodium libsodium)
 system_library(sqlite sqlite3)
 system_library(yaml yaml-cpp)
+system_library(zstd libzstd)
 
 find_library(MESHOPTIMIZER_LIBRARY meshoptimizer REQUIRED)
 # In single precision, small props jitter on large floors.

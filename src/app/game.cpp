@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "game_types.h"
+#include "platform/core/assets.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/runtime.h"
 
 namespace qm {
@@ -23,6 +25,8 @@ Game::Game(const EngineOptions& options) : engine(options) {
 }
 
 void Game::run() {
+    graphics().window().setIcon(Picture::load(assetPath("sprites/dog.png")));
+
     Clock::time_point previous = Clock::now();
     while (!runtime().quitRequested()) {
         std::this_thread::sleep_until(previous + (runtime().applicationPaused() ? BACKGROUND_FRAME : SHORTEST_FRAME));

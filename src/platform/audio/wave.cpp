@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/audio/adpcm.h"
 #include "platform/core/node.h"
 
 namespace qm {
@@ -15,6 +16,8 @@ static_assert(std::endian::native == std::endian::little, "WAV files are read an
 
 using Tag = std::array<char, 4>;
 constexpr Tag RIFF{'R', 'I', 'F', 'F'}, WAVE{'W', 'A', 'V', 'E'}, FORMAT{'f', 'm', 't', ' '}, DATA{'d', 'a', 't', 'a'};
+constexpr Tag FRAME_COUNT{'f', 'a', 'c', 't'};
+constexpr std::uint16_t PLAIN = 1, ADPCM = 17;
 
 struct Chunk {
     Tag tag{};
@@ -22,12 +25,18 @@ struct Chunk {
 };
 
 struct Format {
-    std::uint16_t encoding = 1;  // plain samples
+    std::uint16_t encoding = PLAIN;
     std::uint16_t channels = 0;
     std::uint32_t sampleRate = 0;
     std::uint32_t bytesPerSecond = 0;
-    std::uint16_t bytesPerFrame = 0;
+    std::uint16_t bytesPerBlock = 0;  // a block of plain samples is one frame
     std::uint16_t bits = 16;
+};
+
+struct AdpcmFormat {
+    Format format;
+    std::uint16_t extraBytes = 2;
+    std::uint16_t framesPerBlock = 0;
 };
 
 /// Opens a file and stops where its samples begin.
@@ -41,22 +50,36 @@ public:
             const std::streampos following =
                 stream.tellg() + std::streamoff(chunk.size) + std::streamoff(chunk.size % 2);
             if (chunk.tag == FORMAT) format = next<Format>();
+            if (chunk.tag == FRAME_COUNT) frames = next<std::uint32_t>();
             stream.seekg(following);
         }
-        require(format.encoding == 1 && format.bits == 16 && (format.channels == 1 || format.channels == 2) &&
-                    format.sampleRate >= 8000 && format.sampleRate <= 192000,
-                "must hold 16-bit samples in one or two channels");
+        require(
+            (format.channels == 1 || format.channels == 2) && format.sampleRate >= 8000 && format.sampleRate <= 192000,
+            "must hold one or two channels at a usual rate");
         require(chunk.size <= std::filesystem::file_size(file) - stream.tellg(), "is cut short");
-        frames = chunk.size / 2 / format.channels;
+        dataBytes = chunk.size;
+        if (format.encoding == ADPCM) {
+            require(format.bytesPerBlock > 0 && format.bytesPerBlock % (4 * format.channels) == 0, "has odd blocks");
+            frames = std::min(frames, dataBytes / format.bytesPerBlock *
+                                          adpcm::framesPerBlock(format.bytesPerBlock, format.channels));
+        } else {
+            require(format.encoding == PLAIN && format.bits == 16, "must hold 16-bit samples or ADPCM");
+            frames = dataBytes / 2 / format.channels;
+        }
         require(frames > 0, "is empty");
     }
 
     double seconds() const { return static_cast<double>(frames) / format.sampleRate; }
 
     Wave readAll() {
-        Wave wave{static_cast<int>(format.sampleRate), format.channels,
-                  std::vector<std::int16_t>(frames * format.channels)};
-        read(wave.samples.data(), wave.samples.size() * 2);
+        Wave wave{static_cast<int>(format.sampleRate), format.channels};
+        if (format.encoding == ADPCM) {
+            std::string bytes(dataBytes, '\0');
+            read(bytes.data(), bytes.size());
+            wave.samples = adpcm::decode(bytes, format.channels, format.bytesPerBlock);
+        }
+        wave.samples.resize(frames * format.channels);
+        if (format.encoding == PLAIN) read(wave.samples.data(), wave.samples.size() * 2);
         return wave;
     }
 
@@ -79,12 +102,24 @@ private:
     std::filesystem::path file;
     std::ifstream stream;
     Format format;
+    std::size_t dataBytes = 0;
     std::size_t frames = 0;
 };
 
 template <class T>
-void append(std::string& bytes, const T& value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+std::string bytesOf(const T& value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+std::string chunkOf(Tag tag, std::string_view content) {
+    return bytesOf(Chunk{tag, static_cast<std::uint32_t>(content.size())}).append(content);
+}
+
+Format formatOf(const Wave& wave, int bytesPerBlock, int framesPerBlock) {
+    return {.channels = static_cast<std::uint16_t>(wave.channels),
+            .sampleRate = static_cast<std::uint32_t>(wave.sampleRate),
+            .bytesPerSecond = static_cast<std::uint32_t>(wave.sampleRate * bytesPerBlock / framesPerBlock),
+            .bytesPerBlock = static_cast<std::uint16_t>(bytesPerBlock)};
 }
 
 }  // namespace
@@ -98,17 +133,19 @@ double Wave::secondsOf(const std::filesystem::path& file) {
 }
 
 std::string Wave::encode() const {
-    const auto size = static_cast<std::uint32_t>(samples.size() * 2);
-    std::string bytes;
-    append(bytes, Chunk{RIFF, static_cast<std::uint32_t>(sizeof WAVE + 2 * sizeof(Chunk) + sizeof(Format) + size)});
-    append(bytes, WAVE);
-    append(bytes, Chunk{FORMAT, sizeof(Format)});
-    append(bytes, Format{.channels = static_cast<std::uint16_t>(channels),
-                         .sampleRate = static_cast<std::uint32_t>(sampleRate),
-                         .bytesPerSecond = static_cast<std::uint32_t>(sampleRate * channels * 2),
-                         .bytesPerFrame = static_cast<std::uint16_t>(channels * 2)});
-    append(bytes, Chunk{DATA, size});
-    return bytes.append(reinterpret_cast<const char*>(samples.data()), size);
+    return chunkOf(RIFF, bytesOf(WAVE) + chunkOf(FORMAT, bytesOf(formatOf(*this, channels * 2, 1))) +
+                             chunkOf(DATA, {reinterpret_cast<const char*>(samples.data()), samples.size() * 2}));
+}
+
+std::string Wave::encodeCompact() const {
+    constexpr int BLOCK_BYTES = 2048;
+    const auto framesPerBlock = static_cast<std::uint16_t>(adpcm::framesPerBlock(BLOCK_BYTES, channels));
+    AdpcmFormat header{.format = formatOf(*this, BLOCK_BYTES, framesPerBlock), .framesPerBlock = framesPerBlock};
+    header.format.encoding = ADPCM;
+    header.format.bits = 4;
+    return chunkOf(RIFF, bytesOf(WAVE) + chunkOf(FORMAT, bytesOf(header)) +
+                             chunkOf(FRAME_COUNT, bytesOf(static_cast<std::uint32_t>(samples.size() / channels))) +
+                             chunkOf(DATA, adpcm::encode(samples, channels, BLOCK_BYTES)));
 }
 
 }  // namespace qm

@@ -7,7 +7,7 @@
 
 namespace qm {
 
-/// The content of a WAV file with 16-bit samples in one or two channels.
+/// The content of a WAV file in one or two channels, with 16-bit samples or ADPCM.
 struct Wave {
     int sampleRate = 44100;
     int channels = 1;
@@ -19,6 +19,8 @@ struct Wave {
     static double secondsOf(const std::filesystem::path& file);
 
     std::string encode() const;
+    /// In a quarter of the size, with a faint hiss.
+    std::string encodeCompact() const;
 };
 
 }  // namespace qm

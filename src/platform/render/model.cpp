@@ -14,7 +14,7 @@ ModelPtr Model::find(std::string_view name) {
     if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
 
     const auto file = assetPath(fmt::format("models/{}.glb", name));
-    return std::filesystem::exists(file) ? loaded[std::string(name)] = load(file) : nullptr;
+    return assetExists(file) ? loaded[std::string(name)] = load(file) : nullptr;
 }
 
 ModelPtr Model::load(const std::filesystem::path& file) {

@@ -53,6 +53,19 @@ TEST(BakedSounds, NoneClipsOrClicksAtItsEnds) {
     }
 }
 
+TEST(BakedSounds, TheCompactFormKeepsLengthAndChannels) {
+    Wave wave{.channels = 2};
+    for (int frame = 0; frame < 5000; ++frame) {
+        for (const float pace : {0.03f, 0.07f}) wave.samples.push_back(roundToInt(9000 * std::sin(pace * frame)));
+    }
+    const TemporaryFolder folder;
+    ASSERT_TRUE(writeFile(folder.path() / "song.wav", wave.encodeCompact()));
+
+    const Wave read = Wave::load(folder.path() / "song.wav");
+    ASSERT_EQ(read.samples.size(), wave.samples.size());
+    for (std::size_t i = 40; i < wave.samples.size(); ++i) ASSERT_NEAR(read.samples[i], wave.samples[i], 150) << i;
+}
+
 TEST(BakedSounds, SongsAreLongEnoughNotToNag) {
     for (const char* name : {"menu_theme", "main_theme_full", "night_theme", "dj_music"}) {
         ASSERT_NE(SoundLibrary::shared().clip(name), nullptr) << name;

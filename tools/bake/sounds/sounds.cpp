@@ -12,14 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string waveFileOf(const synth::Recording& recording) {
+Wave waveOf(const synth::Recording& recording) {
     Wave wave{.sampleRate = synth::SAMPLE_RATE, .channels = static_cast<int>(recording.channels.size())};
     for (std::size_t i = 0; i < recording.channels[0].size(); ++i) {
         for (const synth::Signal& channel : recording.channels) {
             wave.samples.push_back(static_cast<std::int16_t>(roundToInt(channel[i] * 32767)));
         }
     }
-    return wave.encode();
+    return wave;
 }
 
 void bakeEffects(const fs::path& file, synth::Orchestra& orchestra, Bakery::Output& output) {
@@ -27,14 +27,15 @@ void bakeEffects(const fs::path& file, synth::Orchestra& orchestra, Bakery::Outp
     for (const auto& [name, recipe] : recipes.entries()) {
         const std::string folder = recipe.has("takes") ? "sounds/" + name.text() : "sounds";
         for (const synth::Recording& take : renderEffect(name.text(), recipe, orchestra)) {
-            output.write(fmt::format("{}/{}.wav", folder, take.name), waveFileOf(take));
+            output.write(fmt::format("{}/{}.wav", folder, take.name), waveOf(take).encode());
         }
     }
 }
 
 void bakeSong(const fs::path& file, synth::Orchestra& orchestra, Bakery::Output& output) {
     const synth::Recording song = renderSong(file.stem(), Node::load(file), orchestra);
-    output.write(fmt::format("sounds/{}.wav", song.name), waveFileOf(song));
+    // Songs would otherwise be half of the installed game.
+    output.write(fmt::format("sounds/{}.wav", song.name), waveOf(song).encodeCompact());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
 
+#include "platform/core/assets.h"
 #include "platform/render/draw_list.h"
 
 namespace qm {
@@ -298,7 +299,9 @@ Model readGltf(const std::filesystem::path& file) {
     loader.SetImageLoader(keepEncoded, nullptr);
     tinygltf::Model source;
     std::string error, warning;
-    const bool loaded = loader.LoadBinaryFromFile(&source, &error, &warning, file.string());
+    const std::string bytes = readAsset(file);
+    const bool loaded = loader.LoadBinaryFromMemory(&source, &error, &warning,
+                                                    reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     require(loaded, error);
     return Reader(source).read();
 }
