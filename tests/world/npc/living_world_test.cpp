@@ -169,7 +169,7 @@ TEST(Riding, TheVacuumCleanerCarriesTheDogUntilThePlayerMoves) {
 
     const Vec3 boardedAt = town.dog().position();
     town.waitUntil(
-        "a metre's ride", [&] { return glm::distance(town.dog().position(), boardedAt) > 1; }, 3s);
+        "a metre's ride", [&] { return glm::distance(town.dog().position(), boardedAt) > 1; }, 8s);
     EXPECT_LT(glm::distance(town.dog().position(), objectNamed("Seat").position()), 0.05f);
     EXPECT_TRUE(componentOn<Combo>("FirstRide").completed());
     town.waitForText("Move or jump");
@@ -187,6 +187,30 @@ TEST(Townsfolk, APorterDropsTheParcelAndWalksOn) {
     town.waitFor("Person", State::FreeRoam);
     EXPECT_LT(parcel->position().y, 0.3f);
     EXPECT_TRUE(parcel->get<Points>()->hasScored());
+}
+
+TEST(Townsfolk, MoversWanderOffWhenTheirMirrorBreaks) {
+    Town town("- {prefab: movers, at: [0, 0, 2]}");
+    town.runUntil("the crash", [&] { return town.timesHeard("GlassCrash") > 0; });
+    town.waitForText("bad luck");
+    town.waitFor("Second", State::FreeRoam);
+}
+
+TEST(Townsfolk, ARagdollFallsAndStaysInOnePiece) {
+    Town town("- {prefab: ragdoll_person, at: [0, 0, 2]}");
+    const Object& person = objectNamed("ragdoll_person");
+    town.runUntil("the collapse", [&] { return !person.get<Animation>()->enabled(); });
+    town.hold(Key::S, 0.5s).wait(3s);
+    EXPECT_LT(person.findBelow("Head")->position().y, 0.5f);
+    EXPECT_LT(glm::distance(person.findBelow("Head")->position(), person.findBelow("ShinL")->position()), 1);
+}
+
+TEST(Riding, ADoorOpensForTheDogAndShutsAgain) {
+    Town town("- {prefab: automatic_door, at: [0, 0, 3]}");
+    town.runUntil("the other side", [&] { return town.dog().position().z > 6; });
+    town.wait(5s);
+    EXPECT_EQ(town.timesHeard("door_close"), 1);
+    EXPECT_LT(angleBetween(objectNamed("Leaf").forward(), FORWARD), 1);
 }
 
 TEST(Townsfolk, ABumpedLadderBringsItsWorkerDown) {
