@@ -205,6 +205,20 @@ TEST(Townsfolk, ARagdollFallsAndStaysInOnePiece) {
     EXPECT_LT(glm::distance(person.findBelow("Head")->position(), person.findBelow("ShinL")->position()), 1);
 }
 
+TEST(Riding, TheLawnmowerRunsOnceItIsStarted) {
+    Town town("- {prefab: lawnmower, at: [6, 0, 0]}");
+    EXPECT_EQ(town.timesHeard("lawnmower_loop"), 0);
+    town.use(objectNamed("Starter"));
+    EXPECT_EQ(town.timesHeard("lawnmower_loop"), 1);
+    town.runAt(objectNamed("Mower"), [] { return GameState::Instance()->parentSwitched; });
+}
+
+TEST(Animals, CatchingAllTheMiceCompletesTheirCombo) {
+    Town town("- {prefab: mice, at: [0, 0, -6]}");
+    while (const Ref<Object> mouse = Object::find("Mouse")) town.runAt(mouse, [&] { return !mouse; });
+    EXPECT_TRUE(componentOn<Combo>("mice").completed());
+}
+
 TEST(Riding, ADoorOpensForTheDogAndShutsAgain) {
     Town town("- {prefab: automatic_door, at: [0, 0, 3]}");
     town.runUntil("the other side", [&] { return town.dog().position().z > 6; });

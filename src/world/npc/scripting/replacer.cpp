@@ -1,15 +1,27 @@
 #include "world/npc/scripting/replacer.h"
 
+#include <utility>
+
 #include "platform/animation/animation.h"
 #include "platform/scene/type.h"
 #include "world/npc/npc_ai.h"
 
 namespace qm {
 
+namespace {
+
+/// The character may have entered its first state with the rough model.
+void carryOn(const Animation& from, Animation& to) {
+    for (const std::string& clip : from.clipNames()) {
+        to.setSpeed(clip, from.speed(clip));
+        if (from.isPlaying(clip)) to.play(clip);
+    }
+}
+
+}  // namespace
+
 void Replacer::describe(Type<Replacer>& type) {
-    // The character must find its new clips when it enters its first state.
-    type.stepOrder(-1)
-        .field("highPolyObject", &Replacer::highPolyObject)
+    type.field("highPolyObject", &Replacer::highPolyObject)
         .field("objToReplace", &Replacer::objToReplace)
         .field("rend", &Replacer::rend)
         .method("replace", &Replacer::replace);
@@ -26,7 +38,10 @@ void Replacer::replace() {
     objToReplace->destroy();
     const Ref<Object> detailed =
         instantiate(highPolyObject, objToReplace->position(), objToReplace->rotation(), object());
-    if (ai) ai->animation_ = detailed->get<Animation>();
+    if (ai) {
+        const Ref<Animation> cachedAnimation = std::exchange(ai->animation_, detailed->get<Animation>());
+        if (cachedAnimation && ai->animation_) carryOn(*cachedAnimation, *ai->animation_);
+    }
     if (const auto skin = detailed->getInChildren<SkinnedRenderer>(); skin && !mats.empty()) skin->setMaterials(mats);
     detailed->setLocalScale(objToReplace->localScale());
 }
