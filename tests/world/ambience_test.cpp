@@ -44,12 +44,15 @@ TEST(Water, DivingChangesFogAndPitchUntilTheDogSurfacesAndJumpsOut) {
     EXPECT_NEAR(game.dog().position().y, -0.55f, 0.15f);
     EXPECT_EQ(game.timesHeard("splash"), 1);
 
-    game.press(Key::Space)
-        .waitUntil(
-            "the dog is above the rim", [&] { return game.dog().position().y > 0; }, 1s);
+    for (int jump = 0; jump < 2; ++jump) {
+        game.press(Key::Space)
+            .waitUntil(
+                "the dog is above the rim", [&] { return game.dog().position().y > 0; }, 1s);
+        game.wait(6s);
+    }
 }
 
-TEST(Water, ADogThatJumpsInCanWalkOutByTheSteps) {
+TEST(Water, TheDogCanWalkOutByTheSteps) {
     Playground game(POOL);
     game.putDog({37, 0.5f, 1.5f});
     game.wait(5s);

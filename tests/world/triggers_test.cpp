@@ -129,6 +129,17 @@ TEST(CallObjectMethods, SendsOnceAtTheFirstMomentThatApplies) {
     }
 }
 
+TEST(CustomDisappear, RemovesTheCharacterThatWalksIn) {
+    Playground game(R"(
+- {prefab: prop_trigger, with: {call: ., method: removeNPC, once: false}, at: [5, 0, 0], CustomDisappear: {},
+   CustomTrigger: {triggerMask: [Npcs, Props]}}
+- {name: Stone, layer: Props, Body: 1, SphereCollider: {radius: 0.1}, at: [5.8, 0.1, 0.8]}
+- {prefab: person, name: Visitor, at: [5, 0, 0]}
+)");
+    EXPECT_TRUE(Object::find("Stone"));
+    EXPECT_FALSE(Object::find("Visitor"));
+}
+
 TEST(CustomDestroy, DestroysItsListOrElseItself) {
     Sandbox game;
     game.load("- {name: Listed}\n- {name: Keeper, CustomDestroy: [Listed]}\n- {name: Loner, CustomDestroy: {}}");

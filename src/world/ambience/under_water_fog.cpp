@@ -101,7 +101,9 @@ void UnderWaterFog::splash() {
     }
     play(splashClip);
     isUnderWater = true;
-    if (makePlayerGrounded) MoveState::Instance()->isGrounded = true;
+    if (!makePlayerGrounded) return;
+    MoveState::Instance()->isGrounded = true;
+    mc->tryToCheckEndJump();  // no contact will tell the dog that it has landed
 }
 
 // The forces of a step's frames add up, so each is weighted by its frame's length.

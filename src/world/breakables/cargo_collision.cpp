@@ -5,6 +5,7 @@
 #include "platform/physics/collision.h"
 #include "platform/scene/type.h"
 #include "world/breakables/custom_fracture.h"
+#include "world/npc/scripting/activate_npcs_and_rigidbodies.h"
 
 namespace qm {
 namespace {
@@ -23,7 +24,7 @@ void CustomCargoStateChange::changeToWalkAway() {
 }
 
 void CustomCargoStateChange::changeWithDelay() {
-    object().sendMessage("proceedChangeAll");
+    if (const auto changeWalkAway = sibling<ActivateNpcsAndRigidbodies>()) changeWalkAway->proceedChangeAll();
 }
 
 void CargoCollision::describe(Type<CargoCollision>& type) {
