@@ -14,9 +14,12 @@ namespace {
 /// The force of an explosion acts for about three steps' time.
 constexpr float BLAST_STEPS = 3;
 /// Chunks carry on the way that the whole was going, but stay in sight.
-constexpr float MAX_CARRIED_SPEED = 3.5f;
+constexpr float MAX_CARRIED_SPEED = 1.5f;
 /// Upwards and at random, or a tall thing would only burst along its length.
 constexpr float SCATTER_SPEED = 1;
+/// The chunks of a tall thing lie above each other, and the blast alone would send them straight up and down.
+constexpr float MAX_FANNING_SPEED = 2.6f;
+constexpr float GOLDEN_ANGLE = 137.5f;
 constexpr float MAX_SPIN = 12;
 
 }  // namespace
@@ -88,6 +91,7 @@ void FracturedModel::explode(Vec3 point, float force) {
     const Ref<Body> whole = sibling<Body>();
     const float share = 1.0f / static_cast<float>(std::max<std::size_t>(chunks().size(), 1));
     const Vec3 carried = moveTowards(Vec3(0), whole ? whole->velocityAfterForces() : Vec3(0), MAX_CARRIED_SPEED);
+    float heading = rng().range(0.0f, 360.0f);
     for (const Ref<Object>& piece : pieces) {
         if (!piece) continue;
         piece->setParent({});
