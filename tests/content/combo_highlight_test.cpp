@@ -11,7 +11,7 @@ const Material& lookOf(const char* prop) {
     return *componentOn<Renderer>(prop).material();
 }
 
-TEST(ComboHighlight, GoesWhenOneSwipeHasSetOffTheRowAndDoesNotComeBack) {
+TEST(ComboHighlight, GoesWhenTheComboIsDoneAndDoesNotComeBack) {
     LevelVisit game(R"(
 - prefab: combo
   name: Vases
@@ -29,7 +29,7 @@ TEST(ComboHighlight, GoesWhenOneSwipeHasSetOffTheRowAndDoesNotComeBack) {
     EXPECT_EQ(lookOf("Tinted").color, (Color{1, 0, 0}));
     EXPECT_EQ(lookOf("Outsider").pulse, 0);
 
-    game.press(Key::F).wait(2s);
+    game.hold(Key::W, 1s).wait(1s);
     ASSERT_TRUE(componentOn<Combo>("Vases").completed());
     EXPECT_EQ(lookOf("Plain").pulse, 0);
     EXPECT_EQ(lookOf("Tinted").pulse, 0);

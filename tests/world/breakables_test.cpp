@@ -40,6 +40,20 @@ TEST(Breakables, AVaseBurstsIntoChunksThatOutliveItAndClatterLikeIt) {
     }
 }
 
+TEST(Breakables, FlyingChunksUsuallyBurstTheNeighbours) {
+    Playground game(R"(
+- name: Rows
+  children:
+    - at: [5, 0, -25]
+      repeat: {count: 10, step: [0, 0, 5]}
+      children: [{prefab: crashing_prop, with: {model: vase_tall}, repeat: {count: 3, step: [0.35, 0, 0]}}]
+)");
+    for (const Ref<Object>& row : objectNamed("Rows").children()) row->child(1).sendMessage("crashObject");
+    game.wait(0.6s);
+    const auto left = Object::findAll<PointsOnCollision>().size();
+    EXPECT_LE(left, 8u) << "of 20 neighbours";
+}
+
 TEST(Breakables, BurstingTwiceInAFrameCountsOnceAndReleasesWhatWasInside) {
     Playground game(R"(
 - {name: Sweet, Model: gem, Body: {kinematic: true}, SphereCollider: {enabled: false}, at: [5, 1, 0]}

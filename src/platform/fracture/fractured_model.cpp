@@ -14,11 +14,10 @@ namespace {
 /// The force of an explosion acts for about three steps' time.
 constexpr float BLAST_STEPS = 3;
 /// Chunks carry on the way that the whole was going, but stay in sight.
-constexpr float MAX_CARRIED_SPEED = 1.5f;
-/// Upwards and at random, or a tall thing would only burst along its length.
-constexpr float SCATTER_SPEED = 1;
+constexpr float MAX_CARRIED_SPEED = 2;
+constexpr float HOP_SPEED = 1.2f;
 /// The chunks of a tall thing lie above each other, and the blast alone would send them straight up and down.
-constexpr float MAX_FANNING_SPEED = 2.6f;
+constexpr float MAX_FANNING_SPEED = 3;
 constexpr float GOLDEN_ANGLE = 137.5f;
 constexpr float MAX_SPIN = 12;
 
@@ -98,7 +97,9 @@ void FracturedModel::explode(Vec3 point, float force) {
         piece->setActive(true);
         Body& body = *piece->get<Body>();
         body.setMass((whole ? whole->mass() : 1) * share);
-        body.setVelocity(carried + (UP + rng().onUnitSphere()) * SCATTER_SPEED);
+        heading += GOLDEN_ANGLE;
+        const Vec3 fanned = rotationAround(UP, heading) * FORWARD * rng().range(0.6f, 1.0f) * MAX_FANNING_SPEED;
+        body.setVelocity(carried + fanned + UP * HOP_SPEED);
         body.setAngularVelocity(rng().insideUnitSphere() * MAX_SPIN);
         body.addExplosionForce(force * share * BLAST_STEPS, point);
     }
