@@ -2,25 +2,34 @@
 
 #include <string>
 
-#include "platform/prefs/prefs.h"
-
 namespace qm {
 
 /// The state of the connection, as menus and reports need it.
 class NetworkUtils {
 public:
-    static std::string Nickname() { return prefs().getString("PlayerNickname", "Player"); }
+    static constexpr const char* NICKNAME_KEY = "PlayerNickname";
+    static constexpr const char* DEFAULT_NICKNAME = "Player";
+    static constexpr const char* NO_CONNECTION_ERROR = "There is no connection with the servers.";
 
-    // TODO(multiplayer): ask the networking client.
-    static std::string CurrentRegion() { return {}; }
+    static std::string Nickname();
+    static std::string CurrentRegion();
     /// Connected and ready.
-    static bool IsConnected() { return false; }
+    static bool IsConnected();
     /// The round-trip time in milliseconds.
-    static float Ping() { return 0; }
+    static float Ping();
     /// -1 outside a room.
-    static int RoomPlayerCount() { return -1; }
+    static int RoomPlayerCount();
     /// The average ping of the player's own avatar; -1 without one.
-    static float OwnAveragePing() { return -1; }
+    static float OwnAveragePing();
+
+    /// Does not clamp.
+    static double Lerp(double x, double y, float t) { return x + (y - x) * t; }
+
+    /// Makes a report that starts, as those of the menus do, with the connection, region, ping and nickname.
+    template <class Report, class... Details>
+    static void reportWithConnection(Report report, const Details&... details) {
+        report(IsConnected(), CurrentRegion(), Ping(), Nickname(), details...);
+    }
 };
 
 }  // namespace qm

@@ -9,10 +9,10 @@ class PlayerTierManager {
 public:
     enum class Tier { Beginner = 1, Normal = 2 };
 
-    // TODO(multiplayer): the rule.
-    static Tier getTierForPlayer() { return Tier::Normal; }
-
     static float getCharacterStrength(const CharacterData& charData);
+    static Tier getTierForPlayer(float characterPower);
+    /// With the selected dog.
+    static Tier getTierForPlayer();
 };
 
 }  // namespace qm

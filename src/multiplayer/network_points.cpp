@@ -1,0 +1,105 @@
+#include "multiplayer/network_points.h"
+
+#include "multiplayer/network_player.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/layers.h"
+#include "platform/scene/type.h"
+
+namespace qm {
+namespace {
+
+void copySettings(Points& to, const Points& from) {
+    to.PointsForMess = from.PointsForMess;
+    to.soundOnCollision = from.soundOnCollision;
+    to.messDistance = from.messDistance;
+    to.timeBetweenSounds = from.timeBetweenSounds;
+    to.maxVolumeSpeed = from.maxVolumeSpeed;
+    to.color = from.color;
+    to.displayName = from.displayName;
+    to.displayGrandparent = from.displayGrandparent;
+}
+
+}  // namespace
+
+void PropCredit::takeCredit(const Object& other, const PropCredit* twin) {
+    if (other.tag() == NetworkPlayer::OWN_TAG || other.tag() == NetworkPlayer::OTHER_TAG) {
+        if (const auto view = other.get<NetworkView>()) lastPlayerID = view->ownerId();
+    } else if (twin && twin->lastPlayerID != NOBODY) {
+        lastPlayerID = twin->lastPlayerID;
+    }
+}
+
+bool PropCredit::isCreditedToOwnPlayer() const {
+    const Ref<NetworkPlayer> player = NetworkPlayer::MyInstance();
+    return player && player->ownerId() == lastPlayerID;
+}
+
+void PropCredit::startOver(const Object& prop) {
+    lastPlayerID = NOBODY;
+    const Ref<Body> body = prop.get<Body>();
+    if (!body || body->isKinematic() || body->isSleeping()) return;
+    body->setVelocity(Vec3(0));
+    body->setAngularVelocity(Vec3(0));
+}
+
+void NetworkPoints::describe(Type<NetworkPoints>& type) {
+    type.inherit<Points>();
+}
+
+void NetworkPoints::setBaseClassVariables(const Points& points) {
+    copySettings(*this, points);
+    Points::onCreate();
+}
+
+void NetworkPoints::Reset() {
+    startOver(object());
+    restartCheckMess();
+    restartAddedPoints();
+}
+
+void NetworkPoints::onCollisionEnter(const Collision& collision) {
+    takeCredit(collision.object, collision.object.get<NetworkPoints>().get());
+    Points::onCollisionEnter(collision);
+}
+
+void NetworkPoints::sendPointsInfo() {
+    if (isCreditedToOwnPlayer()) Points::sendPointsInfo();
+}
+
+void NetworkPointsOnCollision::describe(Type<NetworkPointsOnCollision>& type) {
+    type.inherit<PointsOnCollision>();
+}
+
+LayerMask NetworkPointsOnCollision::withOtherPlayers(LayerMask mask) {
+    return mask.contains(layerNamed("Player")) ? mask.with(layerNamed("OtherPlayers")) : mask;
+}
+
+void NetworkPointsOnCollision::setBaseClassVariables(const PointsOnCollision& points) {
+    copySettings(*this, points);
+    instantPointsMask = withOtherPlayers(points.instantPointsMask);
+    conditionalPointsMask = withOtherPlayers(points.conditionalPointsMask);
+    minVelocityToConditionalPoints = points.minVelocityToConditionalPoints;
+    useDefaulSoundOnCrashIfNone = points.useDefaulSoundOnCrashIfNone;
+    crashSound = points.crashSound;
+    PointsOnCollision::onCreate();
+}
+
+void NetworkPointsOnCollision::Reset() {
+    startOver(object());
+    restartAddedPoints();
+}
+
+void NetworkPointsOnCollision::onCollisionEnter(const Collision& collision) {
+    takeCredit(collision.object, collision.object.get<NetworkPointsOnCollision>().get());
+    PointsOnCollision::onCollisionEnter(collision);
+}
+
+void NetworkPointsOnCollision::crashObject(float vol) {
+    if (isCreditedToOwnPlayer()) {
+        PointsOnCollision::crashObject(vol);
+    } else if (LastPlayerID() != NOBODY) {
+        crashObjectWithoutAddingPoints(vol);
+    }
+}
+
+}  // namespace qm

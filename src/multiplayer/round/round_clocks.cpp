@@ -1,0 +1,62 @@
+#include "multiplayer/round/round_clocks.h"
+
+#include "multiplayer/multiplayer_gameflow_controller.h"
+#include "multiplayer/round/network_timer.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/type.h"
+#include "platform/widgets/label.h"
+
+namespace qm {
+namespace {
+
+constexpr float BEEP_VOLUME = 0.25f;
+
+}  // namespace
+
+void Countdown::onCreate() {
+    networkTimer = sibling<NetworkTimer>();
+    setEnabled(false);
+}
+
+void Countdown::showCountdown(const std::string& value) {
+    MultiplayerGameflowController::Instance()->showCountdown(value);
+}
+
+void Countdown::OnGameStateChanged(const NetworkGameStateTransition& transition) {
+    if (transition.CurrentState == NetworkGameState::Summary) return;
+    setEnabled(transition.CurrentState == NetworkGameState::Countdown);
+    if (enabled()) return;
+    showCountdown("");
+    audio().play("beep_end", BEEP_VOLUME);
+}
+
+void Countdown::onFrame() {
+    const int countdownValue = ceilToInt(networkTimer->timeLeft());
+    if (std::exchange(previousValue, countdownValue) == countdownValue) return;
+    showCountdown(std::to_string(countdownValue));
+    audio().play("beep_one", BEEP_VOLUME);
+}
+
+void RoundTimer::describe(Type<RoundTimer>& type) {
+    type.field("TimerLabel", &RoundTimer::TimerLabel);
+}
+
+std::string RoundTimer::formatTime(float time) {
+    return MultiplayerGameflowController::formatTime(time);
+}
+
+void RoundTimer::onCreate() {
+    networkTimer = sibling<NetworkTimer>();
+    setEnabled(false);
+}
+
+void RoundTimer::OnGameStateChanged(const NetworkGameStateTransition& transition) {
+    setEnabled(transition.CurrentState == NetworkGameState::Round);
+    if (!enabled()) MultiplayerGameflowController::Instance()->restartRound();
+}
+
+void RoundTimer::onFrame() {
+    TimerLabel->setText(formatTime(networkTimer->timeLeft()));
+}
+
+}  // namespace qm
