@@ -6,6 +6,7 @@
 #include "economy/types.h"
 #include "flow/types.h"
 #include "gui/types.h"
+#include "multiplayer/types.h"
 #include "state/types.h"
 #include "world/types.h"
 
@@ -19,6 +20,7 @@ void registerGameTypes(TypeRegistry& types) {
     registerEconomyTypes(types);
     registerFlowTypes(types);
     registerGuiTypes(types);
+    registerMultiplayerTypes(types);
     registerStateTypes(types);
     registerWorldTypes(types);
 }

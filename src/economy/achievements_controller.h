@@ -2,6 +2,8 @@
 
 namespace qm {
 
+struct CharacterData;
+
 /// Turns the player's totals and deeds into achievements.
 class AchievementsController {
 public:
@@ -62,6 +64,7 @@ public:
     void SubmitAchievement(float progress, AchievementId achievementId) {}
     void ShowAchievements() {}
     void UpdateWithLevelStart() {}
+    void UpdateAfterMultiplayerRound(const CharacterData& character, bool hasWon) {}
     void CheckGeneralLevelAchievements() {}
 };
 

@@ -1,5 +1,6 @@
 #include "multiplayer/network_init_rigidbody.h"
 
+#include "multiplayer/network_points.h"
 #include "platform/physics/body.h"
 #include "platform/realtime/network_view.h"
 #include "platform/realtime/realtime.h"

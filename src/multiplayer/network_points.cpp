@@ -21,6 +21,14 @@ void copySettings(Points& to, const Points& from) {
 
 }  // namespace
 
+void placeProp(Object& prop, Vec3 position, Quat rotation) {
+    constexpr float SAME_PLACE = 0.001f;
+    constexpr float SAME_ANGLE = 0.2f;
+    if (glm::distance(prop.position(), position) > SAME_PLACE || angleBetween(prop.rotation(), rotation) > SAME_ANGLE) {
+        prop.setPose(position, rotation);
+    }
+}
+
 void PropCredit::takeCredit(const Object& other, const PropCredit* twin) {
     if (other.tag() == NetworkPlayer::OWN_TAG || other.tag() == NetworkPlayer::OTHER_TAG) {
         if (const auto view = other.get<NetworkView>()) lastPlayerID = view->ownerId();

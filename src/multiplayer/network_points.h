@@ -63,4 +63,16 @@ private:
     void onCollisionEnter(const Collision& collision) override;
 };
 
+/// Needs "platform/scene/type.h".
+template <class Twin, class Original>
+Ref<Twin> replaceByTwin(Original& original) {
+    const Ref<Twin> twin = original.object().template add<Twin>();
+    twin->setBaseClassVariables(original);
+    original.destroy();
+    return twin;
+}
+
+/// Leaves a prop that is there already asleep, so that stacks stay exactly as they were built.
+void placeProp(Object& prop, Vec3 position, Quat rotation);
+
 }  // namespace qm

@@ -4,6 +4,8 @@
 #include "flow/levels/levels.h"
 #include "multiplayer/multiplayer_game_config.h"
 #include "multiplayer/network_utils.h"
+#include "multiplayer/rooms/network_property.h"
+#include "platform/realtime/realtime.h"
 #include "platform/scene/type.h"
 
 namespace qm {
@@ -110,7 +112,13 @@ void NetworkAnalyticsHelper::onCreate() {
     if (instance && instance.get() != this) return object().destroy();
     instance = this;
     object().keepAcrossScenes();
-    // TODO(multiplayer): subscribe to the five notices of the networking client.
+
+    Realtime& client = realtime();
+    client.joinedRoom.subscribe(this, [this] { onJoinedRoom(NetworkProperty::roomLevelString()); });
+    client.createRoomFailed.subscribe(this, &NetworkAnalyticsHelper::onCreateRoomFailed);
+    client.joinRoomFailed.subscribe(this, &NetworkAnalyticsHelper::onJoinRoomFailed);
+    client.randomJoinFailed.subscribe(this, &NetworkAnalyticsHelper::onRandomJoinFailed);
+    client.playerEntered.subscribe(this, [this](PlayerId) { onPlayerEntered(); });
 }
 
 bool NetworkAnalyticsHelper::createdRoom() const {

@@ -21,8 +21,7 @@ class LogoutStandIn : public Component {
 // TODO(economy): the shop.
 class CustomizationStandIn : public Component {
     void onStart() override {
-        // TODO(multiplayer): on to the choice of a room.
-        if (GameState::MultiplayerMode()) return runtime().loadScene(SceneManager::mainMenu);
+        if (GameState::MultiplayerMode()) return runtime().loadScene(SceneManager::multiplayerGameSelect);
         Levels& levels = *Levels::Instance();
         if (levels.getLevelPrefs(levels.firstLevelParams).played) return runtime().loadScene(SceneManager::chooseLevel);
         levels.loadLevel(levels.firstLevelParams, true, false);

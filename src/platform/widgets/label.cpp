@@ -15,6 +15,7 @@ void Label::describe(Type<Label>& type) {
         .field("align", &Label::align)
         .field("outline", &Label::outline)
         .field("outlineColor", &Label::outlineTint)
+        .field("gradientColor", &Label::gradientColor)
         .field("wrap", &Label::wrap)
         .field("shrink", &Label::shrink)
         .field("markup", &Label::markup);
@@ -52,7 +53,8 @@ void Label::draw(Brush& brush) {
     if (!set.glyphs.empty()) {
         const float shrunk = set.size / static_cast<float>(std::max(1, points));
         const TexturePtr& picture =
-            block.paint({toPixel(color().withAlpha(1)), toPixel(outlineTint), outline * shrunk, brush.density()});
+            block.paint({toPixel(color().withAlpha(1)), toPixel(outlineTint), outline * shrunk, brush.density(),
+                         gradient ? std::optional(toPixel(gradientColor)) : std::nullopt});
         brush.sharpPicture(picture, topLeft + Vec2(-block.margin(), block.margin()) / brush.density());
     }
     if (caret) drawCaret(brush, topLeft);

@@ -30,6 +30,10 @@ public:
     Color outlineColor() const { return outlineTint; }
     void setOutlineColor(Color color) { outlineTint = color; }
 
+    /// Blends from its colour at the top to its `gradientColor` at the bottom; for a label of one line.
+    void setGradient(bool on) { gradient = on; }
+    bool hasGradient() const { return gradient; }
+
     /// Draws a text cursor before the character with this index; for a label of one line.
     void setCaret(std::optional<int> index) { caret = index; }
     /// How wide a line of text would be before any shrinking.
@@ -53,6 +57,8 @@ private:
     Side align = Side::center;  // where in the box the text sits
     float outline = 0;
     Color outlineTint{0.29f, 0.17f, 0.125f};
+    bool gradient = false;
+    Color gradientColor{1, 0.7f, 0.1f};
     bool wrap = true;
     bool shrink = true;
     bool markup = false;

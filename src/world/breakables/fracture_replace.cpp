@@ -6,6 +6,7 @@
 #include "content/swap_shader_controller.h"
 #include "flow/game_state.h"
 #include "flow/scoring/points_on_collision.h"
+#include "multiplayer/multiplayer_scene_initializer.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/type.h"
@@ -62,7 +63,11 @@ void FractureReplace::passScoringTo(Object& replacement) {
     const Ref<PointsOnCollision> heir = replacement.get<PointsOnCollision>();
     if (!ptsCollision || !heir) return;
     heir->copyValues(*ptsCollision);
-    // TODO(multiplayer): once, with `fractureRegistered`: MultiplayerSceneInitializer::registerNewFracturePoints.
+
+    const Ref<MultiplayerSceneInitializer> room = MultiplayerSceneInitializer::Instance();
+    if (!GameState::MultiplayerMode() || !room || std::exchange(fractureRegistered, true)) return;
+    room->registerNewFracturePoints(*heir, *this, object().localScale(), object().rotation(), replacement.parent(),
+                                    replacement.get<customFracture>(), colorChange);
 }
 
 void FractureReplace::passHighlightTo(Object& replacement) const {

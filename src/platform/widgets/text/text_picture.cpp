@@ -52,6 +52,15 @@ std::uint8_t mixChannel(int from, int to, int share) {
     return static_cast<std::uint8_t>(from + (to - from) * share / 255);
 }
 
+/// A gradient runs over the middle third of the picture, where the letters are.
+Pixel fillAt(const TextInk& ink, int row, int rows) {
+    if (!ink.fillAtBottom) return ink.fill;
+    const auto share = static_cast<std::uint8_t>(std::clamp(255 * (3 * row - rows) / rows, 0, 255));
+    const Pixel bottom = *ink.fillAtBottom;
+    return {mixChannel(ink.fill.r, bottom.r, share), mixChannel(ink.fill.g, bottom.g, share),
+            mixChannel(ink.fill.b, bottom.b, share), ink.fill.a};
+}
+
 }  // namespace
 
 TextPicture paintText(const TextLayout& layout, const Font& font, const TextInk& ink) {
@@ -81,8 +90,9 @@ TextPicture paintText(const TextLayout& layout, const Font& font, const TextInk&
     Picture picture(width, height);
     const std::span<Pixel> pixels = picture.pixels();
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = {mixChannel(edge.r, ink.fill.r, fill[i]), mixChannel(edge.g, ink.fill.g, fill[i]),
-                     mixChannel(edge.b, ink.fill.b, fill[i]), static_cast<std::uint8_t>(std::max(fill[i], outline[i]))};
+        const Pixel face = fillAt(ink, static_cast<int>(i) / width, height);
+        pixels[i] = {mixChannel(edge.r, face.r, fill[i]), mixChannel(edge.g, face.g, fill[i]),
+                     mixChannel(edge.b, face.b, fill[i]), static_cast<std::uint8_t>(std::max(fill[i], outline[i]))};
     }
     return {std::move(picture), margin};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/math.h"
 #include "platform/render/picture.h"
 
@@ -14,6 +16,7 @@ struct TextInk {
     Pixel outline{0, 0, 0, 255};
     float outlineWidth = 0;  ///< in the layout's units; the outline is heavier below, which lifts the text
     float pixelsPerUnit = 1;
+    std::optional<Pixel> fillAtBottom;  ///< makes the fill a gradient
 
     bool operator==(const TextInk&) const = default;
 };
