@@ -18,6 +18,7 @@
 #include "platform/scene/type.h"
 #include "promotion/replays/everyplay_replayer.h"
 #include "world/ambience/music_player.h"
+#include "world/breakables/custom_fracture.h"
 #include "world/breakables/fracture_replace.h"
 #include "world/interactions/interaction.h"
 #include "world/interactions/interaction_controller.h"
@@ -76,10 +77,10 @@ void MultiplayerSceneInitializer::onCreate() {
     }
     instance = this;
     removeSinglePlayerParts();
-    convertProps();
     for (const Ref<Object>& unwanted : additionalObjectsToDestroy) {
         if (unwanted) unwanted->destroy();
     }
+    convertProps();
     if (networkControllers) networkControllers->setActive(true);
 }
 
@@ -95,27 +96,39 @@ void MultiplayerSceneInitializer::removeSinglePlayerParts() {
 }
 
 void MultiplayerSceneInitializer::convertProps() {
+    const Ref<Object> store = Object::create("Spares", object());
+    store->setActive(false);
     for (const Ref<Points>& points : allInScene<Points>()) {
         Object& prop = points->object();
-        if (points->isBaseClass()) {
-            allNetworkPointsOnScene.push_back(replaceByTwin<NetworkPoints>(*points));
-        } else {
-            allNetworkPointsOnCollisionOnScene.push_back(
-                replaceByTwin<NetworkPointsOnCollision>(*points.as<PointsOnCollision>()));
-        }
-        // One that is about to be swapped for its breakable version is not there for long enough.
-        prepareForRounds(prop, points->isBaseClass() || !prop.get<FractureReplace>());
+        if (prop.get<customFracture>()) spares.push_back({prop, instantiate(prop, store), prop.parent()});
+        convert(*points);
     }
     combos = allInScene<Combo>();
     for (const Ref<Combo>& combo : combos) combo->requiredItems = easedRequirement(combo->requiredItems);
 }
 
-void MultiplayerSceneInitializer::prepareForRounds(Object& prop, bool showsNewcomers) {
-    if (showsNewcomers) {
+void MultiplayerSceneInitializer::convert(Points& points) {
+    Object& prop = points.object();
+    if (points.isBaseClass()) {
+        allNetworkPointsOnScene.push_back(replaceByTwin<NetworkPoints>(points));
+    } else {
+        allNetworkPointsOnCollisionOnScene.push_back(
+            replaceByTwin<NetworkPointsOnCollision>(static_cast<PointsOnCollision&>(points)));
+    }
+    // One that is about to be swapped for its breakable version is not there for long enough to be shown to newcomers.
+    if (points.isBaseClass() || !prop.get<FractureReplace>()) {
         prop.getOrAdd<NetworkView>();
         prop.getOrAdd<NetworkInitRigidbody>();
     }
     std::ranges::copy(prop.getAll<ResetObjectInterface>(), std::back_inserter(allObjectsToReset));
+}
+
+void MultiplayerSceneInitializer::replaceBrokenProps() {
+    for (Spare& spare : spares) {
+        if (spare.prop && !spare.prop->doomed()) continue;
+        spare.prop = instantiate(*spare.copy, spare.parent);
+        convert(*spare.prop->get<Points>());
+    }
 }
 
 void MultiplayerSceneInitializer::registerNewFracturePoints(PointsOnCollision& points,
@@ -142,12 +155,12 @@ void MultiplayerSceneInitializer::ResetScene() {
     resetProps(allNetworkPointsOnCollisionOnScene);
     resetProps(allNetworkPointsOnScene);
     for (FracturePoints& record : allFracturePointsOnScene) record.restore();
+    replaceBrokenProps();
     for (const Ref<Combo>& combo : combos) {
         if (combo) combo->reset();
     }
-    for (const Ref<ResetObjectInterface>& hook : allObjectsToReset) {
-        if (hook) hook->reset();
-    }
+    std::erase(allObjectsToReset, nullptr);
+    for (const Ref<ResetObjectInterface>& hook : allObjectsToReset) hook->reset();
 }
 
 }  // namespace qm

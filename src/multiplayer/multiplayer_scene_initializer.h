@@ -38,12 +38,20 @@ public:
     void ResetScene();
 
 private:
+    /// A prop that can break as it is authored has no template to be rebuilt from, so a copy of it is put by.
+    struct Spare {
+        Ref<Object> prop;
+        Ref<Object> copy;
+        Ref<Object> parent;
+    };
+
     void onCreate() override;
     void onStart() override;
 
     void removeSinglePlayerParts();
     void convertProps();
-    void prepareForRounds(Object& prop, bool showsNewcomers);
+    void convert(Points& points);
+    void replaceBrokenProps();
 
     static inline Ref<MultiplayerSceneInitializer> instance;
 
@@ -53,6 +61,7 @@ private:
     std::vector<Ref<NetworkPointsOnCollision>> allNetworkPointsOnCollisionOnScene;
     std::vector<Ref<NetworkPoints>> allNetworkPointsOnScene;
     std::vector<FracturePoints> allFracturePointsOnScene;
+    std::vector<Spare> spares;
     std::vector<Ref<ResetObjectInterface>> allObjectsToReset;
     std::vector<Ref<Combo>> combos;
 };
