@@ -5,17 +5,16 @@
 #include "flow/scoring/point_controller.h"
 #include "flow/scoring/points.h"
 #include "platform/physics/body.h"
-#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "support/input_feed.h"
 #include "support/playthrough.h"
 #include "support/separate_run.h"
-#include "world/interactions/interaction.h"
 
 namespace qm {
 namespace {
 
 constexpr const char* HOME = "House_0_0";
+constexpr int CHUNKS_LAYER = 11;
 
 int score() {
     return PointController::Instance()->Points();
@@ -49,7 +48,7 @@ TEST(Home, ASwipeCrashesAVaseWhichScoresOnceAndLeavesChunks) {
     game.press(Key::F).wait(1s);
     EXPECT_FALSE(vase);
     EXPECT_EQ(game.timesHeard("CeramicCrash"), 1);
-    const auto isChunk = [](const Ref<Body>& body) { return body->object().layer() == 11; };
+    const auto isChunk = [](const Ref<Body>& body) { return body->object().layer() == CHUNKS_LAYER; };
     EXPECT_GE(std::ranges::count_if(Object::findAll<Body>(), isChunk), 6);
     game.press(Key::F).wait(3s);
     EXPECT_EQ(score(), 50);
@@ -87,6 +86,33 @@ TEST(Home, AMealPlaysItsCutSceneAndPays) {
     EXPECT_FALSE(objectNamed("Kibble").activeSelf());
     EXPECT_EQ(GameplayResources::Instance()->Gold(), gold + 50);
     EXPECT_NEAR(score(), 400, 10);
+}
+
+TEST(Home, EverySpotIsOfferedOnWalkingUpAndLeavesTheDogFreeToGo) {
+    Playthrough game = Playthrough::inChallenge(HOME);
+    for (const char* spot : {"FridgeRaid", "Bath", "Nap", "Scratching", "Flush"}) {
+        SCOPED_TRACE(spot);
+        standAt(game, spot, {0, 0, -1.75f});
+        const int before = score();
+        game.hold(Key::W, 0.25s).wait(0.3).press(Key::E).wait(1s);
+        ASSERT_TRUE(GameState::Instance()->cinematicAcive);
+        game.waitForPlay().wait(0.5);
+        EXPECT_GE(score() - before, 290);
+
+        const Vec3 freedAt = game.dog().position();
+        game.hold(Key::S, 0.6s);
+        EXPECT_GT(glm::distance(game.dog().position(), freedAt), 0.3f);
+    }
+}
+
+TEST(Home, TheStarterDogClimbsTheFurnitureToTheTreasureOnTheWardrobe) {
+    Playthrough game = Playthrough::inLevel(HOME);
+    game.dog().setPose({-2.4f, 0, 0.5f}, fromEuler({0, -90, 0}));
+    game.wait(10s);
+    feed::keyDown(Key::W);
+    for (int jump = 0; jump < 4; ++jump) game.press(Key::Space).wait(1s);
+    EXPECT_GT(game.dog().position().y, 1.6f);
+    EXPECT_GE(GameplayResources::Instance()->Gold(), 100);
 }
 
 }  // namespace
