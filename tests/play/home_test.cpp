@@ -5,6 +5,8 @@
 #include "flow/scoring/point_controller.h"
 #include "flow/scoring/points.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "support/input_feed.h"
 #include "support/playthrough.h"
@@ -14,6 +16,7 @@ namespace qm {
 namespace {
 
 constexpr const char* HOME = "House_0_0";
+constexpr int WALLS_LAYER = 2;
 constexpr int CHUNKS_LAYER = 11;
 
 int score() {
@@ -113,6 +116,25 @@ TEST(Home, TheStarterDogClimbsTheFurnitureToTheTreasureOnTheWardrobe) {
     for (int jump = 0; jump < 4; ++jump) game.press(Key::Space).wait(1s);
     EXPECT_GT(game.dog().position().y, 1.6f);
     EXPECT_GE(GameplayResources::Instance()->Gold(), 100);
+}
+
+TEST(Home, ARompScoresAndNoWallEverHidesTheDog) {
+    Playthrough game = Playthrough::inChallenge(HOME);
+    // A locked door would stop the game with its popup.
+    for (const char* door : {"FrontDoor", "BackDoor"}) objectNamed(door).setActive(false);
+    feed::VirtualPad pad;
+    for (int move = 0; move < 220; ++move) {
+        pad.leftStick({std::sin(move * 0.9f) * std::cos(move * 0.37f), 1});
+        game.press(move % 3 == 0 ? Key::Space : Key::F);
+        for (int frame = 0; frame < 28; ++frame) {
+            game.frames();
+            const Vec3 dog = game.dog().position() + UP * 0.5f;
+            const Vec3 toCamera = Camera::main()->object().position() - dog;
+            const auto hit = physics().castRay(dog, toCamera, glm::length(toCamera), LayerMask::of({WALLS_LAYER}));
+            ASSERT_FALSE(hit && hit->collider->object().isSelfOrBelow(objectNamed("House"))) << "in move " << move;
+        }
+    }
+    EXPECT_GT(score(), 2000);
 }
 
 }  // namespace
