@@ -4,6 +4,7 @@
 #include "flow/game_state.h"
 #include "flow/scoring/point_controller.h"
 #include "flow/scoring/points.h"
+#include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -118,13 +119,23 @@ TEST(Home, TheStarterDogClimbsTheFurnitureToTheTreasureOnTheWardrobe) {
     EXPECT_GE(GameplayResources::Instance()->Gold(), 100);
 }
 
+TEST(Home, TheDogCanShoveThePuppysSteakAlong) {
+    Playthrough game = Playthrough::inLevel(HOME);
+    const Object& steak = objectNamed("pet_steak");
+    const Vec3 from = steak.position();
+    game.dog().setPose(from - FORWARD * 0.7f, NO_ROTATION);
+    game.wait(8s).hold(Key::W, 0.6s).wait(1s);
+    EXPECT_GT(steak.position().z - from.z, 0.8f);
+}
+
 TEST(Home, ARompScoresAndNoWallEverHidesTheDog) {
     Playthrough game = Playthrough::inChallenge(HOME);
     // A locked door would stop the game with its popup.
     for (const char* door : {"FrontDoor", "BackDoor"}) objectNamed(door).setActive(false);
     feed::VirtualPad pad;
+    Random whim;
     for (int move = 0; move < 220; ++move) {
-        pad.leftStick({std::sin(move * 0.9f) * std::cos(move * 0.37f), 1});
+        if (move % 2 == 0) pad.leftStick({whim.range(-1.0f, 1.0f), whim.range(-0.4f, 1.0f)});
         game.press(move % 3 == 0 ? Key::Space : Key::F);
         for (int frame = 0; frame < 28; ++frame) {
             game.frames();
