@@ -45,7 +45,8 @@ TEST(Home, EverythingRestsUntilTheDogComes) {
 TEST(Home, ASwipeCrashesAVaseWhichScoresOnceAndLeavesChunks) {
     Playthrough game = Playthrough::inChallenge(HOME);
     const Ref<Object> vase = objectNamed("Vases").child(0);
-    for (const Ref<Object>& other : objectNamed("Vases").children()) other->setActive(other == vase);
+    // Its chunks would set off whatever stands near.
+    for (const Ref<Points>& prop : Object::findAll<Points>()) prop->object().setActive(&prop->object() == vase.get());
     standAt(game, "Vases", {0, 0, -1.1f});
     ASSERT_TRUE(vase);
 
