@@ -1,0 +1,158 @@
+#include "server/accounts/account_server.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/enum_names.h"
+#include "platform/core/log.h"
+#include "server/accounts/mail.h"
+#include "server/accounts/player_data.h"
+#include "server/accounts/refusal.h"
+#include "server/accounts/reset_page.h"
+
+namespace qm {
+namespace {
+
+using namespace cloudwire;
+
+struct PlayerOperation {
+    std::string (PlayerData::*run)();
+    /// Doing it twice differs from doing it once, so a repeated packet is only answered again.
+    bool accumulates = false;
+};
+
+const std::map<Operation, PlayerOperation> PLAYER_OPERATIONS = {
+    {Operation::updatePlayerName, {&PlayerData::updatePlayerName}},
+    {Operation::registerPushToken, {&PlayerData::registerPushToken}},
+    {Operation::createEntity, {&PlayerData::createEntity, true}},
+    {Operation::updateEntity, {&PlayerData::updateEntity}},
+    {Operation::readEntities, {&PlayerData::readEntities}},
+    {Operation::readStatistics, {&PlayerData::readStatistics}},
+    {Operation::incrementStatistics, {&PlayerData::incrementStatistics, true}},
+    {Operation::readAttributes, {&PlayerData::readAttributes}},
+    {Operation::updateAttributes, {&PlayerData::updateAttributes}},
+};
+
+constexpr char RESET_MAIL[] = R"(Somebody, probably you, asked for a new password for your Quillmoss account.
+Choose one here. The link works once, within {} minutes:
+
+{}
+
+If it was not you, ignore this mail: your password stays as it is.
+)";
+
+std::filesystem::path privateFolder(const std::filesystem::path& folder) {
+    if (create_directories(folder)) permissions(folder, std::filesystem::perms::owner_all);
+    return folder;
+}
+
+CertificateFiles certificateFor(const ServerOptions& options) {
+    if (options.certificate.empty()) return ownCertificate(options.dataFolder, options.listen);
+    return {options.certificate, options.key};
+}
+
+WebReply failure(const Refusal& refusal) {
+    return {
+        refusal.status,
+        writeJson({{"status", refusal.status}, {"reason_code", refusal.reason}, {"status_message", refusal.what()}})};
+}
+
+}  // namespace
+
+AccountServer::AccountServer(const ServerOptions& options, std::uint16_t port)
+    : folder(privateFolder(options.dataFolder)),
+      port(port),
+      files(folder),
+      shelf(folder / "files"),
+      database(folder / "accounts.db"),
+      identities(database, files),
+      https(options.listen, port, certificateFor(options), [this](const WebRequest& request) {
+          try {
+              return route(request);
+          } catch (const Refusal& refusal) {
+              return failure(refusal);
+          } catch (const std::exception& problem) {
+              logError("A request failed: {}", problem.what());
+              return failure({status::SERVER_FAULT, reason::INTERNAL, "The server could not do that"});
+          }
+      }) {}
+
+WebReply AccountServer::route(const WebRequest& request) {
+    if (request.path == RESET_PATH) return serveResetPage(request, identities);
+    if (!request.isPost && request.path.starts_with(FILES_PATH)) {
+        if (std::optional<std::string> bytes = shelf.read(request.path.substr(FILES_PATH.size()))) {
+            return {status::OK, std::move(*bytes), "application/octet-stream"};
+        }
+    }
+    if (request.isPost && request.path.starts_with(PATH)) {
+        if (const std::optional<Operation> operation = parseEnum<Operation>(request.path.substr(PATH.size()))) {
+            const Json body = parseJson(request.body);
+            if (!body.is_object()) throw Refusal::malformed("The body must be a JSON object");
+            return {status::OK,
+                    fmt::format(R"({{"status":200,"data":{}}})", perform(*operation, request, Arguments(body)))};
+        }
+    }
+    throw Refusal(status::NOT_FOUND, reason::MALFORMED, "There is nothing here");
+}
+
+std::string AccountServer::perform(Operation operation, const WebRequest& request, const Arguments& arguments) {
+    switch (operation) {
+        case Operation::authenticateAnonymous: return writeJson(identities.authenticateAnonymous(arguments));
+        case Operation::authenticateEmail:
+            return writeJson(identities.authenticateEmail(arguments, request.peer, arguments.flag("forceCreate")));
+        case Operation::mergeEmail: return writeJson(identities.authenticateEmail(arguments, request.peer, false));
+        case Operation::attachEmail:
+            return writeJson(identities.attachEmail(arguments, request.peer, request.bearerToken));
+        case Operation::resetPassword: mailResetLink(arguments.email(), request.peer); return "{}";
+        case Operation::readProperties:
+        case Operation::listFiles:
+        case Operation::readServerTime: return writeJson(describeServer(operation, request));
+        default: return performForPlayer(operation, request, arguments);
+    }
+}
+
+std::string AccountServer::performForPlayer(Operation operation, const WebRequest& request,
+                                            const Arguments& arguments) {
+    const std::int64_t now = files.now();
+    std::string data = "{}";
+    database.transaction([&] {
+        const Session session = identities.sessionOf(request.bearerToken, now);
+        if (operation == Operation::logout) {
+            database.run("DELETE FROM sessions WHERE id = ?", {session.id});
+            return;
+        }
+        const auto [run, accumulates] = PLAYER_OPERATIONS.at(operation);
+        const bool numbered = accumulates && !request.packet.empty();
+        if (numbered && request.packet == session.lastPacket) {
+            data = session.lastReply;
+            return;
+        }
+        data = (PlayerData(database, session.player, arguments).*run)();
+        if (numbered) {
+            database.run("UPDATE sessions SET last_packet = ?, last_reply = ? WHERE id = ?",
+                         {request.packet, data, session.id});
+        }
+    });
+    return data;
+}
+
+Json AccountServer::describeServer(Operation operation, const WebRequest& request) {
+    const std::int64_t now = files.nowMilliseconds();
+    database.transaction([&] { identities.sessionOf(request.bearerToken, now / 1000); });
+    if (operation == Operation::readProperties) return files.properties();
+    // The name under which this client reached the server is the one that it can download from.
+    if (operation == Operation::listFiles) return {{"fileDetails", shelf.list("https://" + request.host)}};
+    return {{"server_time", now}};
+}
+
+void AccountServer::mailResetLink(const std::string& email, const std::string& peer) {
+    const Settings settings = files.settings();
+    // Never the request's own host name, with which a stranger could point somebody's link elsewhere.
+    const std::string origin =
+        settings.publicUrl.empty() ? fmt::format("https://localhost:{}", port) : settings.publicUrl;
+    const std::string link =
+        fmt::format("{}{}?token={}", origin, RESET_PATH, identities.beginPasswordReset(email, peer));
+    sendMail({email, "A new password for Quillmoss", fmt::format(RESET_MAIL, settings.resetLinkSeconds / 60, link)},
+             settings, folder / "outbox");
+}
+
+}  // namespace qm

@@ -1,0 +1,263 @@
+#include "server/accounts/https_server.h"
+
+#include <httplib.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+
+#include "platform/cloud/wire/protocol.h"
+#include "platform/core/log.h"
+#include "server/server_options.h"
+
+namespace qm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int MAX_CONNECTIONS = 800;
+constexpr int MAX_CONNECTIONS_OF_A_PEER = 200;
+constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
+constexpr Clock::duration TIME_TO_ASK = 15s;  // from the handshake, or the last reply, to the end of a request
+constexpr Clock::duration TIME_TO_TAKE_REPLY = 300s;
+
+/// One TLS connection, whose reads and writes give up at a deadline, past a budget of bytes, or when the server stops.
+class Connection : public httplib::Stream {
+public:
+    Connection(SSL_CTX* context, int descriptor, int stopSignal)
+        : tls(SSL_new(context)), descriptor(descriptor), stopSignal(stopSignal) {
+        fcntl(descriptor, F_SETFL, O_NONBLOCK);
+        SSL_set_fd(tls, descriptor);
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        char host[NI_MAXHOST] = "";
+        getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, nullptr, 0, NI_NUMERICHOST);
+        peer = host;
+    }
+    ~Connection() override {
+        SSL_free(tls);
+        close(descriptor);
+    }
+
+    bool shakeHands() {
+        deadline = Clock::now() + TIME_TO_ASK;
+        return persist([&] { return SSL_accept(tls); }) > 0;
+    }
+    void beginRequest() {
+        deadline = Clock::now() + TIME_TO_ASK;
+        budget = MAX_HEAD_BYTES;
+    }
+    void allowBody(std::size_t bytes) { budget = bytes; }
+    /// Closing on unread bytes would reset the connection, and the peer might never see why it was refused.
+    void sayGoodbye() {
+        SSL_shutdown(tls);
+        shutdown(descriptor, SHUT_WR);
+        deadline = Clock::now() + 1s;
+        while (waitFor(POLLIN) && recv(descriptor, buffer.data(), buffer.size(), 0) > 0) {
+        }
+    }
+
+    ssize_t read(char* bytes, std::size_t count) override {
+        if (unread.empty() && budget > 0) {
+            const int received = persist([&] { return SSL_read(tls, buffer.data(), buffer.size()); });
+            unread = std::string_view(buffer.data(), std::max(received, 0));
+        }
+        count = unread.copy(bytes, std::min(count, budget));
+        unread.remove_prefix(count);
+        budget -= count;
+        broken |= count == 0;
+        return count > 0 ? static_cast<ssize_t>(count) : -1;
+    }
+    ssize_t write(const char* bytes, std::size_t count) override {
+        deadline = Clock::now() + TIME_TO_TAKE_REPLY;
+        return persist([&] { return SSL_write(tls, bytes, static_cast<int>(count)); });
+    }
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = peer; }
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return descriptor; }
+
+    std::string peer;
+    /// A read failed, so where the next request would begin is unknown.
+    bool broken = false;
+
+private:
+    template <class Step>
+    int persist(Step step) {
+        while (true) {
+            ERR_clear_error();
+            const int result = step();
+            if (result > 0) return result;
+            const int need = SSL_get_error(tls, result);
+            if (need != SSL_ERROR_WANT_READ && need != SSL_ERROR_WANT_WRITE) return -1;
+            if (!waitFor(need == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT)) return -1;
+        }
+    }
+
+    bool waitFor(short event) const {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd watched[] = {{descriptor, event}, {stopSignal, POLLIN}};
+        return left > 0 && poll(watched, 2, static_cast<int>(left)) != 0 && watched[1].revents == 0;
+    }
+
+    SSL* tls;
+    int descriptor;
+    int stopSignal;
+    Clock::time_point deadline;
+    std::size_t budget = 0;
+    std::array<char, 16 * 1024> buffer;
+    std::string_view unread;
+};
+
+/// Starts a thread for each connection, and holds back the listener while there are too many.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> serve) override {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return count < MAX_CONNECTIONS; });
+        ++count;
+        std::thread([this, serve = std::move(serve)] {
+            serve();
+            OPENSSL_thread_stop();
+            const std::lock_guard lock(mutex);
+            --count;
+            changed.notify_all();
+        }).detach();
+    }
+    void shutdown() override {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return count == 0; });
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+};
+
+WebRequest translate(const httplib::Request& request) {
+    constexpr std::string_view BEARER = "Bearer ";
+    const std::string authorization = request.get_header_value("Authorization");
+    return {.isPost = request.method == "POST",
+            .path = request.path,
+            .body = request.body,
+            .fields = {request.params.begin(), request.params.end()},
+            .peer = request.remote_addr,
+            .host = request.get_header_value("Host"),
+            .bearerToken = authorization.starts_with(BEARER) ? authorization.substr(BEARER.size()) : "",
+            .packet = request.get_header_value(cloudwire::PACKET_HEADER)};
+}
+
+/// Takes away what would let a small request become a large piece of work.
+void simplify(httplib::Request& request) {
+    request.ranges.clear();
+    for (const char* header : {"Content-Encoding", "Accept-Encoding"}) request.headers.erase(header);
+    if (!request.has_header("Content-Length")) request.set_header("Content-Length", "0");
+}
+
+}  // namespace
+
+/// The library parses and routes; the connections are ours, since its own put no bound on a request's head or time.
+class HttpsServer::Listener : public httplib::Server {
+public:
+    Listener(const CertificateFiles& files, HttpsServer::Handler handler) {
+        SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+        if (SSL_CTX_use_certificate_chain_file(context.get(), files.certificate.c_str()) != 1 ||
+            SSL_CTX_use_PrivateKey_file(context.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_check_private_key(context.get()) != 1) {
+            throw std::runtime_error(fmt::format("{} and {} are not a certificate and its key",
+                                                 files.certificate.string(), files.key.string()));
+        }
+        new_task_queue = [] { return new ConnectionThreads; };
+        set_tcp_nodelay(true);
+        set_payload_max_length(cloudwire::MAX_REQUEST_BYTES);
+        set_default_headers(
+            {{"X-Content-Type-Options", "nosniff"}, {"Cache-Control", "no-store"}, {"Referrer-Policy", "no-referrer"}});
+        // The library's own options would let a second server share the port.
+        set_socket_options([](socket_t socket) {
+            const int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        });
+        const auto serve = [handler](const httplib::Request& request, httplib::Response& response) {
+            WebReply reply = handler(translate(request));
+            response.status = reply.status;
+            response.body = std::move(reply.body);
+            response.set_header("Content-Type", reply.contentType);
+        };
+        Get("/.{0,200}", serve).Post("/.{0,200}", serve);
+    }
+
+    ~Listener() override {
+        eventfd_write(stopSignal, 1);
+        if (thread.joinable()) {
+            while (!is_running() && !finished) std::this_thread::yield();
+            stop();
+            thread.join();
+        }
+        close(stopSignal);
+    }
+
+    void start(const std::string& address, std::uint16_t port) {
+        if (!bind_to_port(address, port)) {
+            throw ListenError(fmt::format("cannot listen on {} at TCP port {}", address, port));
+        }
+        ::listen(svr_sock_, SOMAXCONN);
+        thread = std::thread([this] {
+            if (!listen_after_bind()) logError("The account server has stopped accepting connections");
+            finished = true;
+        });
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        Connection connection(context.get(), socket, stopSignal);
+        if (countConnection(connection.peer, 1) <= MAX_CONNECTIONS_OF_A_PEER && connection.shakeHands()) {
+            while (serveOne(connection)) {
+            }
+            connection.sayGoodbye();
+        }
+        countConnection(connection.peer, -1);
+        return true;
+    }
+
+    /// Whether the connection is good for another.
+    bool serveOne(Connection& connection) {
+        bool understood = false;
+        bool closing = false;
+        connection.beginRequest();
+        try {
+            const bool served = process_request(connection, false, closing, [&](httplib::Request& request) {
+                understood = true;
+                simplify(request);
+                connection.allowBody(cloudwire::MAX_REQUEST_BYTES);
+            });
+            return served && understood && !closing && !connection.broken;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    int countConnection(const std::string& peer, int change) {
+        const std::lock_guard lock(mutex);
+        const int count = connections[peer] += change;
+        if (count == 0) connections.erase(peer);
+        return count;
+    }
+
+    std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
+    int stopSignal = eventfd(0, EFD_CLOEXEC);
+    std::mutex mutex;
+    std::map<std::string, int> connections;
+    std::atomic<bool> finished = false;
+    std::thread thread;
+};
+
+HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const CertificateFiles& files, Handler handler)
+    : listener(std::make_unique<Listener>(files, std::move(handler))) {
+    listener->start(address, port);
+}
+
+HttpsServer::~HttpsServer() = default;
+
+}  // namespace qm

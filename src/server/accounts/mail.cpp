@@ -1,0 +1,66 @@
+#include "server/accounts/mail.h"
+
+#include <curl/curl.h>
+#include <fmt/chrono.h>
+
+#include "platform/cloud/wire/secrets.h"
+#include "server/accounts/operator_files.h"
+
+namespace qm {
+namespace {
+
+std::string compose(const Mail& mail, const std::string& from) {
+    std::string message = fmt::format(
+        "Date: {:%a, %d %b %Y %H:%M:%S} +0000\r\nFrom: Quillmoss <{}>\r\nTo: <{}>\r\nSubject: {}\r\n"
+        "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n",
+        fmt::gmtime(std::time(nullptr)), from, mail.to, mail.subject);
+    for (const char letter : mail.text) message += letter == '\n' ? "\r\n" : std::string(1, letter);
+    return message;
+}
+
+std::size_t supply(char* bytes, std::size_t, std::size_t count, void* text) {
+    std::string_view& rest = *static_cast<std::string_view*>(text);
+    count = rest.copy(bytes, count);
+    rest.remove_prefix(count);
+    return count;
+}
+
+void sendBySmtp(std::string_view message, const std::string& to, const Settings& settings) {
+    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> recipients(curl_slist_append(nullptr, to.c_str()),
+                                                                        curl_slist_free_all);
+    const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl_easy_init(), curl_easy_cleanup);
+    CURL* handle = owner.get();
+    curl_easy_setopt(handle, CURLOPT_URL, settings.smtpUrl.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, 7L);
+    if (settings.smtpUser.empty()) {
+        curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    } else {
+        curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl_easy_setopt(handle, CURLOPT_USERNAME, settings.smtpUser.c_str());
+        curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.smtpPassword.c_str());
+    }
+    curl_easy_setopt(handle, CURLOPT_MAIL_FROM, settings.mailFrom.c_str());
+    curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
+    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handle, CURLOPT_READFUNCTION, supply);
+    curl_easy_setopt(handle, CURLOPT_READDATA, &message);
+    if (const CURLcode outcome = curl_easy_perform(handle); outcome != CURLE_OK) {
+        throw std::runtime_error(fmt::format("cannot send mail: {}", curl_easy_strerror(outcome)));
+    }
+}
+
+}  // namespace
+
+void sendMail(const Mail& mail, const Settings& settings, const std::filesystem::path& outbox) {
+    const std::string message = compose(mail, settings.mailFrom);
+    if (!settings.smtpUrl.empty()) return sendBySmtp(message, mail.to, settings);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    if (!writePrivateFile(outbox / fmt::format("{}.eml", now.count()), message)) {
+        throw std::runtime_error("cannot write a mail to " + outbox.string());
+    }
+}
+
+}  // namespace qm
