@@ -31,6 +31,9 @@ find_library(MESHOPTIMIZER_LIBRARY meshoptimizer REQUIRED)
 # In single precision, small props jitter on large floors.
 target_compile_definitions(lib::bullet INTERFACE BT_USE_DOUBLE_PRECISION)
 
+# The header must see the options that the library was built with.
+target_compile_options(lib::httplib INTERFACE ${httplib_CFLAGS_OTHER})
+
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 add_library(lib::sqlitecpp INTERFACE IMPORTED)

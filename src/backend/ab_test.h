@@ -13,4 +13,10 @@ struct ABTest {
     int dimension = -1;  // the analytics dimension that reports the variant
 };
 
+/// One variant of a test, as the backend defines it.
+struct ABVariant {
+    std::string name;
+    float weight = 1;
+};
+
 }  // namespace qm

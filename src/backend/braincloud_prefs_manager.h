@@ -4,18 +4,22 @@
 
 namespace qm {
 
-/// Brings the cached remote configuration into the running game.
+/// Brings the cached remote configuration into the running game. A missing or unreadable value changes nothing.
 class BraincloudPrefsManager {
 public:
-    // TODO(backend): only what the menus call is declared, and does nothing yet.
-    static void readAnalyticsSettingsFromPrefs() {}
-    static void readAdSettingsFromPrefs() {}
-    static void readGlobalSettingsFromPrefs() {}
-    static void readRaterSettingsFromPrefs() {}
-    static void readMultiplayerSettingsFromPrefs() {}
-    static void readAllCharactersData() {}
-    static void readABTestSettingsFromPrefs() {}
-    static void readLevelDataFromPrefs(const LevelParams& level) {}
+    static void readGlobalSettingsFromPrefs();
+    static void readAdSettingsFromPrefs();
+    static void readRaterSettingsFromPrefs();
+    static void readMultiplayerSettingsFromPrefs();
+    static void readRegionSettings(const std::string& region);
+    static void readAnalyticsSettingsFromPrefs();
+    static void readAllCharactersData();
+    static void readCharacterDataFromPrefs(int index);
+    static void readLevelDataFromPrefs(const LevelParams& level);
+    static void readABTestSettingsFromPrefs();
+    static void readDailyBonusSettingsFromPrefs();
+
+    static std::string getPrefsPrefixForLevel(const LevelParams& level) { return level.makeString() + '_'; }
 };
 
 }  // namespace qm

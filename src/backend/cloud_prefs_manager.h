@@ -1,18 +1,44 @@
 #pragma once
 
+#include "backend/ab_test.h"
+#include "backend/cloud_save/cloud_attributes.h"
+#include "backend/cloud_save/cloud_statistics.h"
 #include "platform/scene/component.h"
 
 namespace qm {
 
-/// Keeps the cloud save in step with the stored progress.
+/// Decides when progress travels: up at a registration, down at a sign-in, and up again at every later login and
+/// whenever something that matters has changed. The last writer wins.
 class CloudPrefsManager : public Component {
 public:
-    // TODO(backend): the cloud save itself.
+    static constexpr const char* BCLevelsEntityCategoryKey = "levels";
+    static constexpr const char* BCCharactersEntityCategoryKey = "characters";
+    static constexpr const char* BCStuffEntityCategoryKey = "stuff";
+    static constexpr const char* BCPlayerKeysCategoryKey = "playerKeys";
+    static constexpr const char* BCMultipleABTestsCategoryKey = "multipleABTests";
+
     static Ref<CloudPrefsManager> Instance();
 
-    // Each sends what has changed, when a sync is due.
-    void timeChallengeEnd() {}
-    void levelBought() {}
+    void initConnectEvents();
+    /// The player is signed in and online, and the cloud save is switched on.
+    bool shouldSyncCloudData() const;
+
+    // Each sends what has changed, when `shouldSyncCloudData`.
+    void timeChallengeEnd();
+    void stuffBought();
+    void levelBought();
+    void updateMultipleABTests(const std::vector<ABTest>& tests);
+    void updateAttributesAfterReadProperties();
+
+    /// Makes the player wait while the account's progress is still on its way.
+    void okButtonClickedAfterSuccessfulSingIn();
+    void sendAllUserDataToCloud();
+
+    // For `CloudPrefsSender`.
+    std::string getStatsIncrementValues(const Json& backend) { return cloudStatistics.getIncrementValues(backend); }
+    void readFromCloudSuccess();
+    void cloudReadError() {}
+    void attributesSentSuccess() {}
 
     // Told before the stored value changes. None of these is synchronised on its own.
     void setFirstLaunch(bool isFirst) {}
@@ -24,7 +50,28 @@ public:
     void setDefaultQuality(int val) {}
 
 private:
+    void OnRegistrationCompleted();
+    void OnLoginFirstTimeCompleted();
+    void OnLoginNextTimeCompleted();
+
+    void sendAllCurrentEntities();
+    void sendAllCurrentStatistics();
+    void readAllUserDataFromCloud();
+    void clearTemporaryPrefs();
+    void updateAllData();
+    void updateStatistics();
+    void updateAttributes();
+
     static inline Ref<CloudPrefsManager> instance;
+    bool duringFirstLogin = false;
+    bool areEventsInitliazed = false;
+    CloudAttributes cloudAttributes;
+    CloudStatistics cloudStatistics;
+};
+
+/// Connects the cloud save to the session. It has to be created before the first authentication is answered.
+class CloudLoginEvents : public Component {
+    void onCreate() override { CloudPrefsManager::Instance()->initConnectEvents(); }
 };
 
 }  // namespace qm

@@ -3,8 +3,12 @@
 #include "platform/animation/types.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/types.h"
+#include "platform/cloud/cloud.h"
+#include "platform/cloud/credential_store.h"
 #include "platform/core/random.h"
 #include "platform/fracture/types.h"
+#include "platform/http/http.h"
+#include "platform/http/reachability.h"
 #include "platform/input/input.h"
 #include "platform/input/types.h"
 #include "platform/physics/physics.h"
@@ -36,11 +40,19 @@ struct Storage {
     AnalyticsSinks analytics;
 };
 
+/// Somebody sits in front of the game, so it may use their desktop.
+static bool isAttended(const EngineOptions& options) {
+    return options.window.drawing && !options.window.offscreen;
+}
+
 /// In the order of construction, which is also the order in which their hooks run.
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : storage(options.dataFolder),
-          device(options.window.drawing && !options.window.offscreen, !options.network.offline),
+          device(isAttended(options), !options.network.offline),
+          reachability(options.network),
+          http(options.network),
+          credentials(options.dataFolder, isAttended(options)),
           graphics(options.window),
           audio(options.sound ? SoundOutput::Device : SoundOutput::None),
           realtime(options.network) {}
@@ -48,6 +60,10 @@ struct Engine::Services {
     Storage storage;
     Device device;
     Runtime runtime;
+    Reachability reachability;
+    Http http;
+    Cloud cloud;
+    CredentialStore credentials;
     Graphics graphics;
     Input input;
     Audio audio;

@@ -13,6 +13,8 @@ struct NetworkOptions {
     std::filesystem::path caFile;
     /// Acts as a device without a network.
     bool offline = true;
+    /// Every frame waits for the HTTP replies that are due, as a stepped clock needs. Never set for a player.
+    bool lockstep = false;
 };
 
 }  // namespace qm

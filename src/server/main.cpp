@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/core/log.h"
+#include "server/accounts/account_server.h"
 #include "server/rooms/room_server.h"
 #include "server/server_options.h"
 
@@ -15,10 +16,10 @@ std::atomic<bool> stopRequested = false;
 
 /// Both halves of the server, on one port number.
 struct Services {
-    explicit Services(const qm::ServerOptions& options) : rooms(options) {}
+    explicit Services(const qm::ServerOptions& options) : rooms(options), accounts(options, rooms.port()) {}
 
     qm::RoomServer rooms;
-    // TODO(accounts): the account server, on TCP port `rooms.port()`; it throws `ListenError` when that is taken.
+    qm::AccountServer accounts;
 };
 
 /// A free UDP port may be a taken TCP port, so a server that is left to choose tries several.
@@ -32,9 +33,17 @@ std::unique_ptr<Services> startServices(const qm::ServerOptions& options) {
     }
 }
 
+std::filesystem::path defaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && data[0] == '/') return std::filesystem::path(data) / "quillmoss-server";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/quillmoss-server";
+}
+
 void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
     parser.set_version_flag("--version", "Quillmoss server " QUILLMOSS_VERSION);
-    parser.add_option("--data-dir", options.dataFolder, "Where accounts are kept")->type_name("DIR");
+    parser.add_option("--data-dir", options.dataFolder, "Where accounts are kept (default: the XDG data folder)")
+        ->type_name("DIR");
     parser.add_option("--listen", options.listen, "The local address to listen on")
         ->type_name("ADDRESS")
         ->capture_default_str();
@@ -43,14 +52,19 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
     parser.add_option("--region", options.region, "The region that this server stands in")
         ->check(CLI::IsMember({"eu", "us", "asia", "jp", "au"}))
         ->capture_default_str();
-    parser.add_option("--cert", options.certificate, "The certificate for accounts")->check(CLI::ExistingFile);
-    parser.add_option("--key", options.key, "That certificate's private key")->check(CLI::ExistingFile);
+    CLI::Option* certificate =
+        parser.add_option("--cert", options.certificate, "The certificate for accounts")->check(CLI::ExistingFile);
+    parser.add_option("--key", options.key, "That certificate's private key")
+        ->check(CLI::ExistingFile)
+        ->needs(certificate);
+    certificate->needs("--key");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qm::ServerOptions options;
+    options.dataFolder = defaultDataFolder();
     CLI::App parser("The server for Quillmoss's online rooms and accounts.", "quillmoss-server");
     describeOptions(parser, options);
     CLI11_PARSE(parser, argc, argv);

@@ -38,6 +38,12 @@ public:
     static constexpr StringKey multipleABTestsCloudEntityId{"multipleABTestsCloudEntityId"};
     static constexpr Getter getMultipleABTestsCloudEntityId{multipleABTestsCloudEntityId};
     static constexpr Setter setMultipleABTestsCloudEntityId{multipleABTestsCloudEntityId};
+
+    /// The player has signed in, and this record of the account has not been read yet.
+    static bool getDownloadOwed(const std::string& record) { return FlagKey{record + "CloudDownloadOwed"}.get(); }
+    static void setDownloadOwed(const std::string& record, bool owed) {
+        FlagKey{record + "CloudDownloadOwed"}.set(owed);
+    }
 };
 
 }  // namespace qm

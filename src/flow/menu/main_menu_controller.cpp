@@ -2,7 +2,7 @@
 
 #include "analytics/analytics_controller.h"
 #include "analytics/multiplayer/multiplayer_prefs_and_reporting.h"
-#include "backend/authenticatation_popup_controller.h"
+#include "backend/account/authenticatation_popup_controller.h"
 #include "backend/connection_checker.h"
 #include "backend/force_update_controller.h"
 #include "economy/achievements_controller.h"

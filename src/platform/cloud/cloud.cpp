@@ -1,5 +1,7 @@
 #include "platform/cloud/cloud.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/cloud/wire/json.h"

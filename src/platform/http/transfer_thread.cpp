@@ -1,6 +1,7 @@
 #include "platform/http/transfer_thread.h"
 
 #include <thread>
+#include <utility>
 
 #include <curl/curl.h>
 

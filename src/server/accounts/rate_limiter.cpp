@@ -1,5 +1,7 @@
 #include "server/accounts/rate_limiter.h"
 
+#include <utility>
+
 #include "server/accounts/refusal.h"
 
 namespace qm {
