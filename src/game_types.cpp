@@ -1,6 +1,7 @@
 #include "game_types.h"
 
 #include "analytics/types.h"
+#include "backend/types.h"
 #include "character/types.h"
 #include "content/types.h"
 #include "economy/types.h"
@@ -15,6 +16,7 @@ namespace qm {
 void registerGameTypes(TypeRegistry& types) {
     // One line a folder.
     registerAnalyticsTypes(types);
+    registerBackendTypes(types);
     registerContentTypes(types);
     registerCharacterTypes(types);
     registerEconomyTypes(types);

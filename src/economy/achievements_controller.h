@@ -63,6 +63,7 @@ public:
 
     void SubmitAchievement(float progress, AchievementId achievementId) {}
     void ShowAchievements() {}
+    void UpdateWithEmailAuthenticated() {}
     void UpdateWithLevelStart() {}
     void UpdateAfterMultiplayerRound(const CharacterData& character, bool hasWon) {}
     void CheckGeneralLevelAchievements() {}

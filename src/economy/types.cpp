@@ -2,6 +2,10 @@
 
 #include "economy/catalogue/main_characters.h"
 #include "economy/catalogue/stuff_singleton.h"
+#include "economy/daily_bonus/daily_bonus_collectible.h"
+#include "economy/daily_bonus/daily_bonus_gui_controller.h"
+#include "economy/daily_bonus/daily_bonus_marks.h"
+#include "economy/daily_bonus/daily_bonus_test_counter.h"
 #include "economy/dressing/shoes_list.h"
 #include "economy/dressing/stuff_customization_initializer.h"
 #include "economy/dressing/stuff_initializer.h"
@@ -15,6 +19,8 @@ namespace qm {
 void registerEconomyTypes(TypeRegistry& types) {
     types.add<TimeToUpgradeCharacter>();
     types.add<MainCharacters, StuffSingleton>();
+    types.add<DailyBonusCollectible, DailyBonusSpawner, DailyBonusMark, DailyBonusLevelMark>();
+    types.add<DailyBonusGUIController, DailyBonusTestCounter>();
     types.add<ShoesList, StuffCustomizationInitializer, StuffInitializer>();
     types.add<AddCustomStuff, GameplayResources>();
 }

@@ -35,7 +35,7 @@ namespace qm {
 
 void registerFlowTypes(TypeRegistry& types) {
     types.add<SplashScreenOnlyLoading, SplashScreen, SecondSplashScreen>();
-    types.add<ConnectStandIn, CustomizationStandIn, LogoutStandIn>();
+    types.add<CustomizationStandIn>();
     types.add<testLevelData, testLoading, TestTurnLoadinOff, SplashScreenLoader, cPA, testChooseLevel,
               testInitializer>();
     types.add<MainMenuController, MenuMascot, Returner, LoadingController>();

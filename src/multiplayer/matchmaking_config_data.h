@@ -22,7 +22,16 @@ public:
     static inline int maxGamesWonTier1B = 15;
     static inline float maxCharacterPowerTier1B = 500;
 
+    // A tier for the strongest dogs, which the remote configuration knows and matchmaking does not use.
+    static inline bool tier3enabled = false;
+    static inline float minCharacterPowerTier3 = 0;
+    static bool GetTier3Enabled(const std::string& region) {
+        return tier3enabledPerRegion.valueOr(region, tier3enabled);
+    }
+    static void SetTier3Enabled(const std::string& region, bool value) { tier3enabledPerRegion.set(region, value); }
+
 private:
+    static inline RegionSwitches tier3enabledPerRegion;
     static inline RegionSwitches tier1enabledPerRegion;
 };
 

@@ -6,6 +6,7 @@
 #include "backend/cloud_save/cloud_keys.h"
 #include "platform/core/enum_names.h"
 #include "state/prefs_keys_main.h"
+#include "state/static_helpers.h"
 
 namespace qm {
 namespace {

@@ -7,7 +7,7 @@
 #include "content/quality/quality_controller.h"
 #include "economy/achievements_controller.h"
 #include "economy/catalogue/main_characters.h"
-#include "economy/daily_bonus_controller.h"
+#include "economy/daily_bonus/daily_bonus_controller.h"
 #include "economy/time_to_upgrade_controller.h"
 #include "economy/wallet/gameplay_resources.h"
 #include "flow/doors/door_controller.h"

@@ -8,16 +8,6 @@
 // Controllers that only pass the player on, for scenes whose real ones are still to come.
 namespace qm {
 
-// TODO(backend): open the session.
-class ConnectStandIn : public Component {
-    void onStart() override { runtime().loadScene(SceneManager::mainMenu); }
-};
-
-// TODO(backend): clear the player's data.
-class LogoutStandIn : public Component {
-    void onStart() override { runtime().loadScene(SceneManager::preSplashScreen); }
-};
-
 // TODO(economy): the shop.
 class CustomizationStandIn : public Component {
     void onStart() override {

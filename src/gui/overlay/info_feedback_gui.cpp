@@ -1,6 +1,6 @@
 #include "gui/overlay/info_feedback_gui.h"
 
-#include "economy/daily_bonus_gui_controller.h"
+#include "economy/daily_bonus/daily_bonus_gui_controller.h"
 #include "gui/overlay/info_feedback.h"
 #include "gui/panels/panel_animation_info.h"
 #include "platform/core/log.h"

@@ -10,6 +10,7 @@ public:
     // TODO(promotion): only what the menus call is declared, and does nothing yet.
     static Ref<InHouseAdController> Instance() { return findOrCreateSingleton<InHouseAdController>(); }
 
+    void loadAdDataNames(const std::vector<std::string>& names) {}
     void recheckTimingConditions() {}
 
     bool isDisplayingInterstitial = false;
