@@ -54,8 +54,11 @@ Ref<BrainCloudConnect> BrainCloudConnect::Instance() {
 }
 
 void BrainCloudConnect::onCreate() {
+    // Each opening of "Connect" starts a session of its own, or nothing would leave that scene.
+    if (instance && instance.get() != this) instance->object().destroy();
+    instance = this;
     object().keepAcrossScenes();
-    Instance()->StartConnection();
+    StartConnection();
 }
 
 void BrainCloudConnect::onApplicationPause(bool paused) {

@@ -30,6 +30,8 @@ Ref<BrainCloudStats> BrainCloudStats::Instance() {
 }
 
 void BrainCloudStats::onCreate() {
+    if (instance && instance.get() != this) return object().destroy();
+    instance = this;
     object().keepAcrossScenes();
     more_games_ios = PrefsKeysBackend::getIOSMoreGamesLink(GlobalURLs::OTHER_GAMES_LINK);
     more_games_android = PrefsKeysBackend::getAndroidMoreGamesLink(GlobalURLs::OTHER_GAMES_LINK_GP);

@@ -37,9 +37,14 @@ Ref<CloudPrefsManager> CloudPrefsManager::Instance() {
     return lastingSingleton(instance);
 }
 
+bool CloudPrefsManager::areEventsInitliazed() const {
+    return connectedSession == BrainCloudConnect::Instance();
+}
+
 void CloudPrefsManager::initConnectEvents() {
-    if (std::exchange(areEventsInitliazed, true)) return;
-    BrainCloudConnect& session = *BrainCloudConnect::Instance();
+    if (areEventsInitliazed()) return;
+    connectedSession = BrainCloudConnect::Instance();
+    BrainCloudConnect& session = *connectedSession;
     session.OnRegistrationCompletedEvent.subscribe(this, &CloudPrefsManager::OnRegistrationCompleted);
     session.OnLoginFirstTimeCompletedEvent.subscribe(this, &CloudPrefsManager::OnLoginFirstTimeCompleted);
     session.OnLoginNextTimeCompletedEvent.subscribe(this, &CloudPrefsManager::OnLoginNextTimeCompleted);

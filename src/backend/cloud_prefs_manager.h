@@ -7,6 +7,8 @@
 
 namespace qm {
 
+class BrainCloudConnect;
+
 /// Decides when progress travels: up at a registration, down at a sign-in, and up again at every later login and
 /// whenever something that matters has changed. The last writer wins.
 class CloudPrefsManager : public Component {
@@ -50,6 +52,7 @@ public:
     void setDefaultQuality(int val) {}
 
 private:
+    bool areEventsInitliazed() const;
     void OnRegistrationCompleted();
     void OnLoginFirstTimeCompleted();
     void OnLoginNextTimeCompleted();
@@ -64,7 +67,7 @@ private:
 
     static inline Ref<CloudPrefsManager> instance;
     bool duringFirstLogin = false;
-    bool areEventsInitliazed = false;
+    Ref<BrainCloudConnect> connectedSession;
     CloudAttributes cloudAttributes;
     CloudStatistics cloudStatistics;
 };
