@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/scene/component.h"
+
 namespace qm {
 
 struct CharacterData;
 
-/// Turns the player's totals and deeds into achievements.
-class AchievementsController {
+/// Turns the player's totals and deeds into achievements. It stores nothing: each check sends every achievement
+/// that the stored totals have earned, so progress from another device unlocks them here too.
+class AchievementsController : public Component {
 public:
     enum class AchievementId {
         PlayTheGame,
@@ -55,18 +58,41 @@ public:
         MultiplayerRoundsWon3,
     };
 
-    // TODO(economy): a scene component that is created on first use and outlives scenes.
-    static AchievementsController* Instance() {
-        static AchievementsController controller;
-        return &controller;
-    }
+    /// Created on first use, and kept across scenes.
+    static Ref<AchievementsController> Instance();
 
-    void SubmitAchievement(float progress, AchievementId achievementId) {}
-    void ShowAchievements() {}
-    void UpdateWithEmailAuthenticated() {}
-    void UpdateWithLevelStart() {}
-    void UpdateAfterMultiplayerRound(const CharacterData& character, bool hasWon) {}
-    void CheckGeneralLevelAchievements() {}
+    /// `progress` is in percent; less than 100 is not sent.
+    void SubmitAchievement(float progress, AchievementId achievementId);
+    void ShowAchievements();
+
+    void UpdateWithLevelStart();
+    /// Stars, points, gold and time played.
+    void CheckGeneralLevelAchievements();
+    void UpdateAfterMultiplayerRound(const CharacterData& character, bool hasWon);
+    /// Everything that stored progress can show.
+    void UpdateWithEmailAuthenticated();
+
+    void CheckStuffAchievements();
+    void CheckCharacterAchievements();
+    void CheckHatAchievements();
+    void CheckGlassesAchievements();
+    void CheckCollarAchievements() {}
+
+private:
+    struct Goal {
+        double target;
+        AchievementId achievement;
+    };
+
+    void onCreate() override;
+
+    void submitShares(double reached, std::initializer_list<Goal> goals);
+    void checkLevelStarted(int levelNumber);
+    void checkStars();
+    void checkTotals();
+    void checkRoundsPlayed();
+    void checkRoundsWon();
+    void checkWinningDog(int dog);
 };
 
 }  // namespace qm

@@ -23,6 +23,8 @@
 #include "platform/sequencer/types.h"
 #include "platform/services/analytics_sinks.h"
 #include "platform/services/device.h"
+#include "platform/services/game_services.h"
+#include "platform/services/game_services_view.h"
 #include "platform/widgets/types.h"
 #include "platform/widgets/widgets.h"
 
@@ -53,12 +55,15 @@ struct Engine::Services {
           reachability(options.network),
           http(options.network),
           credentials(options.dataFolder, isAttended(options)),
+          device(options.window.drawing && !options.window.offscreen, !options.network.offline),
+          gameServices(options.dataFolder),
           graphics(options.window),
           audio(options.sound ? SoundOutput::Device : SoundOutput::None),
           realtime(options.network) {}
 
     Storage storage;
     Device device;
+    GameServices gameServices;
     Runtime runtime;
     Reachability reachability;
     Http http;
@@ -86,6 +91,7 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
     registerRealtimeTypes(runtime().types());
     registerSequencerTypes(runtime().types());
     registerWidgetsTypes(runtime().types());
+    runtime().types().add<GameServicesView>();
     graphics().drawOverlay = [](DrawList& list) { widgets().drawInto(list); };
 }
 

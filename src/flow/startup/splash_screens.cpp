@@ -37,7 +37,7 @@ void SplashScreenOnlyLoading::loadNextScene() {
 }
 
 void SplashScreen::onStart() {
-    GPGameServices::init();
+    GPGameServices::Instance()->init();
     loadNextScene();
 }
 
