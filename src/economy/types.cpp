@@ -6,6 +6,10 @@
 #include "economy/daily_bonus/daily_bonus_gui_controller.h"
 #include "economy/daily_bonus/daily_bonus_marks.h"
 #include "economy/daily_bonus/daily_bonus_test_counter.h"
+#include "economy/customization/character_customization_gui.h"
+#include "economy/customization/character_customization_initializer.h"
+#include "economy/customization/character_customization_zoom.h"
+#include "economy/customization/character_stats_controller.h"
 #include "economy/dressing/shoes_list.h"
 #include "economy/dressing/stuff_customization_initializer.h"
 #include "economy/dressing/stuff_initializer.h"
@@ -22,6 +26,8 @@ void registerEconomyTypes(TypeRegistry& types) {
     types.add<DailyBonusCollectible, DailyBonusSpawner, DailyBonusMark, DailyBonusLevelMark>();
     types.add<DailyBonusGUIController, DailyBonusTestCounter>();
     types.add<ShoesList, StuffCustomizationInitializer, StuffInitializer>();
+    types.add<CharacterCustomization, CharacterCustomizationGUI, CharacterCustomizationInitializer>();
+    types.add<CharacterCustomizationZoom, CharacterStatsController>();
     types.add<AddCustomStuff, GameplayResources>();
 }
 

@@ -28,8 +28,7 @@ void markPlayed(std::string_view level, int stars) {
 }
 
 void startSinglePlayer(Playthrough& game) {
-    game.click("SinglePlayer");
-    // TODO(economy): press the shop's play button.
+    game.click("SinglePlayer").waitForScene("CatCustomization").click("Play");
 }
 
 void openLevelSelection(Playthrough& game) {

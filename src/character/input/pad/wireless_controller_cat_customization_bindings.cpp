@@ -7,8 +7,13 @@
 namespace qm {
 namespace {
 
+/// Left and right belong to a popup while it is open.
+bool isCovered(const HitArea& arrow) {
+    return arrow.isVisible() && !arrow.isReachable();
+}
+
 void pressArrow(Ref<HitArea> arrow) {
-    if (arrow && arrow->object().activeInHierarchy()) arrow->confirm();
+    if (arrow && arrow->object().activeInHierarchy() && !isCovered(*arrow)) arrow->confirm();
 }
 
 }  // namespace

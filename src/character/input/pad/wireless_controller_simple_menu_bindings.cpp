@@ -47,8 +47,10 @@ void WirelessControllerSimpleMenuBindings::ButtonRBDown() {
 
 void WirelessControllerSimpleMenuBindings::pressTab(int index) {
     if (tabs.empty()) return;
+    const Ref<HitArea> tab = tabs[index];
+    if (tab && !tab->object().activeInHierarchy()) return;
     currentTabIndex = index;
-    if (const Ref<HitArea> tab = tabs[index]; tab && IsButtonEnabled(*tab)) tab->confirm();
+    if (tab && IsButtonEnabled(*tab)) tab->confirm();
 }
 
 }  // namespace qm
