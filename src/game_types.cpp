@@ -8,6 +8,7 @@
 #include "flow/types.h"
 #include "gui/types.h"
 #include "multiplayer/types.h"
+#include "promotion/leaderboards/types.h"
 #include "state/types.h"
 #include "world/types.h"
 
@@ -22,6 +23,7 @@ void registerGameTypes(TypeRegistry& types) {
     registerEconomyTypes(types);
     registerFlowTypes(types);
     registerGuiTypes(types);
+    registerLeaderboardTypes(types);
     registerMultiplayerTypes(types);
     registerStateTypes(types);
     registerWorldTypes(types);

@@ -22,7 +22,6 @@
 #include "flow/scoring/points_on_collision.h"
 #include "flow/startup/developer_harnesses.h"
 #include "flow/startup/splash_screens.h"
-#include "flow/startup/stand_ins.h"
 #include "flow/tips/developer_tips.h"
 #include "flow/tips/time_controller.h"
 #include "flow/tips/tip_controller.h"
@@ -35,7 +34,6 @@ namespace qm {
 
 void registerFlowTypes(TypeRegistry& types) {
     types.add<SplashScreenOnlyLoading, SplashScreen, SecondSplashScreen>();
-    types.add<CustomizationStandIn>();
     types.add<testLevelData, testLoading, TestTurnLoadinOff, SplashScreenLoader, cPA, testChooseLevel,
               testInitializer>();
     types.add<MainMenuController, MenuMascot, Returner, LoadingController>();

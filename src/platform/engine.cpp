@@ -52,11 +52,10 @@ struct Engine::Services {
     explicit Services(const EngineOptions& options)
         : storage(options.dataFolder),
           device(isAttended(options), !options.network.offline),
+          gameServices(options.dataFolder),
           reachability(options.network),
           http(options.network),
           credentials(options.dataFolder, isAttended(options)),
-          device(options.window.drawing && !options.window.offscreen, !options.network.offline),
-          gameServices(options.dataFolder),
           graphics(options.window),
           audio(options.sound ? SoundOutput::Device : SoundOutput::None),
           realtime(options.network) {}

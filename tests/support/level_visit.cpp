@@ -25,6 +25,7 @@ LevelVisit::LevelVisit(const std::string& furniture) {
     MainCharacters::Instance()->loadDataFromPrefs();
     StuffSingleton::Instance()->loadDataFromPrefs();
     PrefsKeysMain::setFirstLaunch(false);
+    PrefsKeys::setTimeToUpgradeShown(true);
 
     const Node room = Node::parse(R"(
 - prefab: level_base

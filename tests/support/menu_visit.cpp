@@ -27,6 +27,15 @@ void markPlayed(std::string_view level, int stars) {
     });
 }
 
+void markOwned(PrefsKeys::StuffType type, int number) {
+    PrefsKeys::saveStuffKey(type, number, PrefsKeys::StuffKey::Unlocked, true);
+    PrefsKeys::saveStuffKey(type, number, PrefsKeys::StuffKey::Visible, true);
+}
+
+void openShop(Playthrough& game) {
+    game.click("SinglePlayer").waitForScene("CatCustomization").wait(1s);
+}
+
 void startSinglePlayer(Playthrough& game) {
     game.click("SinglePlayer").waitForScene("CatCustomization").click("Play");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/prefs_keys.h"
 #include "support/playthrough.h"
 
 // Ways through the menus that tests and the tour share.
@@ -9,6 +10,11 @@ namespace qm {
 void markPlayed(std::string_view level, int stars = 0);
 void markUnlocked(std::string_view level);
 
+/// Stores a dog or accessory as the player's own.
+void markOwned(PrefsKeys::StuffType type, int number);
+
+/// From the main menu, until the shop's screen is at rest.
+void openShop(Playthrough& game);
 /// From the main menu through the shop, with the dog that is chosen already.
 void startSinglePlayer(Playthrough& game);
 /// From the main menu, as a player who has been in the first level before.

@@ -30,6 +30,7 @@ void enterLevel(std::string_view name, const Launch& launch, bool challenge) {
     const std::optional<LevelParams> level = Levels::Instance()->getLevelByString(name);
     if (!level) throw std::runtime_error("there is no level " + std::string(name));
     if (!launch.tutorial) PrefsKeysMain::setFirstLaunch(false);
+    if (!launch.upgradePrompts) PrefsKeys::setTimeToUpgradeShown(true);
     Levels::Instance()->loadLevel(*level, true, challenge);
 }
 

@@ -19,6 +19,8 @@ struct Launch {
     NetworkOptions network;
     /// Whether `inLevel` and `inChallenge` leave the first launch's tutorial to come.
     bool tutorial = false;
+    /// Whether they leave the prompts to buy a better dog to come.
+    bool upgradePrompts = false;
     /// Runs at the main menu, to set up the stored state that the test starts from.
     std::function<void()> prepare;
 };

@@ -1,10 +1,15 @@
 #include "support/screens.h"
 
+#include "economy/achievements_controller.h"
+#include "flow/game_state.h"
 #include "flow/levels/levels.h"
 #include "flow/menu/main_menu_controller.h"
 #include "gui/overlay/info_feedback.h"
 #include "platform/scene/runtime.h"
+#include "platform/services/game_services.h"
 #include "platform/widgets/localization.h"
+#include "promotion/leaderboards/leaderboard_id_maker.h"
+#include "state/prefs_keys_main.h"
 #include "support/menu_visit.h"
 
 namespace qm {
@@ -72,6 +77,49 @@ auto toMessage(const char* key, int gold, int gems) {
     };
 }
 
+/// With a dressed dog, and then these controls clicked.
+auto toShop(std::vector<const char*> clicks) {
+    return [=](Playthrough& game) {
+        toMenu(game);
+        PrefsKeysMain::setGold(450);
+        PrefsKeysMain::setGems(12);
+        for (const auto type : {PrefsKeys::StuffType::Hat, PrefsKeys::StuffType::Collar, PrefsKeys::StuffType::Shoes}) {
+            markOwned(type, 0);
+            PrefsKeys::setSelectedStuff(type, 0);
+        }
+        openShop(game);
+        for (const char* control : clicks) game.click(control).wait(1s);
+    };
+}
+
+/// As after the upgrade prompt for that dog, for a player who came to the tutorial from multiplayer.
+auto toUrgedDog(int dog, std::vector<const char*> clicks) {
+    return [=](Playthrough& game) {
+        toMenu(game);
+        markPlayed("House_0_0");
+        PrefsKeys::setForceingCharacterUpgrade(true);
+        PrefsKeys::setCharacterForceToBuyIndex(dog);
+        openShop(game);
+        GameState::setTutorialFromMultiplayer(true);
+        for (const char* control : clicks) game.click(control).wait(1s);
+    };
+}
+
+void toAchievements(Playthrough& game) {
+    using enum AchievementsController::AchievementId;
+    toMenu(game);
+    for (const auto earned : {PlayTheGame, EatTheMeal})
+        AchievementsController::Instance()->SubmitAchievement(100, earned);
+    game.click("Achievements").wait(1s);
+}
+
+void toLeaderboards(Playthrough& game) {
+    toMenu(game);
+    gameServices().submitScore(std::string(LeaderboardIDMaker::house_0_0_leaderboard_id), 8450);
+    gameServices().submitScore(std::string(LeaderboardIDMaker::garden_0_0_leaderboard_id), 12075);
+    game.click("Leaderboards").wait(3s);
+}
+
 /// For a scene that lasts a single frame.
 auto toScene(const char* scene) {
     return [=](Playthrough& game) { game.waitUntil(scene, [=] { return runtime().sceneName() == scene; }); };
@@ -92,6 +140,17 @@ const std::vector<ScreenVisit>& allScreens() {
         {"FeedbackGUI", toMessage("save damaged", 0, 0)},
         {"FeedbackGUI_reward", toMessage("congratulations", 1250, 5)},
         {"Settings", [](Playthrough& game) { toMenu(game).click("Settings").waitForScene("Settings").wait(1s); }},
+        {"Achievements", toAchievements},
+        {"Leaderboards", toLeaderboards},
+        {"CatCustomization", toShop({})},
+        {"CatCustomization_locked", toShop({"Next", "Buy"})},
+        {"CatCustomization_secret", toShop({"Previous"})},
+        {"CatCustomization_collar", toShop({"CollarsTab", "Next"})},
+        {"CatCustomization_question", toShop({"HatsTab", "Next", "OnShow"})},
+        {"CatCustomization_photo", toShop({"Photo"})},
+        {"CatCustomization_gift", toUrgedDog(1, {})},
+        {"CatCustomization_urged", toUrgedDog(1, {"TakeGift"})},
+        {"CatCustomization_mode", toUrgedDog(1, {"TakeGift", "Buy"})},
         {"ChooseLevel", toDayLevels},
         {"ChooseLevel_locked", toLockedLevel},
         {"ChooseLevel_tip", toFirstNight},

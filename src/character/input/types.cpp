@@ -1,5 +1,6 @@
 #include "character/input/types.h"
 
+#include "character/input/customization_keys.h"
 #include "character/input/gui_bindings.h"
 #include "character/input/input_controller.h"
 #include "character/input/key_hint.h"
@@ -20,7 +21,7 @@
 namespace qm {
 
 void registerCharacterInputTypes(TypeRegistry& types) {
-    types.add<GuiBindings, InputController, KeyboardInputReceiver, KeyHint>();
+    types.add<CustomizationKeys, GuiBindings, InputController, KeyboardInputReceiver, KeyHint>();
     types.add<JoyStickAlphaTween, JoyStickScale, JoystickView, TouchBindings, TouchInputReceiver>();
     types.add<WirelessControllerCatCustomizationBindings, WirelessControllerGameplayInputBindings,
               WirelessControllerGUIGameplayButtons, WirelessControllerInputReceiver, WirelessControllerMainMenuBindings,

@@ -50,8 +50,8 @@ void attach(Object& piece, const StuffData& item, std::size_t index, Object& gri
 
 }  // namespace
 
-const CharacterCustomization::Kind CharacterCustomization::HATS{
-    StuffType::Hat, Category::Hat, "hat", &Self::currentHat, &Self::ownedHat, &Self::chooseHat};
+const CharacterCustomization::Kind CharacterCustomization::HATS{StuffType::Hat,    Category::Hat,   "hat",
+                                                                &Self::currentHat, &Self::ownedHat, &Self::chooseHat};
 const CharacterCustomization::Kind CharacterCustomization::COLLARS{
     StuffType::Collar, Category::Collar, "collar", &Self::currentCollar, &Self::ownedCollar, &Self::chooseCollar};
 const CharacterCustomization::Kind CharacterCustomization::GLASSES{

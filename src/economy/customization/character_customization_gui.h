@@ -38,8 +38,9 @@ public:
         Ref<Sprite> LeftArrowSprite;
         Ref<ScaleTween> buyButtonPulse;
         Ref<PanelAnimationInfo> forceBuyTipAnimation;
-        Ref<PanelAnimationInfo> forceBuyFakeRadioButtonsAnimation;  ///< stand in for the tabs while the urged dog must be bought
-        Ref<HitArea> catModelButtonCollider;  ///< over the dog
+        Ref<PanelAnimationInfo>
+            forceBuyFakeRadioButtonsAnimation;  ///< stand in for the tabs while the urged dog must be bought
+        Ref<HitArea> catModelButtonCollider;    ///< over the dog
         Ref<PanelAnimationInfo> chooseGameModePanelAnimation;
         Ref<PanelAnimationInfo> forceUpgradeAddMoneyPanel;  ///< the gift
         Ref<PanelAnimationInfo> forceUpgradeAddMoneyAnimation;

@@ -14,6 +14,7 @@ public:
 
     void enableSpecialEvent(const std::string& eventName) {}
     void disableSpecialEvent() {}
+    void disableShowingAdsInThisScene() {}
 };
 
 }  // namespace qm

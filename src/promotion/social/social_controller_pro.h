@@ -15,6 +15,8 @@ public:
 
     void setReceiver(Ref<SocialControllerInterface> eventReceiver) {}
     void setLastTimeChallengePoints(int points) {}
+    void postFBScreenShot(const std::string& link, const std::string& title, const std::string& description,
+                          const std::string& image_url, bool screenshot) {}
     void postTWScreenShot(const std::string& link, const std::string& title, const std::string& description) {}
 };
 

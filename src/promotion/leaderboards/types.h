@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qm {
+
+class TypeRegistry;
+
+void registerLeaderboardTypes(TypeRegistry& types);
+
+}  // namespace qm
