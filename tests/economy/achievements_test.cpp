@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/analytics_settings.h"
 #include "economy/achievements_android.h"
 #include "economy/catalogue/main_characters.h"
 #include "flow/scoring/point_controller.h"
@@ -159,10 +160,11 @@ TEST(Achievements, AreReportedWithoutAConnectionAndNotAtAllWhenSwitchedOff) {
     Playthrough game({.dataFolder = folder.path()});
     gameServices().available = false;
     game.waitForScene("MainMenu");
+    AnalyticsSettings::REPORT_ACHIEVEMENTS = true;
     ReportReader reports;
     reports.take();
     achievements().SubmitAchievement(100, Punk);
-    EXPECT_FALSE(reports.take().empty());
+    EXPECT_EQ(reports.take(), Reports{"web leaderboards|AchievementCompletedFirst|quill_award_000014|0"});
     EXPECT_FALSE(isUnlocked(Punk));
 
     ConfigData::ACHIEVEMENTS_ENABLED = false;

@@ -98,10 +98,15 @@ TEST(Shop, APurchaseLeavesExactlyItsReportsAndCounters) {
     ReportReader reports;
     reports.take();
 
+    const std::string player = R"( totalTimePlayed=0.0 appVersion="2000_" firstAppVersion="2000_")";
     game.click("Buy");
-    EXPECT_EQ(reports.take(), (Reports{}));
+    EXPECT_EQ(reports.take(), (Reports{R"(engine ItemPurchased category="collar" name="Bow Tie")" + player,
+                                       "game resource|Sink|Gold|400.0|collar|Bow Tie",
+                                       "game design|BuyItem:collar:Bow Tie", "web buyItem|collar|Bow Tie|1"}));
     browseTo(game, "DogsTab", "Pepper").click("OnShow").click("BuyQuestion/Yes");
-    EXPECT_EQ(reports.take(), (Reports{}));
+    EXPECT_EQ(reports.take(), (Reports{R"(engine ItemPurchased category="character" name="Pepper")" + player,
+                                       "game resource|Sink|Gems|15.0|character|Pepper",
+                                       "game design|BuyItem:character:Pepper", "web buyItem|character|Pepper|1"}));
 
     using Category = PrefsKeysMain::PurchaseCategory;
     EXPECT_EQ(PrefsKeysMain::getGold(), 600);
