@@ -2,7 +2,7 @@
 
 #include "platform/scene/time.h"
 #include "state/prefs_keys_main.h"
-#include "support/playthrough.h"
+#include "support/menu_visit.h"
 #include "support/separate_run.h"
 
 namespace qm {
@@ -15,7 +15,8 @@ constexpr std::pair<const char*, const char*> STEPS[] = {
 };
 
 void goThroughTheSteps(Playthrough& game, const std::function<void()>& advance) {
-    game.click("SinglePlayer").waitForWidget("TutorialText").wait(1s);
+    startSinglePlayer(game);
+    game.waitForWidget("TutorialText").wait(1s);
     for (const auto& [word, control] : STEPS) {
         EXPECT_NE(game.label("TutorialText").find(word), std::string::npos) << word;
         for (const auto& step : STEPS) EXPECT_EQ(game.shows(step.second), step.second == control) << word;
