@@ -13,6 +13,7 @@ namespace {
 /// Read as text, because the store's own readers give 0 for a number that is damaged.
 template <class T>
 T cachedOr(const std::string& key, const T& present) {
+    if (!prefs().hasKey("cached_" + key)) return present;
     const std::string text = PrefsKeysBackend::getBackendKeyString(key, "", true);
     if (text.empty() && prefs().getString("cached_" + key) != SimpleCrypt::stringToASCII("")) return present;
     return parseSetting<T>(text).value_or(present);
