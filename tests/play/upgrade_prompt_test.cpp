@@ -44,6 +44,16 @@ TEST(UpgradePrompt, TheFirstGardenGivesADogOnceAndIsThenPlayedWithIt) {
     });
 }
 
+TEST(UpgradePrompt, APlayerWhoSpentTheGiftIsNotShutInTheShop) {
+    Playthrough game = Playthrough::atMenu();
+    markPlayed("House_0_0");
+    PrefsKeys::setForceingCharacterUpgrade(true);
+    PrefsKeys::setCharacterForceToBuyIndex(1);
+    PrefsKeys::setForceBuyGoldAdded(true);
+    openShop(game);
+    game.click("Previous").click("Play").waitForScene("ChooseLevel");
+}
+
 TEST(UpgradePrompt, TheSecondComesOnAResumeAndLeavesAChoiceAndNeverReturns) {
     Playthrough game = Playthrough::inLevel(
         "House_1000_0", {.upgradePrompts = true, .prepare = [] {

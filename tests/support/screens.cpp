@@ -105,6 +105,21 @@ auto toUrgedDog(int dog, std::vector<const char*> clicks) {
     };
 }
 
+/// A dog that wears the last of everything.
+auto toDressedDog(int dog, const char* tab) {
+    return [=](Playthrough& game) {
+        using enum PrefsKeys::StuffType;
+        toMenu(game);
+        for (const auto& [type, number] :
+             {std::pair{Character, dog}, {Hat, 10}, {Collar, 4}, {Glasses, 4}, {Shoes, 3}}) {
+            markOwned(type, number);
+            PrefsKeys::setSelectedStuff(type, number);
+        }
+        openShop(game);
+        game.click(tab).wait(1.5);
+    };
+}
+
 void toAchievements(Playthrough& game) {
     using enum AchievementsController::AchievementId;
     toMenu(game);
@@ -148,6 +163,9 @@ const std::vector<ScreenVisit>& allScreens() {
         {"CatCustomization_collar", toShop({"CollarsTab", "Next"})},
         {"CatCustomization_question", toShop({"HatsTab", "Next", "OnShow"})},
         {"CatCustomization_photo", toShop({"Photo"})},
+        {"CatCustomization_largest", toDressedDog(21, "HatsTab")},
+        {"CatCustomization_tallest", toDressedDog(17, "CollarsTab")},
+        {"CatCustomization_lowest", toDressedDog(2, "CollarsTab")},
         {"CatCustomization_gift", toUrgedDog(1, {})},
         {"CatCustomization_urged", toUrgedDog(1, {"TakeGift"})},
         {"CatCustomization_mode", toUrgedDog(1, {"TakeGift", "Buy"})},

@@ -154,6 +154,10 @@ void CharacterCustomization::showUrgedCharacter() {
     currentCharacter = prefsToPosition(forcedCharacterIndex);
     if (forcedCharacterIndex == SECOND) return PrefsKeys::setTimeToUpgradeShown(true);
 
+    // A player who has spent the gift, by way of the multiplayer shop, must be able to go and earn it back.
+    const CharacterData& dog = dogAt(currentCharacter);
+    if (PrefsKeys::getForceBuyGoldAdded() && !dog.prefsParams.unlocked && PrefsKeysMain::getGold() < dog.Gold()) return;
+
     forceBuy = true;
     customizationGUI->forceBuyhideGUI();
     customizationGUI->showFakeRadioButtons(true);
@@ -161,7 +165,7 @@ void CharacterCustomization::showUrgedCharacter() {
         customizationGUI->refreshForceUpdateResources();
         customizationGUI->showFakeShop(true);
     } else {
-        customizationGUI->showForceUpgradeAddMoney(dogAt(currentCharacter).Gold());
+        customizationGUI->showForceUpgradeAddMoney(dog.Gold());
     }
 }
 
