@@ -5,6 +5,7 @@
 #include "economy/catalogue/main_characters.h"
 #include "economy/catalogue/stuff_singleton.h"
 #include "platform/physics/body.h"
+#include "support/input_feed.h"
 #include "support/level_visit.h"
 #include "support/separate_run.h"
 
@@ -63,8 +64,7 @@ TEST(ShippedCatalogues, EveryDogSwipesJumpsRunsAndStopsByItsNumbers) {
             }
             EXPECT_NEAR(top - floor, data.stats->JUMP_SPEED * data.stats->JUMP_SPEED / 19.62f, 0.12f);
 
-            const Ref<Object> crate =
-                game.load("- {layer: Props, Body: 2, BoxCollider: {size: [0.4, 0.4, 0.4]}}").front();
+            const Ref<Object> crate = game.load("- {layer: Props, Body: 2, BoxCollider: {size: [0.4, 0.4, 0.4]}}");
             const Vec3 place = dog.position() + dog.forward() * (data.attackStats->range + 0.15f) + UP * 0.21f;
             crate->setPosition(place);
             game.wait(0.3).press(Key::F).wait(0.5);
@@ -72,8 +72,10 @@ TEST(ShippedCatalogues, EveryDogSwipesJumpsRunsAndStopsByItsNumbers) {
             crate->destroy();
 
             dog.setEulerAngles({0, 180, 0});  // away from the challenge spot
-            game.hold(Key::W, 1.2s);
-            EXPECT_NEAR(glm::length(body.velocity()), data.stats->RUN_SPEED, data.stats->RUN_SPEED * 0.15f);
+            feed::keyDown(Key::W);
+            game.wait(1.2);
+            EXPECT_NEAR(glm::length(body.velocity()), data.stats->RUN_SPEED, data.stats->RUN_SPEED * 0.05f);
+            feed::keyUp(Key::W);
             const Vec3 released = dog.position();
             game.wait(1s);
             EXPECT_LT(glm::length(body.velocity()), 0.05f);
