@@ -17,7 +17,6 @@
 #include "platform/scene/runtime.h"
 #include "platform/widgets/controls/text_input.h"
 #include "platform/widgets/label.h"
-#include "support/menu_visit.h"
 
 namespace qm {
 
@@ -38,8 +37,9 @@ Launch onlineLaunch(const Guest& guest, std::uint16_t serverPort, Launch launch)
 
 void openRoomSelection(Playthrough& game) {
     game.click("Multiplayer").wait(0.5s);
-    if (runtime().sceneName() == "MainMenu") game.click("TutorialOffer/No");
-    leaveShop(game);
+    if (runtime().sceneName() == "MainMenu") game.click("TutorialOffer/Refuse");
+    game.waitUntil("the shop", [] { return runtime().sceneName() != "MainMenu"; }).frames(2);
+    if (runtime().sceneName() == "CatCustomization") game.click("Play");
     game.waitForScene("MultiplayerSelection").wait(0.5s);
 }
 

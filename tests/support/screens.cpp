@@ -5,12 +5,14 @@
 #include "flow/levels/levels.h"
 #include "flow/menu/main_menu_controller.h"
 #include "gui/overlay/info_feedback.h"
+#include "multiplayer/multiplayer_config_data.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/game_services.h"
 #include "platform/widgets/localization.h"
 #include "promotion/leaderboards/leaderboard_id_maker.h"
 #include "state/prefs_keys_main.h"
 #include "support/menu_visit.h"
+#include "support/online_visit.h"
 
 namespace qm {
 namespace {
@@ -135,6 +137,18 @@ void toLeaderboards(Playthrough& game) {
     game.click("Leaderboards").wait(3s);
 }
 
+
+/// With every choice on offer and no server, after pressing these buttons.
+auto toRoomSelection(std::vector<const char*> buttons) {
+    return [=](Playthrough& game) {
+        toMenu(game);
+        MultiplayerConfigData::freePlayEnabled = MultiplayerConfigData::privateGamesEnabled = true;
+        openRoomSelection(game);
+        for (const char* button : buttons) game.click(button);
+        game.wait(3s);
+    };
+}
+
 /// For a scene that lasts a single frame.
 auto toScene(const char* scene) {
     return [=](Playthrough& game) { game.waitUntil(scene, [=] { return runtime().sceneName() == scene; }); };
@@ -173,6 +187,10 @@ const std::vector<ScreenVisit>& allScreens() {
         {"ChooseLevel_locked", toLockedLevel},
         {"ChooseLevel_tip", toFirstNight},
         {"ChooseLevel_night", toNightLevels},
+        {"MultiplayerSelection_offline", toRoomSelection({"QuickPlay"})},
+        {"MultiplayerSelection_create", toRoomSelection({"CreateRoom", "GameMode/Switch", "ConfirmCreate"})},
+        {"MultiplayerSelection_join", toRoomSelection({"JoinRoom", "ConfirmJoin"})},
+        {"MultiplayerSelection_region", toRoomSelection({"Region"})},
         {"Loading", toLoading},
     };
     return screens;

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "bench/idle_props.h"
+#include "bench/rooms.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -11,10 +12,12 @@ struct Case {
     const char* description;
     int defaultCount;
     std::string (*run)(int count);  // returns the `key=value` pairs
+    const char* countOption = "--count";
 };
 
 constexpr Case CASES[] = {
     {"idle-props", "A frame with sleeping props, beside a step of Bullet alone", 2000, qm::benchIdleProps},
+    {"rooms", "A real server relaying the streams of rooms of six", 1200, qm::benchRooms, "--players"},
 };
 
 }  // namespace
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
     for (const Case& entry : CASES) {
         app.add_subcommand(entry.name, entry.description)
             ->callback([&count, &entry] { fmt::print("{}\n", entry.run(count.value_or(entry.defaultCount))); })
-            ->add_option("--count", count, "How many")
+            ->add_option(entry.countOption, count, "How many")
             ->check(CLI::PositiveNumber);
     }
     try {

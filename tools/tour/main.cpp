@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     addScreenLegs(legs);
     addLevelLegs(legs);
     addHudLegs(legs);
+    addOnlineLegs(legs);
 
     std::vector<std::string> names;
     for (const Leg& leg : legs) names.push_back(leg.name);

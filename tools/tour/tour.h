@@ -25,5 +25,6 @@ const std::vector<std::array<float, 6>>& freeCameras();
 void addLevelLegs(std::vector<Leg>& legs);
 void addScreenLegs(std::vector<Leg>& legs);
 void addHudLegs(std::vector<Leg>& legs);
+void addOnlineLegs(std::vector<Leg>& legs);
 
 }  // namespace qm::tour

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "flow/game_state.h"
+#include "multiplayer/avatar/network_lerp.h"
+#include "multiplayer/matchmaking_config_data.h"
+#include "multiplayer/multiplayer_config_data.h"
+#include "multiplayer/multiplayer_game_rewards.h"
+#include "multiplayer/multiplayer_scene_initializer.h"
+#include "multiplayer/network_points.h"
+#include "multiplayer/network_region_manager.h"
+#include "multiplayer/player_tier_manager.h"
+#include "multiplayer/rooms/matchmaking.h"
+#include "multiplayer/rooms/room_connector.h"
+#include "platform/physics/body.h"
+#include "platform/realtime/realtime.h"
+#include "state/prefs_keys_multiplayer.h"
+#include "support/level_visit.h"
+#include "support/menu_visit.h"
+#include "support/online_visit.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Rewards, FollowThePlaceAndTheSizeOfTheRoom) {
+    struct Case {
+        bool gemRound;
+        std::vector<int> byPlace;  // gold, or gems as a negative number
+    };
+    const Case cases[] = {
+        {true, {350, 150}},
+        {true, {375, 225, 150}},
+        {false, {500, 300, 200, 100}},
+        {true, {-1, 300, 200, 100}},
+        {true, {-2, -1, 250, 125, 125}},
+        {false, {750, 450, 300, 150, 150, 150}},
+        {true, {-3, -2, -1, 150, 150, 150}},
+    };
+    for (const auto& [gemRound, byPlace] : cases) {
+        const int players = static_cast<int>(byPlace.size());
+        for (int place = 1; place <= players; ++place) {
+            const RewardData reward = MultiplayerGameRewards::getRewardForPlace(place, players, 1000, 1000, gemRound);
+            EXPECT_EQ(reward.gold - reward.gems, byPlace[place - 1]) << place << " of " << players;
+            EXPECT_EQ(reward.gold * reward.gems, 0);
+        }
+    }
+    for (const auto& [place, points] : {std::pair(1, 999), {7, 5000}}) {
+        const RewardData reward = MultiplayerGameRewards::getRewardForPlace(place, 6, 1000, points, true);
+        EXPECT_EQ(reward.gold + reward.gems, 0);
+    }
+}
+
+TEST(Matchmaking, TheFilterNamesTheLevelsThatThePlayerMayJoin) {
+    CatalogueSandbox game;
+    game.level("Map_0_0").multiplayerParams.availableInMultiplayer = false;
+    markUnlocked("Garden_0_0");
+    EXPECT_EQ(RoomConnector::GetLevelFilter(Matchmaking::getAvailableLevels(), true, 2, false),
+              R"((C0 = "House_0_0" OR C0 = "Garden_0_0") AND C1 = 1 AND C2 = 2 AND C3 = 0)");
+
+    MultiplayerConfigData::CanConnectToLockedLevels = true;
+    EXPECT_EQ(Matchmaking::getAvailableLevels().size(), game.levels().levels.size() - 1);
+}
+
+TEST(Matchmaking, ANewRoomGetsAnUnlockedLevelByItsWeight) {
+    CatalogueSandbox game;
+    MultiplayerConfigData::CanConnectToLockedLevels = true;
+    game.level("Map_0_0").multiplayerParams.randomRoomProbability = 3;
+    std::map<std::string, int> draws;
+    for (int draw = 0; draw < 1000; ++draw) ++draws[Matchmaking::getRandomLevel().makeString()];
+    EXPECT_EQ(draws.size(), 2u);
+    EXPECT_NEAR(draws["Map_0_0"], 750, 50);
+}
+
+TEST(Matchmaking, BeginnersHaveFewWinsOrAWeakDog) {
+    using enum PlayerTierManager::Tier;
+    Sandbox game;
+    EXPECT_EQ(PlayerTierManager::getTierForPlayer(1), Normal) << "the tier is switched off";
+    MatchmakingConfigData::tier1enabled = true;
+    for (const auto& [wins, power, tier] : {std::tuple(3, 2000.f, Beginner),
+                                            {3, 2001.f, Normal},
+                                            {4, 501.f, Normal},
+                                            {15, 500.f, Beginner},
+                                            {16, 1.f, Normal}}) {
+        PrefsKeysMultiplayer::setMultiplayerRoundsWon(wins);
+        EXPECT_EQ(PlayerTierManager::getTierForPlayer(power), tier) << wins << " wins, power " << power;
+    }
+}
+
+TEST(Regions, AListEnablesExactlyTheCodesInIt) {
+    Sandbox game;
+    NetworkRegionManager::SetAvailableRegions("jp,,moon,none,us");
+    EXPECT_EQ(NetworkRegionManager::GetAvailableRegions(), "us,jp");
+    NetworkRegionManager::SetRegion("us", false);
+    EXPECT_EQ(NetworkRegionManager::GetAvailableRegions(), "jp");
+}
+
+TEST(Conversion, CombosTakeFewerHits) {
+    std::vector<int> eased;
+    for (const int hits : {12, 9, 8, 6, 5, 3, 2, 1})
+        eased.push_back(MultiplayerSceneInitializer::easedRequirement(hits));
+    EXPECT_THAT(eased, ElementsAre(9, 6, 6, 4, 4, 2, 2, 1));
+}
+
+TEST(Conversion, ALevelPlayedAloneHasNoMultiplayerObjects) {
+    const Playthrough game = Playthrough::inLevel("House_0_0");
+    EXPECT_FALSE(Object::find("NetworkControllers", Inactive::Include));
+    EXPECT_FALSE(MultiplayerSceneInitializer::Instance());
+}
+
+TEST(Conversion, APropThatWasSwappedAndBrokenIsRebuiltWithItsScoring) {
+    LevelVisit game(R"(
+- name: Vase
+  at: [5, 0, 5]
+  Model: vase_tall
+  PointsOnCollision: {PointsForMess: 77, instantPointsMask: [Player], conditionalPointsMask: [Walls]}
+  FractureReplace: {fracturedObject: home_vase_tall, minimumQualityToReplace: 0, isReplaceImmediate: true}
+)");
+    GameState::setMultiplayerMode(true);
+    realtime().setOfflineMode(true);
+    realtime().createRoom("", {}, "");
+    game.frames().levels().loadLevel(levelNamed("House_0_0"), false, false);
+    game.wait(3s);
+
+    const Ref<NetworkPointsOnCollision> first = objectNamed("Vase").get<NetworkPointsOnCollision>();
+    first->crashObject();
+    game.frames();
+    ASSERT_TRUE(first) << "nobody is credited with it";
+    first->setLastPlayerID(2);
+    first->crashObject();
+    game.wait(1.5s);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(game.label("Scoreboard"), "Points: 0") << "another player broke it";
+
+    MultiplayerSceneInitializer::Instance()->ResetScene();
+    game.frames();
+    const Ref<NetworkPointsOnCollision> second = objectNamed("Vase").get<NetworkPointsOnCollision>();
+    EXPECT_LT(glm::distance(second->object().position(), Vec3(5, 0, 5)), 0.05f);
+    EXPECT_EQ(second->instantPointsMask, LayerMask::of({15, 29}));
+    EXPECT_EQ(second->conditionalPointsMask, LayerMask::of({2}));
+    second->setLastPlayerID(1);
+    second->crashObject();
+    EXPECT_EQ(NetworkPlayer::MyInstance()->Score(), 77);
+}
+
+TEST(NetworkLerp, JumpsToTheFirstPoseAndToFarOnesAndGlidesToOthers) {
+    Sandbox game;
+    const Ref<Object> crate = game.load("[{NetworkView: {}, NetworkLerp: {observed: true}}]");
+    const auto arrive = [&](float x) {
+        WireWriter out;
+        out.vector({x, 0, 0});
+        out.rotation(NO_ROTATION);
+        WireReader in(out.data());
+        crate->get<NetworkLerp>()->readState(in);
+        game.frames();
+        return crate->position().x;
+    };
+    EXPECT_EQ(arrive(2), 2);
+    EXPECT_LT(arrive(4), 2.5f);
+    game.wait(0.25s);
+    EXPECT_FLOAT_EQ(crate->position().x, 4);
+    EXPECT_FLOAT_EQ(arrive(10), 10);
+}
+
+}  // namespace
+
+}  // namespace qm
