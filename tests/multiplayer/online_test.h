@@ -8,7 +8,6 @@
 #include "platform/realtime/realtime.h"
 #include "support/online_visit.h"
 #include "support/room_bot.h"
-#include "support/server_process.h"
 
 namespace qm {
 
@@ -21,7 +20,7 @@ protected:
     void play(int players, const std::function<void(Guest&, Playthrough&)>& script) {
         const auto visit = [&](Guest& guest) {
             SCOPED_TRACE(NAMES[guest.index()]);
-            Playthrough game = Playthrough::atMenu(onlineLaunch(guest, server.port()));
+            Playthrough game = Playthrough::atMenu(onlineLaunch(guest, server));
             if (beforeConnecting) beforeConnecting(guest);
             goOnline(game, NAMES[guest.index()]);
             script(guest, game);
@@ -49,7 +48,7 @@ protected:
 
     static int points() { return PointController::Instance()->Points(); }
 
-    ServerProcess server;
+    OnlineServer server;
     std::function<void(Guest&)> beforeConnecting;
 };
 

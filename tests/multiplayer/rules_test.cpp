@@ -119,7 +119,8 @@ TEST(Conversion, APropThatWasSwappedAndBrokenIsRebuiltWithItsScoring) {
     GameState::setMultiplayerMode(true);
     realtime().setOfflineMode(true);
     realtime().createRoom("", {}, "");
-    game.frames().levels().loadLevel(levelNamed("House_0_0"), false, false);
+    game.frames();
+    game.levels().loadLevel(levelNamed("House_0_0"), false, false);
     game.wait(3s);
 
     const Ref<NetworkPointsOnCollision> first = objectNamed("Vase").get<NetworkPointsOnCollision>();

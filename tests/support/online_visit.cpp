@@ -9,7 +9,6 @@
 #include "flow/scoring/point_controller.h"
 #include "flow/scoring/points.h"
 #include "multiplayer/avatar/network_player_list.h"
-#include "multiplayer/multiplayer_config_data.h"
 #include "multiplayer/network_utils.h"
 #include "multiplayer/round/network_timer.h"
 #include "multiplayer/round/summary_entry_controller.h"
@@ -20,13 +19,11 @@
 
 namespace qm {
 
-Launch onlineLaunch(const Guest& guest, std::uint16_t serverPort, Launch launch) {
+Launch onlineLaunch(const Guest& guest, const OnlineServer& server, Launch launch) {
     launch.seed = 1 + guest.index();
-    launch.network.server = fmt::format("127.0.0.1:{}", serverPort);
-    launch.network.offline = false;
+    launch.network = server.network();
     launch.prepare = [before = launch.prepare] {
         if (before) before();
-        MultiplayerConfigData::setRoundTime(MultiplayerConfigData::minRoundTime);
         Levels& levels = *Levels::Instance();
         for (LevelData& level : levels.levels) {
             level.multiplayerParams.availableInMultiplayer = level.levelParams == levels.firstLevelParams;
@@ -118,10 +115,10 @@ void placeDog(Playthrough& game, Vec3 position, Quat rotation) {
 }
 
 void rampage(Playthrough& game, int points) {
-    constexpr float KNEE_HIGH = 0.2f;
+    static constexpr float KNEE_HIGH = 0.2f;
     std::vector<Ref<Points>> props = Object::findAll<Points>();
     while (PointController::Instance()->Points() < points) {
-        std::erase_if(props, [](const auto& prop) {
+        std::erase_if(props, [](const Ref<Points>& prop) {
             return !prop || prop->hasScored() || prop->object().position().y > KNEE_HIGH;
         });
         if (props.empty() || roundState() != NetworkGameState::Round) throw std::runtime_error("too few points");

@@ -4,13 +4,20 @@
 #include "multiplayer/round/network_game_state.h"
 #include "support/party.h"
 #include "support/playthrough.h"
+#include "support/test_backend.h"
 
 namespace qm {
 
 // Ways into a room and through a round, which tests and the tour share.
 
-/// A launch for one guest, whose quick play leads to the home and whose rounds are as short as the settings allow.
-Launch onlineLaunch(const Guest& guest, std::uint16_t serverPort, Launch launch = {});
+/// The real server, with a remote configuration that makes rounds as short as the settings allow.
+class OnlineServer : public TestBackend {
+public:
+    OnlineServer() { setProperties({{"multiplayer_roundTime", "60"}}); }
+};
+
+/// A launch for one guest, whose quick play leads to the home.
+Launch onlineLaunch(const Guest& guest, const OnlineServer& server, Launch launch = {});
 
 /// From the main menu through the shop, whether or not there is a connection.
 void openRoomSelection(Playthrough& game);

@@ -2,7 +2,6 @@
 #include "economy/catalogue/main_characters.h"
 #include "support/input_feed.h"
 #include "support/online_visit.h"
-#include "support/server_process.h"
 #include "tour/tour.h"
 
 namespace qm::tour {
@@ -26,9 +25,9 @@ void gather(Guest& guest, Playthrough& game) {
     game.wait(3s);
 }
 
-void playRound(Guest& guest, std::uint16_t port) {
+void playRound(Guest& guest, const OnlineServer& server) {
     const bool isHost = guest.index() == 0;
-    Playthrough game = Playthrough::atMenu(onlineLaunch(guest, port, isHost ? launch() : Launch()));
+    Playthrough game = Playthrough::atMenu(onlineLaunch(guest, server, isHost ? launch() : Launch()));
     const auto show = [&](std::string_view name) {
         if (isHost) picture(game, name);
     };
@@ -70,8 +69,8 @@ void playRound(Guest& guest, std::uint16_t port) {
 }
 
 void online() {
-    const ServerProcess server;
-    Guest::party(NAMES.size(), [&](Guest& guest) { playRound(guest, server.port()); });
+    const OnlineServer server;
+    Guest::party(NAMES.size(), [&](Guest& guest) { playRound(guest, server); });
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ TEST_F(RealtimeClient, TakesTheRegionWithTheBestPingAndRemembersIt) {
     realtime().disconnect();
     EXPECT_EQ(realtime().state(), Realtime::State::Disconnecting);
     game.frames();
+    const LossyProxy secondDetour(server.port(), 0.4, 0);
+    addresses[static_cast<int>(RegionCode::us)] = fmt::format("127.0.0.1:{}", secondDetour.port());
     realtime().rememberBestRegion(RegionCode::us);
     connect();
     EXPECT_EQ(realtime().region(), RegionCode::us);

@@ -91,7 +91,6 @@ std::optional<int> Endpoint::connect(const ServerAddress& address) {
     if (enet_address_set_host(&remote, address.host.c_str()) != 0) return std::nullopt;
     ENetPeer* peer = enet_host_connect(host->enet, &remote, CHANNELS, 0);
     if (!peer) return std::nullopt;
-    configure(*peer);
     return static_cast<int>(peer - host->enet->peers);
 }
 
