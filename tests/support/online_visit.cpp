@@ -35,9 +35,7 @@ Launch onlineLaunch(const Guest& guest, const OnlineServer& server, Launch launc
 void openRoomSelection(Playthrough& game) {
     game.click("Multiplayer").wait(0.5s);
     if (runtime().sceneName() == "MainMenu") game.click("TutorialOffer/Refuse");
-    game.waitUntil("the shop", [] { return runtime().sceneName() != "MainMenu"; }).frames(2);
-    if (runtime().sceneName() == "CatCustomization") game.click("Play");
-    game.waitForScene("MultiplayerSelection").wait(0.5s);
+    game.waitForScene("CatCustomization").click("Play").waitForScene("MultiplayerSelection").wait(0.5s);
 }
 
 void goOnline(Playthrough& game, const std::string& nickname) {

@@ -137,7 +137,6 @@ void toLeaderboards(Playthrough& game) {
     game.click("Leaderboards").wait(3s);
 }
 
-
 /// With every choice on offer and no server, after pressing these buttons.
 auto toRoomSelection(std::vector<const char*> buttons) {
     return [=](Playthrough& game) {
