@@ -39,13 +39,13 @@ public:
 
     /// Runs until a level has started and its dog may move.
     Playthrough& waitForPlay();
+    /// One frame of any length.
+    void runFrame(double realSeconds) override { game.frame(realSeconds); }
     Object& dog() const;
     const std::filesystem::path& dataPath() const { return options.dataFolder; }
 
 private:
     Playthrough(const Launch& launch, const std::function<void(Playthrough&)>& fromMenu);
-
-    void runFrame(double realSeconds) override { game.frame(realSeconds); }
 
     TemporaryFolder scratch;
     EngineOptions options;

@@ -1,42 +1,42 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "bench/game_cases.h"
 #include "bench/idle_props.h"
 #include "bench/rooms.h"
 #include "platform/core/log.h"
 
-namespace {
-
-struct Case {
-    const char* name;
-    const char* description;
-    int defaultCount;
-    std::string (*run)(int count);  // returns the `key=value` pairs
-    const char* countOption = "--count";
-};
-
-constexpr Case CASES[] = {
-    {"idle-props", "A frame with sleeping props, beside a step of Bullet alone", 2000, qm::benchIdleProps},
-    {"rooms", "A real server relaying the streams of rooms of six", 1200, qm::benchRooms, "--players"},
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    using namespace qm;
+
     CLI::App app("Runs one benchmark; its last line is key=value pairs.", "quillmoss-bench");
     app.require_subcommand(1);
-    std::optional<int> count;
-    for (const Case& entry : CASES) {
-        app.add_subcommand(entry.name, entry.description)
-            ->callback([&count, &entry] { fmt::print("{}\n", entry.run(count.value_or(entry.defaultCount))); })
-            ->add_option(entry.countOption, count, "How many")
-            ->check(CLI::PositiveNumber);
-    }
+    const auto addCase = [&app](const char* name, const char* description, std::function<std::string()> run) {
+        return app.add_subcommand(name, description)->callback([run] { fmt::print("{}\n", run()); });
+    };
+
+    std::string level = "House_0_0";
+    int quality = 0;
+    int count = 2000;
+    int players = 1200;
+    CLI::App* frame = addCase("frame", "15 s of a challenge on autopilot, drawn at 1280x720",
+                              [&] { return benchFrame(level, quality); });
+    CLI::App* simulate = addCase("simulate", "A whole challenge without drawing", [&] { return benchSimulate(level); });
+    addCase("start", "The time to the menu, and to load the slowest level", benchStart);
+    CLI::App* idleProps = addCase("idle-props", "A frame with sleeping props, beside a step of Bullet alone",
+                                  [&] { return benchIdleProps(count); });
+    CLI::App* rooms = addCase("rooms", "A real server relaying the streams of rooms of six", [&] { return benchRooms(players); });
+
+    for (CLI::App* inLevel : {frame, simulate}) inLevel->add_option("--level", level, "Such as House_0_0");
+    frame->add_option("--quality", quality, "The quality level")->check(CLI::Range(0, 2));
+    idleProps->add_option("--count", count, "How many")->check(CLI::PositiveNumber);
+    rooms->add_option("--players", players, "How many")->check(CLI::PositiveNumber);
+
     try {
         CLI11_PARSE(app, argc, argv);
         return 0;
     } catch (const std::exception& problem) {
-        qm::logError("{}", problem.what());
+        logError("{}", problem.what());
         return 1;
     }
 }

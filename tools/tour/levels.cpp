@@ -1,8 +1,8 @@
 #include "character/camera/move_camera_3rd_person.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
-#include "platform/scene/library.h"
 #include "platform/scene/type.h"
+#include "support/shipped_levels.h"
 #include "tour/tour.h"
 
 namespace qm::tour {
@@ -44,13 +44,7 @@ void visit(const std::string& level) {
 }  // namespace
 
 void addLevelLegs(std::vector<Leg>& legs) {
-    Library library;
-    const std::vector<std::string> scenes = library.sceneNames();
-    for (const Node& entry : library.findPrefab("level_catalogue")->node.at("Levels").at("levels").items()) {
-        const std::string level = entry.at("levelParams").text();
-        if (std::ranges::count(scenes, entry.at("sceneName").text()))
-            legs.push_back({level, [level] { visit(level); }});
-    }
+    for (const ShippedLevel& level : shippedLevels()) legs.push_back({level.name, [level] { visit(level.name); }});
 }
 
 }  // namespace qm::tour

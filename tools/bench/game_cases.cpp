@@ -1,0 +1,150 @@
+#include "bench/game_cases.h"
+
+#include <numeric>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "content/quality/quality_initializer.h"
+#include "flow/game_state.h"
+#include "flow/levels/levels.h"
+#include "platform/core/log.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/runtime.h"
+#include "state/prefs_keys_main.h"
+#include "support/autopilot/autopilot.h"
+#include "support/shipped_levels.h"
+
+namespace qm {
+namespace {
+
+constexpr double DRAWN_SECONDS = 15;
+
+class Stopwatch {
+public:
+    double seconds() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+};
+
+/// Runs a frame that covers `realSeconds`, and returns how long it took. The autopilot's thinking is no part of that.
+double timeFrame(Playthrough& game, double realSeconds) {
+    const Stopwatch watch;
+    game.runFrame(realSeconds);
+    return watch.seconds();
+}
+
+double peakMemoryInMib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Takes a measure in a process of its own, where nothing has been loaded yet.
+double measureApart(const std::function<double()>& measure) {
+    int ends[2];
+    std::fflush(nullptr);
+    const pid_t child = pipe(ends) == 0 ? fork() : -1;
+    if (child < 0) throw std::runtime_error("cannot start a process");
+    double result = 0;
+    if (child == 0) {
+        try {
+            result = measure();
+            std::_Exit(write(ends[1], &result, sizeof result) != sizeof result);
+        } catch (const std::exception& problem) {
+            logError("{}", problem.what());
+            std::_Exit(1);
+        }
+    }
+    close(ends[1]);
+    const bool answered = read(ends[0], &result, sizeof result) == sizeof result;
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    if (!answered) throw std::runtime_error("a measurement failed");
+    return result;
+}
+
+/// Runs frames by the wall clock until the scene has been drawn once.
+void runUntilShown(Playthrough& game, const std::string& scene) {
+    const Stopwatch watch;
+    double took = 0;
+    while (runtime().sceneName() != scene) {
+        if (watch.seconds() > 30) throw std::runtime_error("the scene " + scene + " does not come");
+        took = timeFrame(game, took);
+    }
+    game.runFrame(took);
+}
+
+double secondsToMenu() {
+    const Stopwatch watch;
+    Playthrough game({.drawEveryFrame = true});
+    runUntilShown(game, "MainMenu");
+    return watch.seconds();
+}
+
+double secondsToLoad(const ShippedLevel& level) {
+    Playthrough game({.drawEveryFrame = true});
+    runUntilShown(game, "MainMenu");
+    PrefsKeysMain::setFirstLaunch(false);
+    const Stopwatch watch;
+    Levels::Instance()->loadLevel(Levels::Instance()->getLevelByString(level.name).value(), false, false);
+    runUntilShown(game, level.scene);
+    return watch.seconds();
+}
+
+}  // namespace
+
+std::string benchFrame(const std::string& level, int quality) {
+    Launch launch{.pictures = true};
+    launch.prepare = [quality] {
+        PrefsKeysMain::setQuality(quality);
+        QualityInitializer::applyQuality(quality);
+    };
+    Playthrough game = Playthrough::inChallenge(level, launch);
+    Autopilot pilot(game);
+    // A player has seen the level's opening by now, with its uploads and shader builds.
+    graphics().drawsEveryFrame = true;
+    game.frames(10);
+
+    std::vector<double> times;
+    double draws = 0, triangles = 0;
+    for (double played = 0, took = Driver::FRAME; played < DRAWN_SECONDS; played += took) {
+        pilot.steer();
+        took = times.emplace_back(timeFrame(game, took));
+        draws += graphics().stats().draws;
+        triangles += graphics().stats().triangles;
+    }
+    const double frames = static_cast<double>(times.size());
+    const double total = std::reduce(times.begin(), times.end());
+    std::ranges::sort(times);
+    return fmt::format("fps={:.1f} p99_ms={:.1f} draws={:.0f} triangles={:.0f} rss_mb={:.0f}", frames / total,
+                       times[times.size() * 99 / 100] * 1000, draws / frames, triangles / frames, peakMemoryInMib());
+}
+
+std::string benchSimulate(const std::string& level) {
+    Playthrough game = Playthrough::inChallenge(level);
+    Autopilot pilot(game);
+    double played = 0, took = 0;
+    for (; !GameState::Instance()->timeChallengeFinished; played += Driver::FRAME) {
+        if (played > 300) throw std::runtime_error("the challenge does not end");
+        pilot.steer();
+        took += timeFrame(game, Driver::FRAME);
+    }
+    return fmt::format("speed={:.1f}", played / took);
+}
+
+std::string benchStart() {
+    const double menu = measureApart(secondsToMenu);
+    double slowest = 0;
+    for (const ShippedLevel& level : shippedLevels()) {
+        const double seconds = measureApart([&] { return secondsToLoad(level); });
+        fmt::print("{:<14} {:4.0f} ms\n", level.name, seconds * 1000);
+        slowest = std::max(slowest, seconds);
+    }
+    return fmt::format("menu_ms={:.0f} level_ms={:.0f}", menu * 1000, slowest * 1000);
+}
+
+}  // namespace qm

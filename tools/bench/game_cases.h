@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The benchmarks of the whole game, offline and from an empty data folder. Each returns `key=value` pairs.
+namespace qm {
+
+/// Fifteen seconds of a challenge on autopilot, at 1280x720 and by the wall clock. `draws` and `triangles` are means a
+/// frame, over all passes; `rss_mb` is the peak.
+std::string benchFrame(const std::string& level, int quality);
+
+/// A whole challenge on autopilot without drawing, in game seconds a second.
+std::string benchSimulate(const std::string& level);
+
+/// From the launch to the menu's first picture; and from asking for a level to its first picture, for the slowest.
+std::string benchStart();
+
+}  // namespace qm
