@@ -161,7 +161,8 @@ TEST_P(EachLevel, EveryInteractionIsOfferedAndEndsAndFreesTheDog) {
         if (!spot || spot->type == InteractionController::InteractionType::start) continue;
         SCOPED_TRACE(whereIs(spot->object()));
         game.dog().setPosition(spawn);
-        game.wait(0.2).waitForPlay();
+        game.wait(0.2);
+        game.waitForPlay();
         if (const Ref<Collider> trigger = spot->sibling<Collider>()) {
             if (!trigger->enabled()) continue;  // something else opens it
             const Vec3 middle = middleOf(*trigger);
@@ -178,7 +179,8 @@ TEST_P(EachLevel, EveryInteractionIsOfferedAndEndsAndFreesTheDog) {
         game.press(Key::E).waitUntil(
             "its cut-scene to end it", [&] { return !controller.InteractionActive(); }, 20s);
         EXPECT_FALSE(GameState::Instance()->cinematicAcive);
-        game.wait(1s).waitForPlay();
+        game.wait(1s);
+        game.waitForPlay();
         EXPECT_TRUE(canRun(game)) << "it leaves the dog stuck at " << asText(game.dog().position());
         EXPECT_TRUE(Limits(GetParam().scene).contain(game.dog().position())) << "it drops the dog out of the level";
     }
@@ -222,7 +224,9 @@ TEST_P(EachLevel, EveryDoorLeadsWhereItsSignSaysAndBack) {
 
         const auto day = std::ranges::find(levels.levels, target.sceneName, &LevelData::sceneName);
         const Ref<WorldText> sign = door.object().parent()->getInChildren<WorldText>();
-        if (sign) EXPECT_EQ(sign->text(), localize(day->displayName));
+        if (sign) {
+            EXPECT_EQ(sign->text(), localize(day->displayName));
+        }
         goThrough(game, *goThrough(game, door));
         EXPECT_EQ(levels.getSelectedLevelScene(), GetParam().scene);
     }

@@ -45,6 +45,7 @@ std::string whereIs(const Object& object) {
 Launch launchWithDog(int number) {
     return {.prepare = [number] {
         for (const ShippedLevel& level : shippedLevels()) markUnlocked(level.name);
+        PrefsKeys::setTimeChallengesStarted(1);  // or the challenge spot would stop the game to explain itself
         markOwned(PrefsKeys::StuffType::Character, number);
         PrefsKeys::setSelectedStuff(PrefsKeys::StuffType::Character, number);
     }};

@@ -263,8 +263,9 @@ bool Autopilot::beginFrame() {
     const GameState& state = *GameState::Instance();
     if (state.pausedGame || state.cinematicAcive) {
         pad.leftStick({0, 0});
-        if (state.pausedGame && game.shows("DoorPopup/Close")) game.click("DoorPopup/Close").wait(0.5);
-        if (state.pausedGame && game.shows("InfoPopup/Close")) game.click("InfoPopup/Close").wait(0.5);
+        for (const char* close : {"DoorPopup/Close", "RecordPopup/Close", "InfoPopup/Close"}) {
+            if (state.pausedGame && game.shows(close)) game.click(close).wait(0.5);
+        }
         giveUpTime += Time::delta();
         lastProgressTime = Time::now();
         return false;
