@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     addCase("start", "The time to the menu, and to load the slowest level", benchStart);
     CLI::App* idleProps = addCase("idle-props", "A frame with sleeping props, beside a step of Bullet alone",
                                   [&] { return benchIdleProps(count); });
-    CLI::App* rooms = addCase("rooms", "A real server relaying the streams of rooms of six", [&] { return benchRooms(players); });
+    CLI::App* rooms =
+        addCase("rooms", "A real server relaying the streams of rooms of six", [&] { return benchRooms(players); });
 
     for (CLI::App* inLevel : {frame, simulate}) inLevel->add_option("--level", level, "Such as House_0_0");
     frame->add_option("--quality", quality, "The quality level")->check(CLI::Range(0, 2));
