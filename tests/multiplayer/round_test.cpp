@@ -1,19 +1,16 @@
-#include <set>
-
+#include "character/animation/animation_manager.h"
 #include "character/movement/move_state.h"
-#include "flow/scoring/combo.h"
+#include "flow/levels/levels.h"
 #include "multiplayer/avatar/network_cat_material.h"
 #include "multiplayer/avatar/network_player_controller.h"
 #include "multiplayer/avatar/network_player_list.h"
 #include "multiplayer/network_points.h"
 #include "multiplayer/online_test.h"
 #include "multiplayer/round/network_timer.h"
-#include "platform/animation/animation.h"
 #include "platform/physics/body.h"
 #include "platform/physics/layers.h"
 #include "state/prefs_keys_main.h"
 #include "state/prefs_keys_multiplayer.h"
-#include "support/input_feed.h"
 #include "support/lossy_proxy.h"
 #include "support/report_reader.h"
 
@@ -78,6 +75,7 @@ void pushFirstBook(Playthrough& game) {
 TEST_F(OnlineRound, TwoPlayARoundArePaidAndGetTheirPropsBack) {
     play(2, [&](Guest& guest, Playthrough& game) {
         const bool isAda = guest.index() == 0;
+        realtime().playerName = "never.sent@example.org";
         guest.setPace(2);
         quickPlay(guest, game);
         const std::size_t allProps = Object::findAll<Points>().size();
@@ -104,6 +102,7 @@ TEST_F(OnlineRound, TwoPlayARoundArePaidAndGetTheirPropsBack) {
         if (isAda) {
             game.waitUntil("the hit", [&] { return glm::length(game.dog().get<Body>()->velocity()) > 6; });
             EXPECT_FALSE(MoveState::Instance()->canWalk);
+            EXPECT_TRUE(rival.sibling<AnimationManager>()->isPlayingAttackAnimation);
             game.waitUntil(
                 "the stun's end", [] { return MoveState::Instance()->canWalk; }, 2s);
         } else {
@@ -213,6 +212,43 @@ TEST_F(OnlineRound, OverABadLineAllSeeTheSameResultThoughPointsComeToTheLastMome
     });
 }
 
+/// The first player founded the room, and has left it; the second joined, and is still there.
+void expectReports(const Reports& engineEvents, bool isFirst) {
+    const std::vector<const char*> ofFirst = {
+        "AttemptedStartGame CreateGame=false isQuickPlay=true regionCode=\"eu\"",
+        "JoinQuickplayFailure .* error=\"No match found\"",
+        "AttemptCreateQuickPlay ",
+        "StartGameSuccess CreateGame=true isQuickPlay=true .* Level=\"House_0_0\"",
+        "SceneOpen sceneName=\"Loading\"",
+        "SceneOpen sceneName=\"Home\"",
+        "PlayerWaitForOthers success=true .* levelName=\"House_0_0\"",
+        "Score level=\"House_0_0\" flowType=\"launched\"",
+        "PlayerLeftMultiplayerGame time=.* hasSomeoneJoied=true",
+        "SceneOpen sceneName=\"CatCustomization\"",
+    };
+    const std::vector<const char*> ofSecond = {
+        ofFirst[0], "StartGameSuccess CreateGame=false isQuickPlay=true", ofFirst[4], ofFirst[5], ofFirst[6],
+        ofFirst[7],
+    };
+    std::vector<testing::Matcher<std::string>> expected;
+    for (const char* pattern : isFirst ? ofFirst : ofSecond) expected.push_back(ContainsRegex(pattern));
+    EXPECT_THAT(engineEvents, testing::ElementsAreArray(expected));
+}
+
+void expectCounters(bool hasWon) {
+    using Keys = PrefsKeysMultiplayer;
+    const int wins = hasWon ? 1 : 0;
+    EXPECT_EQ(Keys::getMultiplayerGamesStarted(), 2) << "the level's statistics count the visit too";
+    EXPECT_EQ(Keys::getMultiplayerRoundsStarted(), 1);
+    EXPECT_EQ(Keys::getMultiplayerRoundsCompleted(), 1);
+    EXPECT_EQ(Keys::getMultiplayerRoundsWon(), wins);
+
+    const LevelPrefs home = PrefsKeys::loadLevelData(Levels::Instance()->firstLevelParams);
+    EXPECT_EQ(std::tuple(home.gamesStartedMultiplayer, home.roundsStartedMultiplayer, home.roundsFinishedMultiplayer,
+                         home.roundsWonMultiplayer),
+              std::tuple(1, 1, 1, wins));
+}
+
 TEST_F(OnlineRound, ATieGoesToWhoJoinedFirstAndTheVisitIsReported) {
     play(2, [&](Guest& guest, Playthrough& game) {
         const bool isAda = guest.index() == 0;
@@ -225,7 +261,9 @@ TEST_F(OnlineRound, ATieGoesToWhoJoinedFirstAndTheVisitIsReported) {
         EXPECT_EQ(gold, 0);
         if (isAda) game.press(Key::Escape).click("LeaveRoom").waitForScene("CatCustomization");
         if (!isAda) waitForState(game, Freerun);
-        for (const std::string& line : reports.take()) fmt::print("{} {}\n", guest.index(), line);
+
+        expectReports(reports.take("engine "), isAda);
+        expectCounters(isAda);
         guest.meet(game);
     });
 }

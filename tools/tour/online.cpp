@@ -49,7 +49,7 @@ void playRound(Guest& guest, const OnlineServer& server) {
     show("online_countdown");
 
     waitForState(game, NetworkGameState::Round);
-    rampage(game, 1600 - 400 * guest.index());
+    rampage(game, guest.index() == 1 ? 2400 : 1200 - 200 * guest.index());
     guest.meet(game);
     gather(guest, game);
     show("online_round");
@@ -57,9 +57,11 @@ void playRound(Guest& guest, const OnlineServer& server) {
     waitForResults(game);
     game.wait(1s);
     show("online_summary");
+    waitForState(game, NetworkGameState::Round);
+    gather(guest, game);
     if (!isHost) return guest.meet(game);
 
-    waitForState(game, NetworkGameState::Round);
+    show("online_crown");
     picture(game.press(Key::Escape).wait(1s), "online_quit");
     feed::minimise();
     game.wait(1s);

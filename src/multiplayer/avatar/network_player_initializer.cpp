@@ -26,7 +26,7 @@ using enum PrefsKeys::StuffType;
 /// What an avatar's instantiation data holds; -1 is no accessory.
 constexpr std::array OUTFIT{Character, Collar, Glasses, Hat, Shoes};
 /// Clears a tall hat.
-constexpr float NAME_ABOVE_HEAD = 0.42f;
+constexpr float NAME_ABOVE_HEAD = 0.36f;
 
 std::vector<int> chosenOutfit() {
     std::vector<int> outfit;
