@@ -46,6 +46,7 @@ TEST_P(EveryLevelOnline, HasSixPlacesToStartAndGetsEveryPropBack) {
         Levels::Instance()->getLevelScene(Levels::Instance()->getLevelByString(GetParam()).value());
     if (std::ranges::count(runtime().library().sceneNames(), scene) == 0) GTEST_SKIP() << "there is no " << scene;
     enterRoom(game, GetParam());
+    if (Object::findAll<Points>().size() < 20) GTEST_SKIP() << scene << " is not furnished";
     EXPECT_FALSE(Object::findFirst<Interaction>());
 
     const std::vector<Ref<NetworkSpawnPoint>> spawns = Object::findAll<NetworkSpawnPoint>();

@@ -148,7 +148,7 @@ TEST_F(RoomMate, AnotherDogTakesTheNewerOfTwoSnapshotsOfOneMomentAndStaysThere) 
     visit([](Playthrough& game, RoomBot&, RoomBot& other) {
         const Object& dog = Object::findFirst<NetworkPlayerList>()->GetNetworkPlayerByID(OTHER)->object();
         const double now = realtime().networkTime();
-        const Vec3 newer = objectNamed("Spawn2").position() + UP;
+        const Vec3 newer = objectNamed("Spawn2").position();
         other.send(wire::StateUpdate{{OTHER, 1}, avatarStream(0, {{now, Vec3(0, 1, 0)}, {now, newer}})});
         game.waitUntil("the dog", [&] { return glm::distance(dog.position(), newer) < 0.1f; }).wait(2s);
         EXPECT_LT(glm::distance(dog.position(), newer), 0.1f);

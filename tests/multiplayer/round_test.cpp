@@ -95,6 +95,7 @@ TEST_F(OnlineRound, TwoPlayARoundArePaidAndGetTheirPropsBack) {
         if (!isAda) game.waitUntil("Ada's score", [&] { return rival.Score() > 0; }).wait(2s);
         guest.meet(game);
         EXPECT_EQ(points() > 0, isAda);
+        game.waitUntil("the book's credit", [] { return firstBook().get<NetworkPoints>()->LastPlayerID() == 1; });
 
         faceOff(game, rival, isAda);
         guest.meet(game);

@@ -91,9 +91,13 @@ void NetworkPlayerController::replay() {
         body.setVelocity(lerp(data1->Velocity, data2->Velocity, share));
         body.setAngularVelocity(lerp(data1->AngularVelocity, data2->AngularVelocity, share));
     }
-    const float step = clamp01(Time::delta() * CATCH_UP);
-    body.setPosition(lerp(body.position(), targetPosition, step));
-    body.setRotation(slerp(body.rotation(), targetRotation, step));
+    body.setRotation(slerp(body.rotation(), targetRotation, clamp01(Time::delta() * CATCH_UP)));
+}
+
+// Placing the body in every frame would undo the blending between steps, and a running dog would judder.
+void NetworkPlayerController::onPhysicsStep() {
+    if (view->isMine()) return;
+    playerRigidbody->setPosition(lerp(playerRigidbody->position(), targetPosition, Time::delta() * CATCH_UP));
 }
 
 }  // namespace qm

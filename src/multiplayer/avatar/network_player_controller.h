@@ -44,6 +44,7 @@ private:
     void onCreate() override;
     void onStart() override { view->observe(this); }
     void onFrame() override;
+    void onPhysicsStep() override;
 
     void capture();
     void advancePair(double now);
