@@ -2,10 +2,14 @@
 
 #include "economy/achievements_controller.h"
 #include "flow/game_state.h"
+#include "backend/account/authenticatation_popup_controller.h"
+#include "economy/daily_bonus/daily_bonus_config.h"
+#include "economy/daily_bonus/daily_bonus_controller.h"
 #include "flow/levels/levels.h"
 #include "flow/menu/main_menu_controller.h"
 #include "gui/overlay/info_feedback.h"
 #include "multiplayer/multiplayer_config_data.h"
+#include "platform/prefs/prefs.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/game_services.h"
 #include "platform/widgets/localization.h"
@@ -135,6 +139,52 @@ void toLeaderboards(Playthrough& game) {
     gameServices().submitScore(std::string(LeaderboardIDMaker::house_0_0_leaderboard_id), 8450);
     gameServices().submitScore(std::string(LeaderboardIDMaker::garden_0_0_leaderboard_id), 12075);
     game.click("Leaderboards").wait(3s);
+using AccountPopups = AuthenticatationPopupController;
+
+/// Opened directly, since the menu's button wants a network.
+auto toAccountPopup(void (AccountPopups::*show)(bool), std::vector<const char*> clicks = {}) {
+    return [=](Playthrough& game) {
+        toMenu(game);
+        prefs().setString("user_email", "biscuit@example.com");
+        (*Object::findFirst<AccountPopups>().*show)(true);
+        for (const char* control : clicks) game.click(control);
+        game.wait(1s);
+    };
+}
+
+void toRegistration(Playthrough& game) {
+    toAccountPopup(&AccountPopups::showAccountSettingsPopup, {"Register", "RegisterForm/Email"})(game);
+    game.type("biscuit@example.com").click("RegisterForm/Password").type("squirrel").wait(1s);
+}
+
+void toForceUpdate(Playthrough& game) {
+    toMenu(game);
+    MultiplayerConfigData::versionsForceingUpdate = "2000";
+    game.click("Multiplayer").wait(1s);
+}
+
+void offerDailyBonus(Playthrough& game) {
+    toMenu(game);
+    markPlayed("House_0_0", 2);
+    DailyBonusConfig::DAILY_BONUS_ENABLED = true;
+    DailyBonusController::onSuccessTime(R"({"data": {"server_time": 1780315200000}})");
+    DailyBonusController::checkConditions();
+    game.wait(1s);
+}
+
+void toMarkedLevel(Playthrough& game) {
+    offerDailyBonus(game);
+    openLevelSelection(game);
+}
+
+void toDailyBonus(Playthrough& game) {
+    toMenu(game);
+    InfoFeedback::Instance()->showDailyBonus(3);
+    game.wait(1s);
+}
+
+void toLogout(Playthrough& game) {
+    toAccountPopup(&AccountPopups::showLogoutConfirmationPopup, {"LogoutQuestion/Accept"})(game);
 }
 
 /// With every choice on offer and no server, after pressing these buttons.
@@ -165,6 +215,19 @@ const std::vector<ScreenVisit>& allScreens() {
         {"MainMenu_tutorial", [](Playthrough& game) { toMenu(game).click("Multiplayer").wait(1s); }},
         {"MainMenu_rating", toRatingPrompt},
         {"MainMenu_post", toCanceledPost},
+        {"MainMenu_account", toAccountPopup(&AccountPopups::showAccountSettingsPopup)},
+        {"MainMenu_register", toRegistration},
+        {"MainMenu_signInQuestion", toAccountPopup(&AccountPopups::showAccountSettingsPopup, {"HaveAccount"})},
+        {"MainMenu_signIn",
+         toAccountPopup(&AccountPopups::showAccountSettingsPopup, {"HaveAccount", "SignInQuestion/Accept"})},
+        {"MainMenu_accountResult", [](Playthrough& game) { toMenu(game).click("SignIn").wait(1s); }},
+        {"MainMenu_signedIn", toAccountPopup(&AccountPopups::showLogoutPopup)},
+        {"MainMenu_logoutQuestion", toAccountPopup(&AccountPopups::showLogoutPopup, {"SignedIn/Logout"})},
+        {"MainMenu_update", toForceUpdate},
+        {"MainMenu_bonus", offerDailyBonus},
+        {"ChooseLevel_bonus", toMarkedLevel},
+        {"LogoutHandler", toLogout},
+        {"FeedbackGUI_dailyBonus", toDailyBonus},
         {"FeedbackGUI", toMessage("save damaged", 0, 0)},
         {"FeedbackGUI_reward", toMessage("congratulations", 1250, 5)},
         {"Settings", [](Playthrough& game) { toMenu(game).click("Settings").waitForScene("Settings").wait(1s); }},

@@ -1,0 +1,66 @@
+#include "backend/cloud_save/cloud_entity.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "backend/cloud_save/cloud_statistics.h"
+#include "economy/stuff_params.h"
+#include "state/prefs_keys_main.h"
+#include "support/level_visit.h"
+#include "support/menu_visit.h"
+
+namespace qm {
+namespace {
+
+void restore(const char* type, const char* document) {
+    CloudEntity::saveEntityToPrefs({{"entityType", type}, {"data", Json::parse(document)}});
+}
+
+int starsIn(const char* level) {
+    return PrefsKeys::loadLevelData(levelNamed(level)).stars;
+}
+
+TEST(CloudRecords, ARestoreTakesWhatItUnderstandsAndAbandonsWhatContradictsItself) {
+    const Playthrough game = Playthrough::atMenu();
+    markPlayed("Garden_0_0", 1);
+    restore(
+        "levels",
+        R"({"levelsList": [{"levelType": "House", "stars": "3", "played": "TRUE"}, {"levelType": "Map", "levelNumber": 77}]})");
+    EXPECT_EQ(starsIn("House_0_0"), 3);
+    EXPECT_EQ(starsIn("Garden_0_0"), 1);
+    restore("levels", R"({"levelsList": [{"levelType": "House", "stars": 1}, {"levelType": "Garden", "played": 1}]})");
+    EXPECT_EQ(starsIn("House_0_0"), 3);
+
+    const auto ownsDog = [] { return PrefsKeys::getStuffParams(PrefsKeys::StuffType::Character, 2).purchased; };
+    restore("characters", R"({"charactersList": [{"type": "Character", "number": 2, "purchased": true},
+                                                 {"type": "Character", "number": 2, "purchased": true}]})");
+    restore("characters", R"({"charactersList": [{"number": 2, "purchased": true}]})");
+    EXPECT_FALSE(ownsDog());
+    restore("characters", R"({"charactersList": [{"type": "Character", "number": 2, "purchased": true}]})");
+    EXPECT_TRUE(ownsDog());
+
+    PrefsKeysMain::setGold(12);
+    restore("playerKeys", R"({"gold": "lots", "gems": 4})");
+    EXPECT_EQ(PrefsKeysMain::getGold(), 12);
+    EXPECT_EQ(PrefsKeysMain::getGems(), 4);
+}
+
+TEST(CloudRecords, IncrementsMakeTheBackendsValuesTheDevices) {
+    const Sandbox game;
+    PrefsKeysMain::setTotalGoldCollected(40);
+    PrefsKeysMain::setScenesLoaded(9);
+    PrefsKeysMain::setTotalTimePlayed(2.5f);
+    const Json backend = {{"totalGoldCollected", 55}, {"totalTimePlayed", 1}, {"totalGemsSpentLevel", 6}};
+    const Json increments = parseJson(CloudStatistics().getIncrementValues(backend));
+    EXPECT_EQ(increments["totalGoldCollected"], -15);
+    EXPECT_EQ(increments["totalScenessLoaded"], 9);
+    EXPECT_EQ(increments["totalTimePlayed"], 1.5);
+    EXPECT_EQ(increments["totalGemsSpentLevel"], -6);
+
+    CloudStatistics::saveStatsFromCloudToPrefs(backend);
+    EXPECT_EQ(PrefsKeysMain::getTotalGemsSpentDetailed(PrefsKeysMain::PurchaseCategory::Level), 6);
+    EXPECT_EQ(PrefsKeysMain::getScenesLoaded(), 9);
+}
+
+}  // namespace
+}  // namespace qm

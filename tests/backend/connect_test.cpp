@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "backend/brain_cloud_connect.h"
+#include "backend/brain_cloud_files.h"
+#include "platform/cloud/cloud.h"
+#include "platform/http/http.h"
+#include "platform/prefs/prefs.h"
+#include "platform/scene/runtime.h"
+#include "support/account_visit.h"
+#include "support/log_capture.h"
+#include "support/loopback_socket.h"
+#include "support/separate_run.h"
+
+namespace qm {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+double secondsInConnect(Playthrough& game) {
+    game.waitUntil("Connect", [] { return runtime().sceneName() == "Connect"; });
+    const double opened = Time::real();
+    game.waitUntil("the menu", [] { return runtime().sceneName() == "MainMenu"; });
+    return Time::real() - opened;
+}
+
+TEST(Connect, OfflineTheMenuComesAtOnceAndNothingIsSent) {
+    const LogCapture log;
+    Playthrough game;
+    EXPECT_LT(secondsInConnect(game), 0.05);
+    EXPECT_TRUE(http().idle());
+    EXPECT_THAT(log.text(), HasSubstr("NO INTERNET CONNECTION, SKIPPING BACKEND"));
+    EXPECT_THAT(takeAccountResult(game.click("MainButtons/SignIn")), HasSubstr("Network error"));
+    EXPECT_FALSE(game.shows("AccountChoice"));
+}
+
+TEST(Connect, ASilentServerGivesTheMenuAfterEightSecondsAndOnlyOnce) {
+    std::optional<LoopbackSocket> silent(std::in_place);
+    Playthrough game({.network = {.server = fmt::format("127.0.0.1:{}", silent->port()), .offline = false}});
+    EXPECT_NEAR(secondsInConnect(game), 8, 0.05);
+    EXPECT_FALSE(cloud().idle()) << "frames ran on while the request hung";
+
+    const Ref<Object> menu = Object::find("Menu");
+    silent.reset();
+    game.waitUntil(
+            "the late failure", [] { return cloud().idle(); }, 600s)
+        .wait(1s);
+    EXPECT_TRUE(menu);
+}
+
+TEST(Connect, AServerThatComesUpLaterIsFound) {
+    TestBackend server;
+    server.putFile("news.txt", "woof");
+    server.kill();
+    const LogCapture log;
+    Playthrough game({.network = server.network()});
+    EXPECT_LT(secondsInConnect(game), 0.1);
+    const Ref<Object> menu = Object::find("Menu");
+
+    game.wait(11s);
+    server.restart();
+    settle(game.waitUntil(
+        "a session", [] { return BrainCloudConnect::Instance()->IsAuthenticated(); }, 10s));
+    EXPECT_TRUE(menu);
+    const auto news = http().download(BrainCloudFiles::Instance()->getFileUrlFromName("news.txt"));
+    game.frames();
+    EXPECT_EQ(news->body, "woof");
+    EXPECT_EQ(BrainCloudFiles::Instance()->getFileUrlFromName("News.txt"), "");
+
+    BrainCloudConnect::Instance()->TryAuthenticate();
+    EXPECT_THAT(log.text(), HasSubstr("Profile Id: " + cloud().storedProfileId().substr(0, 4)));
+    EXPECT_THAT(log.text(), Not(HasSubstr(cloud().storedProfileId())));
+    EXPECT_THAT(log.text(), Not(HasSubstr(cloud().storedAnonymousId())));
+}
+
+TEST(Connect, IdsThatTheServerDoesNotKnowAreReplaced) {
+    const TestBackend server;
+    Playthrough game({.network = server.network()});
+    prefs().setString("cloud_profile_id", std::string(32, 'a'));
+    game.waitForScene("MainMenu");
+    EXPECT_FALSE(BrainCloudConnect::Instance()->IsAuthenticated());
+    game.waitUntil(
+        "a session", [] { return BrainCloudConnect::Instance()->IsAuthenticated(); }, 11s);
+}
+
+TEST(Connect, AnOlderVersionsPlainPasswordMovesToTheCredentialStore) {
+    const TestBackend server;
+    const TemporaryFolder data;
+    for (const bool first : {true, false}) {
+        separateRun([&] {
+            Playthrough game({.dataFolder = data.path(), .network = server.network()});
+            if (first) prefs().setString("user_email", "rex@example.com");
+            if (first) prefs().setString("user_password", "sausages");
+            game.waitForScene("MainMenu").wait(1s);
+            EXPECT_EQ(game.label("MainButtons/SignIn"), "Signed in");
+            EXPECT_FALSE(prefs().hasKey("user_password"));
+        });
+    }
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,132 @@
+#include <atomic>
+#include <deque>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/cloud/wire/protocol.h"
+#include "platform/core/random.h"
+#include "support/account_client.h"
+#include "support/loopback_socket.h"
+
+namespace qm {
+namespace {
+
+using namespace cloudwire;
+
+TEST(AccountServerFaults, OversizedRequestsAreRefused) {
+    const TestBackend server;
+    AccountClient client(server);
+    const auto entityOf = [](std::size_t bytes) {
+        return writeJson({{"entityType", "big"}, {"data", {{"filler", std::string(bytes, 'x')}}}});
+    };
+    client.authenticate();
+    EXPECT_EQ(client.request("/v1/createEntity", entityOf(MAX_REQUEST_BYTES)).status, status::TOO_LARGE);
+    EXPECT_NE(client.request("/v1/createEntity", entityOf(20 << 20), {"Transfer-Encoding: chunked"}).status, 200);
+    EXPECT_NE(client.request("/v1/createEntity", entityOf(1), {"X-Filler: " + std::string(50'000, 'x')}).status, 200);
+    EXPECT_EQ(client.data("readEntities", {{"entityType", "big"}})["entities"], Json::array());
+
+    int stored = 0;
+    while (stored < 100 && client.request("/v1/createEntity", entityOf(MAX_REQUEST_BYTES - 100)).status == 200)
+        ++stored;
+    EXPECT_EQ(stored, 32) << "one player cannot fill the disk";
+}
+
+/// Never a request that its operation can carry out.
+std::string malformedBody(Random& random) {
+    const std::string whole =
+        R"({"entityType":"levels","data":{"a":[1,2]},"statistics":{"a":1},"attributes":{"a":"b"}})";
+    const Json oddities[] = {nullptr, 1.5, true, Json::array({1, "x"})};
+    Json wrongTypes;
+    switch (random.range(0, 4)) {
+        case 0: return whole.substr(0, random.range(0, static_cast<int>(whole.size())));
+        case 1:
+            return R"({"entityType":"levels","data":{"a":)" + std::string(3000, '[') + std::string(3000, ']') + "}}";
+        case 2:
+            for (const char* name : {"anonymousId", "email", "password", "entityId", "entityType", "data", "version",
+                                     "statistics", "attributes", "name", "platform"}) {
+                wrongTypes[name] = oddities[random.range(0, 4)];
+            }
+            return writeJson(wrongTypes);
+        default:
+            std::string noise(random.range(1, 200), '\0');
+            for (char& byte : noise) byte = static_cast<char>(random.next());
+            return '\xff' + noise;
+    }
+}
+
+TEST(AccountServerFaults, TenThousandMalformedRequestsDoNoHarm) {
+    TestBackend server;
+    AccountClient client(server);
+    client.authenticate().data("createEntity", {{"entityType", "levels"}, {"data", {{"stars", 3}}}});
+    const auto saved = [&] {
+        return Json{client.data("readEntities", {{"entityType", "levels"}}), client.data("readStatistics"),
+                    client.data("readAttributes")};
+    };
+    const Json before = saved();
+
+    const char* operations[] = {
+        "authenticateAnonymous", "authenticateEmail", "mergeEmail",   "resetPassword", "attachEmail",
+        "updatePlayerName",      "registerPushToken", "createEntity", "updateEntity",  "readEntities",
+        "incrementStatistics",   "updateAttributes",  "noSuchThing",  "../reset",      "%00"};
+    const char* headers[] = {"X-Packet: -1", "Content-Encoding: gzip", "Range: bytes=900000-5000000",
+                             "Accept-Encoding: br"};
+    Random random;
+    for (int count = 0; count < 10'000; ++count) {
+        const std::string path = std::string(PATH) + operations[count % std::size(operations)];
+        const int answer = client.request(path, malformedBody(random), {headers[random.range(0, 4)]}).status;
+        ASSERT_TRUE(answer == status::BAD_REQUEST || answer == status::NOT_FOUND) << answer << " from " << path;
+        if (count % 50 == 0) LoopbackSocket::blurt(server.port(), "\x16\x03\x01" + malformedBody(random));
+    }
+    EXPECT_TRUE(server.running());
+    EXPECT_EQ(saved(), before);
+}
+
+/// Saves a rising number as fast as it can, and remembers the last that the server acknowledged.
+struct Writer {
+    explicit Writer(const TestBackend& server) : client(server) {
+        id = client.authenticate().data("createEntity", {{"entityType", "count"}, {"data", {{"n", 0}}}})["entityId"];
+    }
+    void writeUntilRefused() {
+        while (client.refusal(
+                   "updateEntity",
+                   {{"entityId", id}, {"entityType", "count"}, {"version", -1}, {"data", {{"n", acknowledged + 1}}}}) ==
+               0) {
+            ++acknowledged;
+        }
+    }
+    int stored() { return client.data("readEntities", {{"entityType", "count"}})["entities"][0]["data"]["n"]; }
+
+    AccountClient client;
+    std::string id;
+    std::atomic<int> acknowledged = 0;
+};
+
+TEST(AccountServerFaults, FiftyKillsUnderLoadLoseNoAcknowledgedWrite) {
+    TestBackend server;
+    std::deque<Writer> writers;
+    for (int count = 0; count < 4; ++count) writers.emplace_back(server);
+
+    Random random;
+    for (int kill = 0; kill < 50; ++kill) {
+        const int enough = writers[0].acknowledged + random.range(1, 20);
+        std::vector<std::future<void>> load;
+        for (Writer& writer : writers)
+            load.push_back(std::async(std::launch::async, &Writer::writeUntilRefused, &writer));
+        while (writers[0].acknowledged < enough) {
+            if (load[0].wait_for(std::chrono::microseconds(200)) == std::future_status::ready) break;
+        }
+        server.kill();
+        load.clear();
+        ASSERT_GE(writers[0].acknowledged, enough) << "a write was refused before kill " << kill;
+
+        server.restart();
+        for (Writer& writer : writers) {
+            const int ahead = writer.stored() - writer.acknowledged;
+            ASSERT_TRUE(ahead == 0 || ahead == 1) << ahead << " after kill " << kill;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,85 @@
+#include "bench/accounts.h"
+
+#include <thread>
+
+#include "support/account_client.h"
+
+namespace qm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int MOST_CLIENTS = 190;  // the server takes 200 connections from one address
+constexpr std::chrono::seconds DURATION{5};
+
+/// About the size of the largest document of a saved game.
+Json savedLevels() {
+    Json levels;
+    for (int number = 0; number < 12; ++number) {
+        Json& level = levels.emplace_back();
+        for (int field = 0; field < 15; ++field) level[fmt::format("someCounter{}", field)] = number * 1000 + field;
+    }
+    return {{"levelsList", levels}};
+}
+
+class Player {
+public:
+    explicit Player(const TestBackend& server) : client(server) {
+        const Json entity =
+            client.authenticate().data("createEntity", {{"entityType", "levels"}, {"data", savedLevels()}});
+        const Json save = {
+            {"entityId", entity["entityId"]}, {"entityType", "levels"}, {"version", -1}, {"data", savedLevels()}};
+        mix = {{"/v1/readEntities", R"({"entityType": "levels"})"},
+               {"/v1/updateEntity", writeJson(save)},
+               {"/v1/readStatistics", "{}"},
+               {"/v1/incrementStatistics", R"({"statistics": {"launch_cnt": 1, "totalTimePlayed": 1.5}})"},
+               {"/v1/readProperties", "{}"},
+               {"/v1/updateAttributes", R"({"attributes": {"quality": "2"}})"}};
+    }
+
+    void playUntil(Clock::time_point end) {
+        for (Clock::time_point asked = Clock::now(); asked < end;) {
+            const auto& [path, body] = mix[milliseconds.size() % mix.size()];
+            errors += client.request(path, body).status != 200;
+            const Clock::time_point answered = Clock::now();
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(answered - asked).count());
+            asked = answered;
+        }
+    }
+
+    std::vector<double> milliseconds;
+    int errors = 0;
+
+private:
+    AccountClient client;
+    std::vector<std::pair<std::string, std::string>> mix;
+};
+
+}  // namespace
+
+std::string benchAccounts(int clients) {
+    if (clients > MOST_CLIENTS) throw std::runtime_error(fmt::format("at most {} clients", MOST_CLIENTS));
+    const TestBackend server;
+    std::deque<Player> players;
+    for (int index = 0; index < clients; ++index) players.emplace_back(server);
+
+    const double processorBefore = server.processorSeconds();
+    const Clock::time_point start = Clock::now();
+    std::vector<std::jthread> threads;
+    for (Player& player : players) threads.emplace_back([&player, start] { player.playUntil(start + DURATION); });
+    threads.clear();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+    std::vector<double> all;
+    int errors = 0;
+    for (const Player& player : players) {
+        all.insert(all.end(), player.milliseconds.begin(), player.milliseconds.end());
+        errors += player.errors;
+    }
+    std::ranges::sort(all);
+    return fmt::format("clients={} rps={:.0f} p50_ms={:.1f} p99_ms={:.1f} server_us_per_request={:.0f} errors={}",
+                       clients, all.size() / seconds, all.at(all.size() / 2), all.at(all.size() * 99 / 100),
+                       (server.processorSeconds() - processorBefore) * 1e6 / all.size(), errors);
+}
+
+}  // namespace qm
