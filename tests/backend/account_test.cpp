@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/prefs/prefs.h"
 #include "platform/widgets/controls/text_input.h"
+#include "state/prefs_keys_analytics.h"
 #include "state/prefs_keys_cloud_flags.h"
 #include "state/prefs_keys_daily_bonus.h"
 #include "state/prefs_keys_main.h"
@@ -16,6 +17,7 @@
 #include "support/level_visit.h"
 #include "support/log_capture.h"
 #include "support/meddling_proxy.h"
+#include "support/menu_visit.h"
 #include "support/report_reader.h"
 #include "support/separate_run.h"
 
@@ -79,14 +81,18 @@ TEST_F(Account, ProgressFollowsThePlayerToASecondDeviceAndLeavesAtLogout) {
         EXPECT_EQ(game.label("MainButtons/SignIn"), "Signed in");
         EXPECT_FALSE(game.shows("RegisterForm") || game.shows("AccountChoice"));
 
-        PrefsKeys::saveStuffKey(StuffType::Character, 3, StuffKey::Purchased, true);
-        PrefsKeys::saveStuffKey(StuffType::Hat, 1, StuffKey::Purchased, true);
         PrefsKeysMain::setFirstLaunch(false);
+        PrefsKeysMain::setGold(50'000);
+        PrefsKeysMain::setGems(500);
+        openShop(game);
+        settle(game.click("DogsTab").click("Next").wait(1s).click("OnShow").click("BuyQuestion/Yes"));
+        EXPECT_EQ(savedEntities("characters")[0]["data"]["charactersList"][1]["unlocked"], true);
+
+        markOwned(StuffType::Hat, 1);
         Levels::Instance()->loadLevel(levelNamed("House_0_0"), true, true);
         game.waitForWidget("Timer").wait(110s);
         PointController::Instance()->setPoints(6000);
         settle(game.waitForWidget("RecordPopup"));
-        EXPECT_GT(PrefsKeysMain::getGold(), 100);
         EXPECT_EQ(savedEntities("playerKeys")[0]["data"]["gold"], PrefsKeysMain::getGold());
         EXPECT_EQ(savedEntities("playerKeys")[0]["data"]["gems"], PrefsKeysMain::getGems());
     });
@@ -106,8 +112,8 @@ TEST_F(Account, ProgressFollowsThePlayerToASecondDeviceAndLeavesAtLogout) {
     EXPECT_EQ(PrefsKeysMain::getGems(), wallet["gems"]);
     EXPECT_EQ(home().stars, 2);
     EXPECT_EQ(home().record, 6000);
-    EXPECT_TRUE(PrefsKeys::getStuffParam(StuffType::Character, 3, StuffKey::Purchased));
-    EXPECT_TRUE(PrefsKeys::getStuffParam(StuffType::Hat, 1, StuffKey::Purchased));
+    EXPECT_TRUE(PrefsKeys::getStuffParam(StuffType::Character, 1, StuffKey::Unlocked));
+    EXPECT_TRUE(PrefsKeys::getStuffParam(StuffType::Hat, 1, StuffKey::Unlocked));
     EXPECT_EQ(PrefsKeys::getTimeChallengesFinished(), 1);
     EXPECT_EQ(ABTestSettings::activeTests.at(0).variant, "red");
     EXPECT_FALSE(game.wait(1s).shows("Waiting"));
@@ -120,7 +126,7 @@ TEST_F(Account, ProgressFollowsThePlayerToASecondDeviceAndLeavesAtLogout) {
     EXPECT_NE(cloud().storedAnonymousId(), anonymousId);
     EXPECT_EQ(PrefsKeysMain::getGold(), startingGold);
     EXPECT_EQ(home().stars, 0);
-    EXPECT_FALSE(PrefsKeys::getStuffParam(StuffType::Character, 3, StuffKey::Purchased));
+    EXPECT_FALSE(PrefsKeys::getStuffParam(StuffType::Character, 1, StuffKey::Unlocked));
     EXPECT_EQ(ABTestSettings::activeTests.at(0).variant, "red");
     EXPECT_TRUE(PrefsKeysCloudFlags::getUsedLogin());
     EXPECT_EQ(PrefsKeysDailyBonus::getDailyBonusLastDate(), bonusDate);
@@ -194,7 +200,40 @@ TEST_F(Account, ASignInIsReportedAndItsPasswordIsNowhereToBeFound) {
         reports.take();
         submitSignIn(game, EMAIL, std::string(PASSWORD) + "oops");
         submitSignIn(game, EMAIL, PASSWORD);
-        EXPECT_THAT(reports.take(), ElementsAre("REPORTS"));
+        const Reports sent = reports.take();
+        const auto about = [&](std::string_view subject) {
+            Reports lines = sent;
+            std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(subject); });
+            return lines;
+        };
+        EXPECT_THAT(about("engine Merge"),
+                    ElementsAre("engine MergeAccTry isFirst=true",
+                                R"(engine MergeAccResult isSuccess=false isFirst=true reasonCode="reason 40307")",
+                                "engine MergeAccTry isFirst=false",
+                                R"(engine MergeAccResult isSuccess=true isFirst=true reasonCode="reason 0")"));
+        EXPECT_THAT(
+            about("web BrainCloud|Merge"),
+            ElementsAre("web BrainCloud|MergeAccountFirst|Try|1", "web BrainCloud|MergeAccountTry|Try|1",
+                        "web BrainCloud|MergeAccountFirst|Fail|1", "web BrainCloud|MergeAccountFail|Fail|1",
+                        "web BrainCloud|MergeAccountFailErrors|reason 40307|1", "web BrainCloud|MergeAccountTry|Try|1",
+                        "web BrainCloud|MergeAccountFirst|Success|1", "web BrainCloud|MergeAccountSuccess|Success|1"));
+        EXPECT_THAT(about("web BrainCloudLogin"),
+                    ElementsAre("web BrainCloudLogin|LoginLocalAccount|TimePlayed|0",
+                                "web BrainCloudLogin|LoginLocalAccount|MultiplayerTimePlayed|0",
+                                "web BrainCloudLogin|LoginLocalAccount|totalGems|0",
+                                "web BrainCloudLogin|LoginLocalAccount|totalGold|0",
+                                "web BrainCloudLogin|LoginServerAccount|TimePlayed|0",
+                                "web BrainCloudLogin|LoginServerAccount|MultiplayerTimePlayed|0",
+                                "web BrainCloudLogin|LoginServerAccount|totalGems|0",
+                                "web BrainCloudLogin|LoginServerAccount|totalGold|900"));
+        EXPECT_THAT(about("engine AuthEmail"),
+                    ElementsAre("engine AuthEmailTry isFirst=true",
+                                R"(engine AuthEmailResult isSuccess=true isFirst=true reasonCode="reason 0")"));
+        // The sign-in, and the authentication that follows it, each read the files and the properties.
+        EXPECT_EQ(about("web BrainCloud|Read").size(), 8u);
+        EXPECT_EQ(sent.size(), 42u);
+        EXPECT_EQ(PrefsKeysAnalytics::getEventsReported("BrainCloudMergeAccount__Try"), 2);
+        EXPECT_EQ(PrefsKeysAnalytics::getEventsReported("BrainCloudMergeAccount__Success"), 1);
 
         for (const Ref<TextInput>& field : Object::findAll<TextInput>(Inactive::Include)) EXPECT_EQ(field->value(), "");
         for (const auto& [key, value] : prefs().all())

@@ -10,6 +10,7 @@
 #include "support/log_capture.h"
 #include "support/loopback_socket.h"
 #include "support/separate_run.h"
+#include "support/test_backend.h"
 
 namespace qm {
 namespace {

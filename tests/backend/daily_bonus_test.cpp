@@ -39,6 +39,8 @@ std::pair<int, int> fetchTheBonus(Playthrough& game) {
 TEST(DailyBonus, FiveDaysPayTheirRewardsAcrossRelaunches) {
     const TestBackend server;
     const TemporaryFolder data;
+    server.setProperties(
+        {{"DAILY_BONUS_ENABLED", "1"}, {"Map_0_0_availableInMultiplayer", "0"}});  // only Home is drawn
     const std::pair<int, int> rewards[] = {{250, 0}, {500, 0}, {750, 0}, {1000, 0}, {0, 3}};
     for (int day = 0; day < 5; ++day) {
         server.shiftClock(day * 25 * HOUR);

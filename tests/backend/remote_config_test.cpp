@@ -61,7 +61,8 @@ TEST_F(RemoteConfig, ChangesADogsSpeedAndForcesAnUpdateAlsoOfflineAfterARelaunch
 
             PrefsKeysMain::setFirstLaunch(false);
             Levels::Instance()->loadLevel(levelNamed("House_0_0"), true, false);
-            EXPECT_EQ(game.waitForPlay().dog().getInChildren<WalkingStats>()->data->RUN_SPEED, MAXSPEED);
+            EXPECT_EQ(game.waitForPlay().dog().getInChildren<WalkingStats>()->data->RUN_SPEED,
+                      CharacterClampedData::maxRunSpeed);
         });
     }
 }

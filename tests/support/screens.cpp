@@ -1,10 +1,10 @@
 #include "support/screens.h"
 
-#include "economy/achievements_controller.h"
-#include "flow/game_state.h"
 #include "backend/account/authenticatation_popup_controller.h"
+#include "economy/achievements_controller.h"
 #include "economy/daily_bonus/daily_bonus_config.h"
 #include "economy/daily_bonus/daily_bonus_controller.h"
+#include "flow/game_state.h"
 #include "flow/levels/levels.h"
 #include "flow/menu/main_menu_controller.h"
 #include "gui/overlay/info_feedback.h"
@@ -139,6 +139,8 @@ void toLeaderboards(Playthrough& game) {
     gameServices().submitScore(std::string(LeaderboardIDMaker::house_0_0_leaderboard_id), 8450);
     gameServices().submitScore(std::string(LeaderboardIDMaker::garden_0_0_leaderboard_id), 12075);
     game.click("Leaderboards").wait(3s);
+}
+
 using AccountPopups = AuthenticatationPopupController;
 
 /// Opened directly, since the menu's button wants a network.
@@ -175,6 +177,13 @@ void offerDailyBonus(Playthrough& game) {
 void toMarkedLevel(Playthrough& game) {
     offerDailyBonus(game);
     openLevelSelection(game);
+}
+
+void toPresent(Playthrough& game) {
+    offerDailyBonus(game);
+    DailyBonusController::setRewardInLevel(Levels::Instance()->firstLevelParams);
+    Levels::Instance()->loadLevel(Levels::Instance()->firstLevelParams, true, false);
+    game.waitForPlay().wait(2s);
 }
 
 void toDailyBonus(Playthrough& game) {
@@ -226,6 +235,7 @@ const std::vector<ScreenVisit>& allScreens() {
         {"MainMenu_update", toForceUpdate},
         {"MainMenu_bonus", offerDailyBonus},
         {"ChooseLevel_bonus", toMarkedLevel},
+        {"Home_bonus", toPresent},
         {"LogoutHandler", toLogout},
         {"FeedbackGUI_dailyBonus", toDailyBonus},
         {"FeedbackGUI", toMessage("save damaged", 0, 0)},

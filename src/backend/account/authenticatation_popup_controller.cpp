@@ -149,6 +149,7 @@ void AuthenticatationPopupController::registerOkPressed(Ref<TextInput> email, Re
 
 void AuthenticatationPopupController::signInConfirmationPopupYesPressed() {
     showSignInConfirmationPopup(false);
+    popupBackground->Animate(true, false);
     showSigninPopup(true);
 }
 
@@ -199,6 +200,7 @@ void AuthenticatationPopupController::showSigninPopup(bool show) {
 }
 
 void AuthenticatationPopupController::showSignInConfirmationPopup(bool show) {
+    if (show) showAccountSettingsPopup(false);
     signInConfirmationPopup->Animate(show, false);
 }
 
