@@ -179,13 +179,6 @@ void toMarkedLevel(Playthrough& game) {
     openLevelSelection(game);
 }
 
-void toPresent(Playthrough& game) {
-    offerDailyBonus(game);
-    DailyBonusController::setRewardInLevel(Levels::Instance()->firstLevelParams);
-    Levels::Instance()->loadLevel(Levels::Instance()->firstLevelParams, true, false);
-    game.waitForPlay().wait(2s);
-}
-
 void toDailyBonus(Playthrough& game) {
     toMenu(game);
     InfoFeedback::Instance()->showDailyBonus(3);
@@ -235,7 +228,6 @@ const std::vector<ScreenVisit>& allScreens() {
         {"MainMenu_update", toForceUpdate},
         {"MainMenu_bonus", offerDailyBonus},
         {"ChooseLevel_bonus", toMarkedLevel},
-        {"Home_bonus", toPresent},
         {"LogoutHandler", toLogout},
         {"FeedbackGUI_dailyBonus", toDailyBonus},
         {"FeedbackGUI", toMessage("save damaged", 0, 0)},

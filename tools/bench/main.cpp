@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "bench/accounts.h"
 #include "bench/game_cases.h"
 #include "bench/idle_props.h"
 #include "bench/rooms.h"
@@ -19,12 +20,15 @@ int main(int argc, char** argv) {
     int quality = 0;
     int count = 2000;
     int players = 1200;
+    int clients = 64;
     CLI::App* frame = addCase("frame", "15 s of a challenge on autopilot, drawn at 1280x720",
                               [&] { return benchFrame(level, quality); });
     CLI::App* simulate = addCase("simulate", "A whole challenge without drawing", [&] { return benchSimulate(level); });
     addCase("start", "The time to the menu, and to load the slowest level", benchStart);
     CLI::App* idleProps = addCase("idle-props", "A frame with sleeping props, beside a step of Bullet alone",
                                   [&] { return benchIdleProps(count); });
+    CLI::App* accounts = addCase("accounts", "A real server on this machine, reading and saving over TLS",
+                                 [&] { return benchAccounts(clients); });
     CLI::App* rooms =
         addCase("rooms", "A real server relaying the streams of rooms of six", [&] { return benchRooms(players); });
 
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
     frame->add_option("--quality", quality, "The quality level")->check(CLI::Range(0, 2));
     idleProps->add_option("--count", count, "How many")->check(CLI::PositiveNumber);
     rooms->add_option("--players", players, "How many")->check(CLI::PositiveNumber);
+    accounts->add_option("--clients", clients, "How many")->check(CLI::PositiveNumber);
 
     try {
         CLI11_PARSE(app, argc, argv);
