@@ -8,7 +8,6 @@
 #include "multiplayer/avatar/network_spawn_controller.h"
 #include "multiplayer/multiplayer_scene_initializer.h"
 #include "platform/realtime/realtime.h"
-#include "platform/scene/runtime.h"
 #include "support/online_visit.h"
 #include "world/interactions/interaction.h"
 
@@ -42,11 +41,7 @@ class EveryLevelOnline : public testing::TestWithParam<const char*> {};
 
 TEST_P(EveryLevelOnline, HasSixPlacesToStartAndGetsEveryPropBack) {
     Playthrough game = Playthrough::atMenu();
-    const std::string scene =
-        Levels::Instance()->getLevelScene(Levels::Instance()->getLevelByString(GetParam()).value());
-    if (std::ranges::count(runtime().library().sceneNames(), scene) == 0) GTEST_SKIP() << "there is no " << scene;
     enterRoom(game, GetParam());
-    if (Object::findAll<Points>().size() < 20) GTEST_SKIP() << scene << " is not furnished";
     EXPECT_FALSE(Object::findFirst<Interaction>());
 
     const std::vector<Ref<NetworkSpawnPoint>> spawns = Object::findAll<NetworkSpawnPoint>();

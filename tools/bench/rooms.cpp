@@ -21,7 +21,7 @@ constexpr int ROOM_SIZE = 6;
 constexpr int THREADS = 3;
 constexpr double MEASURED_SECONDS = 8;
 constexpr double SET_UP_LIMIT = 30;
-constexpr double DRAIN_SECONDS = 1.5;
+constexpr double DRAIN_SECONDS = 2;
 /// A dog that runs, jumps and swipes without rest changes its animation about twice a second.
 constexpr int UPDATES_PER_CALL = 7;
 

@@ -15,8 +15,6 @@ using namespace std::chrono_literals;
 /// What arrives within one tick leaves together, in fewer datagrams and with fewer walks over the connections.
 constexpr auto TICK = 4ms;
 constexpr auto IDLE_WAIT = 20ms;
-/// One exchange reads at most 256 datagrams, so after a tick that brought this many there may be more.
-constexpr std::size_t BUSY_EVENTS = 128;
 
 constexpr double SWEEP_PERIOD = 0.25;
 constexpr double HELLO_TIMEOUT = 10;
@@ -38,13 +36,10 @@ RoomServer::RoomServer(const ServerOptions& options)
 void RoomServer::serve() {
     endpoint->wait(IDLE_WAIT);
     const auto tickStart = std::chrono::steady_clock::now();
-    const std::vector<wire::Endpoint::Event> events = endpoint->exchange();
-    for (const wire::Endpoint::Event& event : events) take(event);
+    for (const wire::Endpoint::Event& event : endpoint->exchange()) take(event);
     if (now() >= lastSweep + SWEEP_PERIOD) dropStragglers();
     endpoint->flush();
-
-    const bool onlyMessages = !events.empty() && events.front().kind == wire::Endpoint::Event::Kind::Received;
-    if (onlyMessages && events.size() < BUSY_EVENTS) std::this_thread::sleep_until(tickStart + TICK);
+    std::this_thread::sleep_until(tickStart + TICK);
 }
 
 void RoomServer::take(const wire::Endpoint::Event& event) {

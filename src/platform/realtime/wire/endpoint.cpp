@@ -11,6 +11,9 @@ constexpr int CHANNELS = 2;
 constexpr std::size_t MOST_WAITING_BYTES = 256 << 10;
 constexpr int SERVER_SOCKET_BUFFER = 4 << 20;
 constexpr int PACKET_HEADER_BYTES = 28;
+/// The library reads this many at a time. Catching up in one go lets the answers share their datagrams.
+constexpr enet_uint32 DATAGRAMS_A_ROUND = 256;
+constexpr int MOST_ROUNDS = 32;
 
 void configure(ENetPeer& peer) {
     const auto limit = static_cast<enet_uint32>(Endpoint::TIMEOUT.count());
@@ -112,11 +115,20 @@ void Endpoint::flush() {
 
 std::vector<Endpoint::Event> Endpoint::exchange() {
     std::vector<Event> events;
-    ENetEvent event;
-    // Servicing walks every slot, so it is done once, and the rest of what it brought in is only collected.
-    for (int found = enet_host_service(host->enet, &event, 0); found > 0;
-         found = enet_host_check_events(host->enet, &event)) {
-        events.push_back(host->translate(event));
+    for (int round = 0; round < MOST_ROUNDS; ++round) {
+        const enet_uint32 receivedBefore = host->enet->totalReceivedPackets;
+        bool slotFreed = false;
+        bool cutShort = false;
+        ENetEvent event;
+        // Servicing walks every slot, so the rest of what it brought in is only collected.
+        for (int found = enet_host_service(host->enet, &event, 0); found > 0;
+             found = enet_host_check_events(host->enet, &event)) {
+            slotFreed = slotFreed || event.type == ENET_EVENT_TYPE_DISCONNECT;
+            cutShort = cutShort || event.type == ENET_EVENT_TYPE_CONNECT;
+            events.push_back(host->translate(event));
+        }
+        // The caller must learn of a free slot before somebody else can take it.
+        if (slotFreed || (!cutShort && host->enet->totalReceivedPackets - receivedBefore < DATAGRAMS_A_ROUND)) break;
     }
     return events;
 }
