@@ -2,6 +2,7 @@
 
 #include "character/camera/move_camera_3rd_person.h"
 #include "flow/scoring/combo.h"
+#include "platform/physics/body.h"
 #include "support/input_feed.h"
 #include "support/playthrough.h"
 
@@ -54,6 +55,17 @@ TEST(BackGarden, LaddersLeadOntoTheShedAndTheTreehouse) {
         game.wait(3s);
         EXPECT_NEAR(game.dog().position().y, 2.4f, 0.1f) << building;
     }
+}
+
+TEST(BackGarden, AShoveDoesNotCarryAClimbingDogAway) {
+    Playthrough game = Playthrough::inLevel(GARDEN);
+    standAt(game, *objectNamed("Shed").findBelow("ladder"), {0, 0, -0.9f});
+    runUntil(game, "the first rungs", [&] { return game.dog().position().y > 0.3f; });
+    game.wait(0.5s);
+    const Vec3 rung = game.dog().position();
+    game.dog().get<Body>()->addForce({2600, 0, 0});
+    game.wait(1s);
+    EXPECT_LT(glm::distance(game.dog().position(), rung), 0.1f);
 }
 
 TEST(BackGarden, TheSlideEndsInTheBlocks) {

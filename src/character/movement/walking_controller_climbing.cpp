@@ -25,6 +25,8 @@ void WalkingController::startClimb(Ladder& ladder) {
     playerRigidbody->setVelocity(Vec3(0));
     playerRigidbody->setUsesGravity(false);
     playerCollider->setEnabled(false);
+    // Without gravity or a collider, a shove would carry the dog off through the walls.
+    playerRigidbody->setConstraints(Freeze::All);
 
     climbStartRotationEuler = dog.eulerAngles();
     if (ladder.correctRotation) dog.setRotation(ladder.object().rotation());
@@ -101,6 +103,7 @@ void WalkingController::endClimb() {
     standUpright();
     MoveState::Instance()->currentMoveState = MoveState::moveState::Walk;
     playerRigidbody->setUsesGravity(true);
+    playerRigidbody->setConstraints(Freeze::Rotation);
     move(Vec2(0), NO_ROTATION);
 }
 
