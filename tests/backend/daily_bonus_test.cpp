@@ -4,6 +4,8 @@
 #include "economy/daily_bonus/daily_bonus_collectible.h"
 #include "economy/daily_bonus/daily_bonus_controller.h"
 #include "flow/game_state.h"
+#include "flow/levels/levels.h"
+#include "state/prefs_keys_daily_bonus.h"
 #include "state/prefs_keys_main.h"
 #include "support/account_visit.h"
 #include "support/menu_visit.h"
@@ -72,6 +74,25 @@ TEST(DailyBonus, TheRowFollowsTheServersDays) {
         settle(game);
         EXPECT_EQ(DailyBonusController::DaysInRow(), offered) << "at hour " << hour;
         if (collects) DailyBonusController::collectReward();
+    }
+}
+
+TEST(DailyBonus, ThePresentIsAFewStepsAheadInEveryPlaceOfTheTown) {
+    const TestBackend server;
+    Playthrough game = Playthrough::atMenu({.network = server.network()});
+    markPlayed("House_0_0");
+    for (const LevelData& level : Levels::Instance()->levels) {
+        if (level.levelParams.number >= 1000) continue;  // the nights are the same places
+        SCOPED_TRACE(level.sceneName);
+        PrefsKeysDailyBonus::deletePrefs();
+        DailyBonusController::getTime();
+        settle(game);
+        DailyBonusController::setRewardInLevel(level.levelParams);
+        Levels::Instance()->loadLevel(level.levelParams, true, false);
+        game.waitForScene("Loading").waitForScene(level.sceneName);
+        EXPECT_FALSE(game.waitForPlay().wait(0.5).shows("DailyBonus"));
+        game.hold(Key::W, 1s).click("DailyBonus/Collect").wait(2.5);
+        EXPECT_FALSE(DailyBonusController::DailyBonusReady());
     }
 }
 
