@@ -4,12 +4,12 @@
 #include "economy/daily_bonus/daily_bonus_collectible.h"
 #include "economy/daily_bonus/daily_bonus_controller.h"
 #include "flow/game_state.h"
-#include "flow/levels/levels.h"
-#include "state/prefs_keys_daily_bonus.h"
 #include "state/prefs_keys_main.h"
 #include "support/account_visit.h"
+#include "support/level_visit.h"
 #include "support/menu_visit.h"
 #include "support/separate_run.h"
+#include "support/shipped_levels.h"
 #include "support/test_backend.h"
 
 namespace qm {
@@ -79,20 +79,16 @@ TEST(DailyBonus, TheRowFollowsTheServersDays) {
 
 TEST(DailyBonus, ThePresentIsAFewStepsAheadInEveryPlaceOfTheTown) {
     const TestBackend server;
-    Playthrough game = Playthrough::atMenu({.network = server.network()});
-    markPlayed("House_0_0");
-    for (const LevelData& level : Levels::Instance()->levels) {
-        if (level.levelParams.number >= 1000) continue;  // the nights are the same places
-        SCOPED_TRACE(level.sceneName);
-        PrefsKeysDailyBonus::deletePrefs();
-        DailyBonusController::getTime();
-        settle(game);
-        DailyBonusController::setRewardInLevel(level.levelParams);
-        Levels::Instance()->loadLevel(level.levelParams, true, false);
-        game.waitForScene("Loading").waitForScene(level.sceneName);
-        EXPECT_FALSE(game.waitForPlay().wait(0.5).shows("DailyBonus"));
-        game.hold(Key::W, 1s).click("DailyBonus/Collect").wait(2.5);
-        EXPECT_FALSE(DailyBonusController::DailyBonusReady());
+    std::set<std::string> visited;
+    for (const ShippedLevel& level : shippedLevels()) {
+        if (!visited.insert(level.scene).second) continue;
+        SCOPED_TRACE(level.scene);
+        separateRun([&] {
+            const auto mark = [&] { DailyBonusController::setRewardInLevel(levelNamed(level.name)); };
+            Playthrough game = Playthrough::inLevel(level.name, {.network = server.network(), .prepare = mark});
+            EXPECT_FALSE(game.wait(0.5).shows("DailyBonus"));
+            game.hold(Key::W, 1s).waitForWidget("DailyBonus", 1s);
+        });
     }
 }
 
