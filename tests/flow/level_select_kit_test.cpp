@@ -4,6 +4,7 @@
 
 #include "platform/prefs/prefs.h"
 #include "platform/widgets/controls/scroll_list.h"
+#include "platform/widgets/localization.h"
 #include "support/sandbox.h"
 
 namespace qm {
@@ -25,6 +26,40 @@ TEST(LevelSelectPrefs, ComesBackToTheStoredEntryOrTheNearestEnd) {
         screen->destroy();
         box.frames();
     }
+}
+
+TEST(ChooseLevelInfo, ShowsTheStarsAndTheRecord) {
+    Sandbox box;
+    box.load(R"(
+- Canvas: {}
+  children:
+    - name: Info
+      ChooseLevelInfo: {stars: [One, Two], record: Record}
+      children:
+        - {name: One, Sprite: {sprite: lock, size: 40}}
+        - {name: Two, Sprite: {sprite: lock, size: 40}}
+        - {name: Record, prefab: ui_text}
+)");
+    componentOn<ChooseLevelInfo>("Info").setLevelData(1, 4200, {});
+    EXPECT_TRUE(box.frames().shows("One"));
+    EXPECT_FALSE(box.shows("Two"));
+    EXPECT_EQ(box.label("Record"), localize("your score") + ": 4200");
+}
+
+TEST(LevelRequiredPopup, ShowsItsTextUntilItIsClosed) {
+    Sandbox box;
+    box.load(R"(
+- Canvas: {}
+  children:
+    - name: Popup
+      LevelRequiredPopup: {mainText: Text}
+      PanelAnimationInfo: {Fade: true}
+      children: [{name: Text, prefab: ui_text}]
+)");
+    componentOn<LevelRequiredPopup>("Popup").showPopup("First the garden", {});
+    EXPECT_EQ(box.wait(2s).label("Popup"), "First the garden");
+    componentOn<LevelRequiredPopup>("Popup").closePopup();
+    EXPECT_FALSE(box.wait(2s).shows("Text"));
 }
 
 }  // namespace

@@ -3,49 +3,25 @@
 #include "flow/doors/door_controller.h"
 #include "flow/game_state.h"
 #include "flow/levels/levels.h"
-#include "platform/core/node.h"
 #include "platform/render/light.h"
-#include "platform/scene/library.h"
-#include "platform/scene/runtime.h"
 #include "state/prefs_keys_main.h"
 #include "support/input_feed.h"
 #include "support/level_visit.h"
-#include "support/playthrough.h"
+#include "support/menu_visit.h"
 #include "support/separate_run.h"
 
 namespace qm {
 namespace {
-
-void addRoom(const std::string& scene, const std::string& door) {
-    const std::string room = R"(
-- prefab: level_base
-- {prefab: challenge_spot, at: [20, 0, 0]}
-- {name: Lamps, prefab: by_night}
-- {name: Butterflies, prefab: by_day}
-- {name: Floor, layer: Ground, BoxCollider: {size: [60, 1, 60], center: [0, -0.5, 0]}}
-- {name: Door, prefab: level_door, )" +
-                             door + "}";
-    runtime().library().addScene(scene, Node::parse(room, scene));
-}
-
-/// The game with a bare home and garden. The home's door, straight ahead of the dog, leads to `day`.
-Launch withBareRooms(
-    const std::function<void()>& prepare = [] {}, const std::string& day = "Garden_0_0") {
-    return {.prepare = [=] {
-        addRoom("Home", "at: [0, 0, 3], yaw: 180, with: {day: " + day + ", night: Garden_1000_0}");
-        addRoom("BackGarden", "at: [7, 0, 7], yaw: 90, with: {day: House_0_0, night: House_1000_0}");
-        prepare();
-    }};
-}
 
 void setUnlocked(const std::string& level, bool unlocked = true) {
     Levels::Instance()->getLevelPrefs(levelNamed(level)).unlocked = unlocked;
     Levels::Instance()->saveLevelDataToPrefs(levelNamed(level));
 }
 
-Playthrough& walkIntoTheDoor(Playthrough& game) {
-    game.dog().setPose({0, 0.1f, 0}, NO_ROTATION);
-    game.wait(0.2);
+Playthrough& walkIntoTheDoor(Playthrough& game, std::string_view name = "BackDoor") {
+    const Object& door = objectNamed(name);
+    game.dog().setPose(door.pointToWorld({0, 0.1f, 1.6f}), door.rotation() * glm::angleAxis(glm::radians(180.0f), UP));
+    game.wait(8s);  // for the camera to come round
     feed::keyDown(Key::Up);
     game.waitUntil(
         "the door", [] { return componentOn<DoorController>("DoorController").activeDoors.get() != nullptr; }, 5s);
@@ -64,8 +40,7 @@ std::string activeLevel() {
 
 TEST(Door, ALockedOneShowsItsPopupOnceThenOnlyItsButton) {
     const TemporaryFolder folder;
-    Launch launch = withBareRooms();
-    launch.dataFolder = folder.path();
+    const Launch launch{.dataFolder = folder.path()};
     separateRun([&] {
         Playthrough game = Playthrough::inLevel("House_0_0", launch);
         EXPECT_EQ(walkIntoTheDoor(game).label("DoorPopup/Title"), "Back Garden");
@@ -82,7 +57,7 @@ TEST(Door, ALockedOneShowsItsPopupOnceThenOnlyItsButton) {
 }
 
 TEST(Door, OneGemShortBuysNothing) {
-    Playthrough game = Playthrough::inLevel("House_0_0", withBareRooms([] { PrefsKeysMain::setGems(4); }));
+    Playthrough game = Playthrough::inLevel("House_0_0", {.prepare = [] { PrefsKeysMain::setGems(4); }});
     EXPECT_EQ(walkIntoTheDoor(game).label("DoorPopup/Buy"), "5");
     game.click("DoorPopup/Buy").wait(2s);
     EXPECT_EQ(activeLevel(), "House_0_0");
@@ -91,29 +66,30 @@ TEST(Door, OneGemShortBuysNothing) {
 }
 
 TEST(Door, ThePriceOpensTheLevel) {
-    Playthrough game = Playthrough::inLevel("House_0_0", withBareRooms([] { PrefsKeysMain::setGems(5); }));
+    Playthrough game = Playthrough::inLevel("House_0_0", {.prepare = [] { PrefsKeysMain::setGems(5); }});
     walkIntoTheDoor(game).click("DoorPopup/Buy").waitForScene("BackGarden");
     EXPECT_EQ(game.waitForWidget("HUD/Gems").label("HUD/Gems"), "0");
 }
 
 TEST(Door, ItsPopupLeadsToTheChallengeThatUnlocksIt) {
-    Playthrough game = Playthrough::inLevel("House_0_0", withBareRooms());
+    Playthrough game = Playthrough::inLevel("House_0_0");
     walkIntoTheDoor(game).click("DoorPopup/Challenge").click("InfoPopup/Yes");
     game.waitUntil("the countdown", [&] { return game.shows("BigLabel") && game.label("BigLabel") == "3"; });
     EXPECT_EQ(activeLevel(), "House_0_0");
 }
 
 TEST(Door, OneThatNoRewardUnlocksNeitherShowsAPopupNorPauses) {
-    Playthrough game =
-        Playthrough::inLevel("House_0_0", withBareRooms([] { setUnlocked("Map_0_0", false); }, "Map_0_0"));
-    EXPECT_FALSE(walkIntoTheDoor(game).shows("DoorPopup"));
+    Playthrough game = Playthrough::inLevel("House_0_0", {.prepare = [] { setUnlocked("Map_0_0", false); }});
+    EXPECT_FALSE(walkIntoTheDoor(game, "FrontDoor").shows("DoorPopup"));
     EXPECT_FALSE(paused());
 }
 
 TEST(Door, TheGardenStaysShutOnTheFirstLaunch) {
-    Launch launch = withBareRooms([] { setUnlocked("Garden_0_0"); });
-    launch.tutorial = true;
-    Playthrough game = Playthrough::inLevel("House_0_0", launch);
+    Playthrough game = Playthrough::atMenu({.prepare = [] { setUnlocked("Garden_0_0"); }});
+    startSinglePlayer(game);
+    game.waitForWidget("TutorialText")
+        .waitUntil(
+            "the tutorial's end", [] { return !PrefsKeysMain::getFirstLaunch(); }, 90s);
     EXPECT_FALSE(walkIntoTheDoor(game).shows("UseDoor"));
     game.press(Key::E).wait(1s);
     EXPECT_EQ(activeLevel(), "House_0_0");
@@ -122,23 +98,35 @@ TEST(Door, TheGardenStaysShutOnTheFirstLaunch) {
 TEST(Door, AnOpenOneLeadsToTheSpawnPointForWhereTheDogCameFromByDayAndByNight) {
     for (const auto& trip : {std::pair{"House_0_0", "Garden_0_0"}, {"House_1000_0", "Garden_1000_0"}}) {
         separateRun([&] {
-            Playthrough game = Playthrough::inLevel(trip.first, withBareRooms([&] { setUnlocked(trip.second); }));
+            Playthrough game = Playthrough::inLevel(trip.first, {.prepare = [&] { setUnlocked(trip.second); }});
             walkIntoTheDoor(game).press(Key::E).waitForScene("BackGarden");
             game.waitForPlay();
             EXPECT_EQ(activeLevel(), trip.second);
-            EXPECT_LT(glm::distance(game.dog().position(), Vec3(9.6f, 0, 7)), 0.3f);
+            EXPECT_LT(glm::distance(game.dog().position(), objectNamed("HomeDoor").findBelow("Spawn")->position()),
+                      0.3f);
         });
     }
+}
+
+TEST(Door, DuringAChallengeAnOpenOneAsksFirst) {
+    Playthrough game = Playthrough::inChallenge("House_0_0", {.prepare = [] { setUnlocked("Garden_0_0"); }});
+    const std::string clock = walkIntoTheDoor(game).label("Timer");
+    game.click("UseDoor").waitForWidget("AbortPicture").wait(10s).click("InfoPopup/No").waitForWidget("Timer");
+    EXPECT_NEAR(std::stoi(game.label("Timer").substr(3)), std::stoi(clock.substr(3)), 1);
+
+    game.click("UseDoor").click("InfoPopup/Yes").waitForScene("BackGarden");
+    EXPECT_FALSE(game.waitForPlay().wait(1s).shows("Timer"));
+    EXPECT_EQ(Levels::Instance()->getLevelPrefs(levelNamed("House_0_0")).timeChallengesFinished, 0);
 }
 
 TEST(Night, SwapsTheSunAndTheThingsOfTheDayForItsOwnAndOneTorch) {
     for (const bool night : {false, true}) {
         separateRun([&] {
-            Playthrough game = Playthrough::inLevel(night ? "House_1000_0" : "House_0_0", withBareRooms());
+            Playthrough game = Playthrough::inLevel(night ? "House_1000_0" : "House_0_0");
             game.wait(4s);
             EXPECT_EQ(componentOn<Light>("Sun").enabled(), !night);
             EXPECT_EQ(objectNamed("Lamps").activeSelf(), night);
-            EXPECT_EQ(objectNamed("Butterflies").activeSelf(), !night);
+            EXPECT_EQ(objectNamed("DayDoor").activeSelf(), !night);
             const auto isTorch = [](const Ref<Object>& child) { return child->name() == "Torch"; };
             EXPECT_EQ(std::ranges::count_if(game.dog().children(), isTorch), night ? 1 : 0);
         });

@@ -50,10 +50,23 @@ TEST(LevelSelection, ALockedLevelTakesItsFullPriceAndNoLess) {
     EXPECT_FALSE(garden.levelPrefs.unlocked);
 
     PrefsKeysMain::setGems(garden.gems);
-    game.click("Buy").waitForScene("Loading");
+    game.click("Buy").waitForScene("Loading").waitForScene("BackGarden");
     EXPECT_EQ(activeLevel(), "Garden_0_0");
     EXPECT_EQ(PrefsKeysMain::getGems(), 0);
     EXPECT_TRUE(garden.levelPrefs.unlocked && garden.levelPrefs.purchased);
+}
+
+TEST(LevelSelection, ALockedLevelNamesTheOneThatOpensItAsItsButtonDoes) {
+    Playthrough game = Playthrough::atMenu();
+    openLevelSelection(game);
+    for (const auto& [locked, required] : {std::pair{"Garden_2_0", "House_1_0"}, {"Garden_4_0", "Garden_3_0"}}) {
+        game.click(locked).wait(1s);
+        const bool indoors = std::string_view(required).starts_with("House");
+        EXPECT_EQ(game.label("Required/Number"), game.label(std::string(required) + "/Number"));
+        EXPECT_EQ(game.shows("Required/House"), indoors);
+        EXPECT_EQ(game.shows("Required/Garden"), !indoors);
+        game.click("LockedLevel/Close");
+    }
 }
 
 TEST(LevelSelection, TheChallengeButtonStartsTheNearestOpenLevelOfTheChain) {

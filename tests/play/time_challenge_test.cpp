@@ -6,8 +6,10 @@
 #include "flow/levels/levels.h"
 #include "flow/play/time_challenge_activator.h"
 #include "flow/scoring/point_controller.h"
+#include "state/prefs_keys_main.h"
 #include "support/level_visit.h"
 #include "support/playthrough.h"
+#include "support/report_reader.h"
 #include "support/separate_run.h"
 
 namespace qm {
@@ -95,6 +97,49 @@ TEST(TimeChallenge, LeavingAsksFirst) {
     game.click("Pause").click("PausePopup/Menu").waitForWidget("AbortPicture").click("InfoPopup/No");
     EXPECT_EQ(game.wait(5s).label("Timer").substr(0, 4), "01:5");
     game.click("Pause").click("PausePopup/Menu").click("InfoPopup/Yes").waitForScene("CatCustomization", 1s);
+}
+
+/// Lets the clock run out on this score.
+void finishWith(Playthrough& game, int score) {
+    game.waitUntil(
+        "the last second", [&] { return game.shows("Timer") && game.label("Timer") == "00:01"; }, 125s);
+    PointController::Instance()->setPoints(score);
+    game.waitForWidget("RecordPopup", 2s);
+}
+
+TEST(TimeChallenge, PlayingAgainFromThePauseOrTheResultStartsANewOne) {
+    Playthrough game = Playthrough::inChallenge(HOME);
+    game.wait(5s).click("Pause").click("PausePopup/Restart").waitForScene("Loading");
+    finishWith(game, 0);
+    game.click("RecordPopup/Restart").waitForScene("Loading").waitForWidget("Timer");
+    EXPECT_EQ(game.wait(4.5).label("Timer"), "01:59");
+    EXPECT_EQ(progressIn(HOME).timeChallengesStarted, 3);
+    EXPECT_EQ(progressIn(HOME).timeChallengesFinished, 1);
+}
+
+TEST(TimeChallenge, AnUnlockedLevelIsOfferedAndTheFirstNightLeadsToTheSelection) {
+    for (const auto& trip : {std::pair{HOME, "BackGarden"}, {"Garden_4_0", "ChooseLevel"}}) {
+        separateRun([&] {
+            Playthrough game =
+                Playthrough::inChallenge(trip.first, {.prepare = [] { PrefsKeysMain::setRaterYesWasClicked(true); }});
+            finishWith(game, Levels::Instance()->getActiveLevelData().pointsOneStar);
+            game.click("RecordPopup/Resume").click("InfoPopup/Yes").waitForScene(trip.second);
+            EXPECT_EQ(Time::scale(), 1);
+        });
+    }
+}
+
+TEST(TimeChallenge, ItsResultIsReportedInOrder) {
+    Playthrough game = Playthrough::inChallenge(HOME);
+    ReportReader reports;
+    game.wait(100s);
+    reports.take();
+    finishWith(game, Levels::Instance()->getActiveLevelData().pointsTwoStar);
+    EXPECT_EQ(
+        reports.take("web "),
+        (Reports{"web gameflow|House_0_0|_TCFinishedFirst|1", "web 1StarAchievedFirstTime|House_0_0|firstTimeStars|1",
+                 "web 2StarsAchievedFirstTime|House_0_0|firstTimeStars|1",
+                 "web StarsAttempts0|House_0_0|0001_success|166", "web StarsAttempts0|House_0_0|0001_attempt|166"}));
 }
 
 }  // namespace
