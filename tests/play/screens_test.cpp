@@ -1,9 +1,10 @@
-// What must hold for every screen of `allScreens`.
+// What must hold for every screen of `allScreens`, and for those inside a level.
 
 #include "support/screens.h"
 
 #include <gtest/gtest.h>
 
+#include "gui/hud/game_gui_controller.h"
 #include "platform/services/device.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/controls/scroll_list.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/localization.h"
 #include "platform/widgets/widgets.h"
 #include "support/input_feed.h"
+#include "support/level_visit.h"
 #include "support/separate_run.h"
 
 namespace qm {
@@ -53,30 +55,17 @@ Ref<HitArea> controlPressedAt(Playthrough& game, Vec2 pixels) {
     return pressed;
 }
 
-class EveryScreen : public testing::TestWithParam<ScreenVisit> {};
-
-TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguage) {
-    for (const std::string& language : localization().languages()) {
-        separateRun([&] {
-            Playthrough game({.width = 960, .height = 720});
-            device().language = language;
-            localization().setLanguage(language);
-            GetParam().open(game);
-
-            ASSERT_FALSE(visible<Label>().empty());
-            for (const Ref<Label>& label : visible<Label>()) {
-                SCOPED_TRACE(fmt::format("{} in {}: \"{}\"", label->object().path(), language, label->text()));
-                EXPECT_TRUE(label->hasGlyphs());
-                EXPECT_TRUE(label->fits());
-                EXPECT_TRUE(isWhollyOnScreen(*label));
-            }
-        });
+void expectWholeTexts() {
+    ASSERT_FALSE(visible<Label>().empty());
+    for (const Ref<Label>& label : visible<Label>()) {
+        SCOPED_TRACE(fmt::format("{} in {}: \"{}\"", label->object().path(), localization().language(), label->text()));
+        EXPECT_TRUE(label->hasGlyphs());
+        EXPECT_TRUE(label->fits());
+        EXPECT_TRUE(isWhollyOnScreen(*label));
     }
 }
 
-TEST_P(EveryScreen, TakesPressesWhereItsControlsAreDrawnAtEveryShape) {
-    Playthrough game;
-    GetParam().open(game);
+void expectControlsHitAtEveryShape(Playthrough& game) {
     std::vector<Ref<HitArea>> controls = visible<HitArea>();
     std::erase_if(controls, [](const Ref<HitArea>& control) {
         return !control->takesFocus() || !control->isReachable() || control->object().getInParents<ScrollList>();
@@ -99,7 +88,72 @@ TEST_P(EveryScreen, TakesPressesWhereItsControlsAreDrawnAtEveryShape) {
     }
 }
 
+class EveryScreen : public testing::TestWithParam<ScreenVisit> {};
+
+TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguage) {
+    for (const std::string& language : localization().languages()) {
+        separateRun([&] {
+            Playthrough game({.width = 960, .height = 720});
+            device().language = language;
+            localization().setLanguage(language);
+            GetParam().open(game);
+
+            expectWholeTexts();
+        });
+    }
+}
+
+TEST_P(EveryScreen, TakesPressesWhereItsControlsAreDrawnAtEveryShape) {
+    Playthrough game;
+    GetParam().open(game);
+    expectControlsHitAtEveryShape(game);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, testing::ValuesIn(allScreens()), testing::PrintToStringParamName());
+
+/// Loading a level is slow, so one visit passes through all that it shows.
+void passThroughALevelsScreens(Playthrough& game, const std::function<void()>& check) {
+    GameGUIController& hud = componentOn<GameGUIController>("HUD");
+    GameflowController& level = componentOn<GameflowController>("GameflowController");
+    const auto look = [&](double after = 1) {
+        game.wait(after);
+        check();
+    };
+    level.timeChallengeActivatorEntered();
+    look();
+    game.click("InfoPopup/Ok").waitForWidget("Timer");
+    look(3);
+    level.pauseGame();
+    look();
+    game.click("PausePopup/Menu");
+    look(1.5);
+    game.click("InfoPopup/No").wait(1s);
+    level.endTimeChallenge();
+    look(4);
+    game.click("RecordPopup/Resume").wait(1s);
+    level.pauseTime();
+    level.hideHud();
+    hud.showDoorInteractionPopup(levelNamed("Garden_0_0"), levelNamed("House_0_0"), 1);
+    look();
+    hud.hideDoorInteractionPopup();
+    hud.showUpgradeCharacterPopup();
+    look();
+}
+
+TEST(ScreensOfALevel, ShowTheirTextsWholeInEveryLanguage) {
+    for (const std::string& language : localization().languages()) {
+        separateRun([&] {
+            Playthrough game = Playthrough::inLevel(
+                "House_0_0", {.width = 960, .height = 720, .prepare = [&] { localization().setLanguage(language); }});
+            passThroughALevelsScreens(game, expectWholeTexts);
+        });
+    }
+}
+
+TEST(ScreensOfALevel, TakePressesWhereTheirControlsAreDrawnAtEveryShape) {
+    Playthrough game = Playthrough::inLevel("House_0_0");
+    passThroughALevelsScreens(game, [&] { expectControlsHitAtEveryShape(game); });
+}
 
 }  // namespace
 }  // namespace qm
