@@ -150,6 +150,24 @@ TEST(ScreensOfALevel, ShowTheirTextsWholeInEveryLanguage) {
     }
 }
 
+TEST(ScreensOfALevel, TheTutorialsTextsAreWholeInEveryLanguage) {
+    for (const std::string& language : localization().languages()) {
+        separateRun([&] {
+            Playthrough game = Playthrough::atMenu({.width = 960, .height = 720});
+            localization().setLanguage(language);
+            Levels::Instance()->loadLevel(Levels::Instance()->firstLevelParams, true, false);
+            game.waitForWidget("TutorialText");
+            while (Time::scale() < 1) {
+                game.wait(1s);
+                expectWholeTexts();
+                game.click("TouchLayer");
+            }
+            game.waitForWidget("TipText").wait(1s);
+            expectWholeTexts();
+        });
+    }
+}
+
 TEST(ScreensOfALevel, TakePressesWhereTheirControlsAreDrawnAtEveryShape) {
     Playthrough game = Playthrough::inLevel("House_0_0");
     passThroughALevelsScreens(game, [&] { expectControlsHitAtEveryShape(game); });
