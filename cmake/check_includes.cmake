@@ -14,6 +14,7 @@ set(owners
     "curl/" "platform/http|server"
     "httplib|openssl/" "server"
     "sodium|libsecret" "platform/(cloud|services)|server"
+    "gio/" "platform/(cloud|services)"
     "CLI/" "app|server")
 
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)

@@ -9,6 +9,7 @@
 #include "gui/types.h"
 #include "multiplayer/types.h"
 #include "promotion/leaderboards/types.h"
+#include "promotion/types.h"
 #include "state/types.h"
 #include "world/types.h"
 
@@ -25,6 +26,7 @@ void registerGameTypes(TypeRegistry& types) {
     registerGuiTypes(types);
     registerLeaderboardTypes(types);
     registerMultiplayerTypes(types);
+    registerPromotionTypes(types);
     registerStateTypes(types);
     registerWorldTypes(types);
 }

@@ -6,6 +6,7 @@
 #include "backend/brain_cloud_stats.h"
 #include "backend/connection_checker.h"
 #include "backend/lasting_singleton.h"
+#include "content/packs/bundle_downloader.h"
 #include "flow/scene_manager.h"
 #include "platform/cloud/cloud.h"
 #include "platform/cloud/credential_store.h"
@@ -43,6 +44,10 @@ void readFilesAndProperties() {
     BrainCloudStats::Instance()->ReadGlobalProperties();
 }
 
+bool waitsForPacks() {
+    return ConfigData::REQUIRES_ASSET_BUNDLES && !BundleDownloader::Instance()->hasReleasedConnectScene();
+}
+
 bool inConnectScene() {
     return runtime().sceneName() == SceneManager::backendConnector;
 }
@@ -77,6 +82,7 @@ void BrainCloudConnect::StartConnection() {
 
     const auto push = PushNotificationsController::Instance();
     if (push->registerTokenOnStart) push->registerDevice();
+    if (inConnectScene() && waitsForPacks()) BundleDownloader::Instance()->loadOrDownloadBundles(true);
 
     if (!ConnectionChecker::isConnectedToInternet()) {
         logInfo("NO INTERNET CONNECTION, SKIPPING BACKEND");
@@ -110,8 +116,13 @@ void BrainCloudConnect::actualLoadNextSceneAfterConnector() {
     runtime().loadScene(SceneManager::mainMenu);
 }
 
+void BrainCloudConnect::loadNextSceneAfterConnector() {
+    if (waitsForPacks()) return BundleDownloader::Instance()->LoadScenePossibleFromBraincloud();
+    actualLoadNextSceneAfterConnector();
+}
+
 void BrainCloudConnect::leaveConnectScene() {
-    if (inConnectScene()) Instance()->actualLoadNextSceneAfterConnector();
+    if (inConnectScene()) Instance()->loadNextSceneAfterConnector();
 }
 
 void BrainCloudConnect::TryAuthenticate() {

@@ -35,7 +35,8 @@ public:
 
     /// Goes on to the main menu, on the first call only.
     void actualLoadNextSceneAfterConnector();
-    void loadNextSceneAfterConnector() { actualLoadNextSceneAfterConnector(); }
+    /// The same, but content packs that are on their way get their time first.
+    void loadNextSceneAfterConnector();
     /// The same, if "Connect" is the loaded scene.
     static void leaveConnectScene();
 

@@ -1,5 +1,6 @@
 #include "content/types.h"
 
+#include "content/packs/pack_components.h"
 #include "content/quality/quality_adapters.h"
 #include "content/quality/quality_controller.h"
 #include "content/quality/quality_initializer.h"
@@ -13,6 +14,8 @@ void registerContentTypes(TypeRegistry& types) {
     types.add<QualityAndroidSettings, QualityController, QualityInitializer, QualityIOSSettings>();
     types.add<BlobShadowQuality, CameraCullingQuality, ChangeCustomColor, PlatformMaterialLoader, QualityMeshReplacer,
               QualityRotationEnabler, QualitySpawner>();
+    types.add<BundleDownloadInitializer, CacheClearer, LoadStaticTextures, MaterialChangersForScene,
+              UitextureReplacer>();
     types.add<SwapShader, SwapShaderController>();
 }
 

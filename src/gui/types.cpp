@@ -20,7 +20,6 @@
 #include "gui/settings/settings_controller.h"
 #include "gui/settings/settings_gui_receivers.h"
 #include "platform/scene/type.h"
-#include "promotion/social/social_popup_controller.h"
 
 namespace qm {
 
@@ -32,8 +31,7 @@ void registerGuiTypes(TypeRegistry& types) {
     types.add<PanelAnimationInfo, GUIPlaySound>();
     types.add<LocalizationFontChange, LocalizationLabelModifier, FilterNameInput>();
     types.add<GameGUIController, LabelController, GameModeStatus>();
-    types.add<PopupController, PopupCallbackManager, PopupInfo, PausePopup, RecordPopup, RewardPopup,
-              SocialPopupController>();
+    types.add<PopupController, PopupCallbackManager, PopupInfo, PausePopup, RecordPopup, RewardPopup>();
 }
 
 }  // namespace qm

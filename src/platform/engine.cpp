@@ -21,10 +21,17 @@
 #include "platform/scene/runtime.h"
 #include "platform/scene/type.h"
 #include "platform/sequencer/types.h"
+#include "platform/services/adverts/advert_networks.h"
 #include "platform/services/analytics_sinks.h"
 #include "platform/services/device.h"
 #include "platform/services/game_services.h"
 #include "platform/services/game_services_view.h"
+#include "platform/services/notifications/notification_scheduler.h"
+#include "platform/services/notifications/push_service.h"
+#include "platform/services/packs/pack_cache.h"
+#include "platform/services/replay/replay_recorder.h"
+#include "platform/services/sharing/social_client.h"
+#include "platform/services/types.h"
 #include "platform/widgets/types.h"
 #include "platform/widgets/widgets.h"
 
@@ -47,6 +54,28 @@ static bool isAttended(const EngineOptions& options) {
     return options.window.drawing && !options.window.offscreen;
 }
 
+/// The stand-ins for the outside services. Without a data folder, they keep nothing.
+struct StandIns {
+    explicit StandIns(const EngineOptions& options)
+        : outbox(pathIn(options, "outbox")),
+          notifications(pathIn(options, "notifications.json"), isAttended(options)),
+          push(pathIn(options, "push_token")),
+          packs(pathIn(options, "packs")) {}
+
+    static std::filesystem::path pathIn(const EngineOptions& options, const char* name) {
+        return options.dataFolder.empty() ? options.dataFolder : options.dataFolder / name;
+    }
+
+    Outbox outbox;
+    SocialClient social;
+    NotificationScheduler notifications;
+    PushService push;
+    PackCache packs;
+    InterstitialNetwork interstitials;
+    VideoNetwork videos;
+    ReplayRecorder recorder;
+};
+
 /// In the order of construction, which is also the order in which their hooks run.
 struct Engine::Services {
     explicit Services(const EngineOptions& options)
@@ -58,7 +87,8 @@ struct Engine::Services {
           credentials(options.dataFolder, isAttended(options)),
           graphics(options.window),
           audio(options.sound ? SoundOutput::Device : SoundOutput::None),
-          realtime(options.network) {}
+          realtime(options.network),
+          standIns(options) {}
 
     Storage storage;
     Device device;
@@ -74,6 +104,7 @@ struct Engine::Services {
     Widgets widgets;
     Physics physics;
     Realtime realtime;
+    StandIns standIns;
 };
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
@@ -89,6 +120,7 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
     registerFractureTypes(runtime().types());
     registerRealtimeTypes(runtime().types());
     registerSequencerTypes(runtime().types());
+    registerServicesTypes(runtime().types());
     registerWidgetsTypes(runtime().types());
     runtime().types().add<GameServicesView>();
     graphics().drawOverlay = [](DrawList& list) { widgets().drawInto(list); };

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <string>
+
 namespace qm {
 
-/// Decides when to ask for a rating.
+/// Decides when to ask for a rating, at most a few times in a player's life.
 class RaterController {
 public:
-    // The remote configuration may overwrite these.
+    /// At the end of a time challenge.
+    static bool shouldAskForRater(bool isrecord, int stars);
+    /// By rounds played online. It also asks a player who has agreed before.
+    static bool shouldAskForRaterInMainMenu();
+    static void saveRaterDisplayed(bool fromMulti);
+    /// Opens the game's page in the store.
+    static void raterYesClicked();
+
+    // The remote configuration may overwrite these. A "next time" counts from the last showing.
     static inline int requiredLevelLoadsFirstTime = 12;
     static inline int requiredLevelLoadsNextTime = 60;
     static inline int maxAskCount = 2;
@@ -17,11 +27,10 @@ public:
     static inline int requiredMultiRoundsNextTime = 40;
     static inline int requiredMultiWinsNextTime = 12;
 
-    // TODO(promotion): only what the level calls is declared, and does nothing yet.
-    static bool shouldAskForRater(bool isrecord, int stars) { return false; }
-    static bool shouldAskForRaterInMainMenu() { return false; }
-    static void saveRaterDisplayed(bool fromMulti) {}
-    static void raterYesClicked() {}
+    static inline const std::string androidRatingUrl = "https://store.example.org/details?id=";
+
+private:
+    static inline bool isFromMulti = false;
 };
 
 }  // namespace qm

@@ -12,7 +12,8 @@ public:
     static constexpr bool SINGLE_LEVEL = false;
     static constexpr bool RATER_POPUP_ENABLED = true;
     static constexpr bool GOOGLE_PLAY_GAME_SERVICES_ENABLED = true;
-    static constexpr bool REQUIRES_ASSET_BUNDLES = false;
+    /// "Connect" fetches the content packs. Only tests change it at run time.
+    static inline bool REQUIRES_ASSET_BUNDLES = false;
     static constexpr bool USE_PRODUCTION_BUNDLE_SOURCES = true;
     static constexpr bool USE_PRODUCTION_BACKEND_DATA = true;
     static constexpr bool USE_PRODUCTION_BACKEND_IF_TEST_UNAVAILABLE = true;

@@ -12,6 +12,12 @@
 #include "platform/prefs/prefs.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/game_services.h"
+#include "platform/core/assets.h"
+#include "platform/scene/runtime.h"
+#include "platform/services/adverts/advert_view.h"
+#include "platform/services/device.h"
+#include "platform/services/replay/replay_recorder.h"
+#include "platform/services/sharing/outbox.h"
 #include "platform/widgets/localization.h"
 #include "promotion/leaderboards/leaderboard_id_maker.h"
 #include "state/prefs_keys_main.h"
@@ -200,6 +206,52 @@ auto toRoomSelection(std::vector<const char*> buttons) {
     };
 }
 
+TexturePtr sample(const std::string& name) {
+    return Texture::create(Picture::load(assetPath("samples/" + name)), {.mipmaps = true});
+}
+
+void toSocialSignIn(Playthrough& game) {
+    toMenu(game);
+    device().online = true;
+    game.click("Post").wait(1s);
+}
+
+void toShareSheet(Playthrough& game) {
+    toMenu(game);
+    outbox().offer(Outbox::Channel::share, {.title = localize("twitter title"),
+                                            .link = "https://example.org/get",
+                                            .picture = sample("sample_poster.png")});
+    game.wait(1s);
+}
+
+void toCampaignBanner(Playthrough& game) {
+    toMenu(game);
+    InfoFeedback::Instance()->showInHouseAd_Banner(sample("sample_banner.png"));
+    game.wait(1s);
+}
+
+void toCampaignPoster(Playthrough& game) {
+    toMenu(game);
+    InfoFeedback::Instance()->showInHouseAd_Interstitial(sample("sample_poster.png"));
+    game.wait(1s);
+}
+
+void toNetworkAdvert(Playthrough& game) {
+    toMenu(game);
+    AdvertView::show(sample("sample_poster.png"), 15, {});
+    game.wait(1s);
+}
+
+void toReplay(Playthrough& game) {
+    game.waitForScene("MainMenu");
+    replayRecorder().start();
+    game.wait(2s);
+    replayRecorder().stop();
+    replayRecorder().setMetadata("level", localize("Back Garden"));
+    replayRecorder().playLastRecording();
+    game.wait(1s);
+}
+
 /// For a scene that lasts a single frame.
 auto toScene(const char* scene) {
     return [=](Playthrough& game) { game.waitUntil(scene, [=] { return runtime().sceneName() == scene; }); };
@@ -230,6 +282,12 @@ const std::vector<ScreenVisit>& allScreens() {
         {"ChooseLevel_bonus", toMarkedLevel},
         {"LogoutHandler", toLogout},
         {"FeedbackGUI_dailyBonus", toDailyBonus},
+        {"MainMenu_banner", toCampaignBanner},
+        {"FeedbackGUI_campaign", toCampaignPoster},
+        {"ServiceDialog_sign_in", toSocialSignIn},
+        {"ServiceDialog_share", toShareSheet},
+        {"Advert", toNetworkAdvert},
+        {"Replay", toReplay},
         {"FeedbackGUI", toMessage("save damaged", 0, 0)},
         {"FeedbackGUI_reward", toMessage("congratulations", 1250, 5)},
         {"Settings", [](Playthrough& game) { toMenu(game).click("Settings").waitForScene("Settings").wait(1s); }},

@@ -3,6 +3,7 @@
 #include "bake/bakery.h"
 #include "bake/fracture/chunk_step.h"
 #include "bake/models/model_step.h"
+#include "bake/samples.h"
 #include "bake/screens/screens.h"
 #include "bake/sheet/contact_sheet.h"
 #include "bake/sounds/sounds.h"
@@ -18,6 +19,7 @@ bool bakeEverything(qm::Bakery& bakery) {
     qm::bakeModels(bakery);
     qm::bakeCoats(bakery);
     qm::bakeTextures(bakery);
+    qm::bakeSamples(bakery);
     qm::bakeSounds(bakery);
     qm::bakeScreens(bakery);
     bakery.copy("physics", ".yaml");

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     addLevelLegs(legs);
     addHudLegs(legs);
     addOnlineLegs(legs);
+    addReplayLegs(legs);
 
     std::vector<std::string> names;
     for (const Leg& leg : legs) names.push_back(leg.name);

@@ -26,5 +26,6 @@ void addLevelLegs(std::vector<Leg>& legs);
 void addScreenLegs(std::vector<Leg>& legs);
 void addHudLegs(std::vector<Leg>& legs);
 void addOnlineLegs(std::vector<Leg>& legs);
+void addReplayLegs(std::vector<Leg>& legs);
 
 }  // namespace qm::tour

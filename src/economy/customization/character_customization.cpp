@@ -20,7 +20,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/type.h"
 #include "platform/widgets/localization.h"
-#include "promotion/in_house/in_house_ad_display_settings.h"
+#include "promotion/in_house/in_house_ad_controller.h"
 #include "promotion/social/social_controller_pro.h"
 #include "promotion/social/social_reward_controller.h"
 
@@ -79,7 +79,7 @@ void CharacterCustomization::describe(Type<CharacterCustomization>& type) {
 }
 
 void CharacterCustomization::onCreate() {
-    if (isUpgradeForced()) InHouseAdDisplaySettings::Instance()->disableShowingAdsInThisScene();
+    if (isUpgradeForced()) InHouseAdController::Instance()->disableShowingAdsInThisScene();
 }
 
 void CharacterCustomization::onStart() {

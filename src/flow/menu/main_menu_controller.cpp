@@ -103,7 +103,7 @@ void MainMenuController::onStart() {
     SettingsController::applySettingsFromPrefs();
     Time::setScale(1);
     InfoFeedback::Instance()->init();
-    SocialControllerPro::Instance()->setReceiver(Ref<MainMenuController>(this));
+    if (const auto social = SocialControllerPro::Instance()) social->setReceiver(Ref<MainMenuController>(this));
     SocialRewardController::getReward();
     freeVersion->setKey(StringKeys::MORE_GAMES);
     NotificationController::Instance()->StartState();

@@ -88,7 +88,7 @@ void GameflowController::onStart() {
     guiController->showHud(false, false, false, false);
 
     EveryplayController::Instance()->setReplayer(guiController->replayer);
-    SocialControllerPro::Instance()->setReceiver(this);
+    if (const auto social = SocialControllerPro::Instance()) social->setReceiver(this);
     reportLevelOpenedAfterUpgrade();
     onLevelSet();
 }

@@ -168,7 +168,7 @@ void PointController::createActiveTimeChallengeData() {
 }
 
 TimeChallengeData PointController::saveAndGetTimeChallengeFinishedData() {
-    SocialControllerPro::Instance()->setLastTimeChallengePoints(currentPoints);
+    if (const auto social = SocialControllerPro::Instance()) social->setLastTimeChallengePoints(currentPoints);
     const GameplayResources& wallet = *GameplayResources::Instance();
     const LevelData& level = Levels::Instance()->getActiveLevelData();
 

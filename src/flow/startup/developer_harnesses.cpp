@@ -26,7 +26,7 @@ void testLevelData::onCreate() {
     const bool openedDirectly = !LoadingController::Instance();
     if (openedDirectly) {
         selectDogAndAccessories();
-        AdvancedAds::Instance()->init();
+        AdvancedAds::Instance()->Init();
     }
 
     if (!useTestLevelLoading) {

@@ -15,6 +15,8 @@ class InfoFeedback : public Component {
 public:
     /// Logs an error when there is none.
     static Ref<InfoFeedback> Instance();
+    /// There is an overlay, and it has its view.
+    static bool isReady() { return instance && instance->checkIfFeedbackGuiLoaded(); }
 
     /// Creates the view, the prefab "FeedbackGUI", unless it is there. Everything below needs it.
     void init();

@@ -72,11 +72,7 @@ void InfoFeedbackGUI::showInHouseAd_Banner(TexturePtr banner) {
 void InfoFeedbackGUI::hideInHouseAd_Interstitial() {
     logInfo("InfoFeedback.hideInterstitial");
     if (inHouseAds) inHouseAds->hideInHouseAdInterstitial();
-    InHouseAdController& adverts = *InHouseAdController::Instance();
-    adverts.isDisplayingInterstitial = false;
-    adverts.isDisplayingInterstitialFromBanner = false;
-    adverts.timeLastAdShownInterstitial = static_cast<float>(Time::now());
-    adverts.recheckTimingConditions();
+    InHouseAdController::Instance()->interstitialClosed();
 }
 
 void InfoFeedbackGUI::hideInHouseAd_Banner() {

@@ -41,6 +41,8 @@ public:
     Color background{0.686f, 0.87f, 0.93f, 1};
     /// For each layer, the distance beyond which its objects are left out; 0 leaves it to the far plane.
     std::array<float, 32> cullDistances{};
+    /// When set, only the meshes, lights and shadows below that object are drawn, and no particles or text.
+    Ref<Object> seesOnly;
 
 private:
     void onEnable() override;

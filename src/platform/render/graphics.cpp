@@ -25,6 +25,12 @@ Picture Graphics::capture() {
     return painter->readBack();
 }
 
+Picture Graphics::captureScene(glm::ivec2 size) {
+    if (!painter) return Picture(size.x, size.y, {0, 0, 0, 255});
+    painter->paint(gatherFrame(size), DrawList(), size, false);
+    return painter->readBack();
+}
+
 void Graphics::captureToFile(std::filesystem::path file) {
     pendingCaptures.push_back(std::move(file));
 }
@@ -51,10 +57,15 @@ void Graphics::betweenScenes() {
     shadowsEnabled = true;
 }
 
-void Graphics::paint(bool intoWindow) {
+Frame Graphics::gatherFrame(Vec2 size) const {
     Frame frame{.atmosphere = atmosphere, .quality = QUALITY_PRESETS[qualityLevel], .time = Time::real()};
-    const Vec2 size = screen.size();
     if (const Ref<Camera> camera = Camera::main()) gatherScene(frame, *camera, size.x / size.y, shadowsEnabled);
+    return frame;
+}
+
+void Graphics::paint(bool intoWindow) {
+    const Vec2 size = screen.size();
+    const Frame frame = gatherFrame(size);
 
     overlay.clear();
     if (drawOverlay) drawOverlay(overlay);

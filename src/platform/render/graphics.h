@@ -32,6 +32,8 @@ public:
 
     /// Draws the scene as it is now and returns it; a black picture while drawing is off.
     Picture capture();
+    /// The same at any size, and without the overlay.
+    Picture captureScene(glm::ivec2 size);
     /// Writes a PNG of the screen at the end of this frame. A failure is logged as a warning.
     void captureToFile(std::filesystem::path file);
     DrawStats stats() const;
@@ -49,6 +51,7 @@ private:
     void draw() override;
     void betweenScenes() override;
     void applicationPaused(bool paused) override { inBackground = paused; }
+    Frame gatherFrame(Vec2 size) const;
     void paint(bool intoWindow);
 
     Window screen;

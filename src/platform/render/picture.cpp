@@ -35,6 +35,21 @@ std::optional<Picture> adopt(SDL_Surface* loaded) {
     return picture;
 }
 
+/// The longer side that a file claims to have, which must be known before memory is taken for it.
+std::uint32_t claimedSide(std::span<const std::uint8_t> bytes, bool isPng) {
+    const auto number = [&](std::size_t at, std::size_t length) {
+        std::uint32_t value = 0;
+        for (; length > 0; ++at, --length) value = value << 8 | (at < bytes.size() ? bytes[at] : 0);
+        return value;
+    };
+    if (isPng) return std::max(number(16, 4), number(20, 4));
+    for (std::size_t segment = 2; number(segment, 1) == 0xFF; segment += 2 + number(segment + 2, 2)) {
+        const std::uint32_t kind = number(segment + 1, 1);
+        if (kind >= 0xC0 && kind <= 0xC2) return std::max(number(segment + 5, 2), number(segment + 7, 2));
+    }
+    return UINT32_MAX;
+}
+
 Picture orThrow(std::optional<Picture> picture, const std::filesystem::path& file) {
     if (!picture) {
         throw std::runtime_error(fmt::format("{}: cannot read the picture ({})", file.string(), SDL_GetError()));
@@ -106,10 +121,10 @@ std::optional<Picture> Picture::drawSvg(std::string_view text, int width, int he
 
 std::optional<Picture> Picture::decode(std::span<const std::uint8_t> bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_RWclose);
-    if (stream && IMG_isPNG(stream.get())) {
+    if (stream && IMG_isPNG(stream.get()) && claimedSide(bytes, true) <= LARGEST_SIDE) {
         return adopt(IMG_LoadPNG_RW(stream.get()));
     }
-    if (stream && IMG_isJPG(stream.get())) {
+    if (stream && IMG_isJPG(stream.get()) && claimedSide(bytes, false) <= LARGEST_SIDE) {
         return adopt(IMG_LoadJPG_RW(stream.get()));
     }
     return std::nullopt;

@@ -39,6 +39,11 @@ std::string desktopLanguage() {
     return "Unknown";
 }
 
+bool isWebAddress(std::string_view address) {
+    return (address.starts_with("https://") || address.starts_with("http://")) &&
+           std::ranges::none_of(address, [](unsigned char letter) { return letter <= ' '; });
+}
+
 }  // namespace
 
 Device::Device(bool attended, bool hasNetwork) : online(hasNetwork), attended(attended) {
@@ -46,6 +51,7 @@ Device::Device(bool attended, bool hasNetwork) : online(hasNetwork), attended(at
 }
 
 void Device::openLink(const std::string& address) {
+    if (!isWebAddress(address)) return logWarning("Not a web address: {:.100}", address);
     opened.push_back(address);
     if (attended && SDL_OpenURL(address.c_str()) != 0) logWarning("Cannot open {}: {}", address, SDL_GetError());
 }

@@ -14,8 +14,10 @@ public:
     /// asked to open.
     Device(bool attended, bool hasNetwork);
 
-    /// Hands an address to the player's browser.
+    /// Hands a web address to the player's browser. Anything else, which might name a local file, is refused.
     void openLink(const std::string& address);
+    /// A link for another app on a phone. A desktop has none of those, so it is only noted.
+    void openAppLink(const std::string& address) { opened.push_back(address); }
     const std::vector<std::string>& openedLinks() const { return opened; }
 
     /// By its English name, such as "German"; "Unknown" for one that the game has no name for.

@@ -25,6 +25,10 @@ public:
     // No advert before so many levels and seconds of play in the player's lifetime.
     static inline int min_level_count = 1;
     static inline float min_gameplay_time = 30;
+
+    // What the video network knows the game by.
+    static constexpr const char* corvel_ads_android = "1000001";
+    static constexpr const char* corvel_ads_IOS = "1000002";
 };
 
 }  // namespace qm

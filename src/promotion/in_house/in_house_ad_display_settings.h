@@ -1,20 +1,44 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "platform/scene/singleton.h"
+#include "platform/scene/component.h"
 
 namespace qm {
 
-/// Knows the moments at which an in-house advert may show.
+enum class BannerAnchor { TopLeft, TopRight, BottomLeft, BottomRight };
+
+struct BannerDisplayParams {
+    static void describe(Record<BannerDisplayParams>& record);
+
+    std::string SceneOrEvent;
+    BannerAnchor bannerAnchor = BannerAnchor::TopLeft;
+};
+
+/// Knows the special event, such as "PAUSE", that a campaign may name in place of a scene.
 class InHouseAdDisplaySettings : public Component {
 public:
-    // TODO(promotion): only what the level calls is declared, and does nothing yet.
-    static Ref<InHouseAdDisplaySettings> Instance() { return findOrCreateSingleton<InHouseAdDisplaySettings>(); }
+    static void describe(Type<InHouseAdDisplaySettings>& type);
+    static Ref<InHouseAdDisplaySettings> Instance();
 
-    void enableSpecialEvent(const std::string& eventName) {}
-    void disableSpecialEvent() {}
-    void disableShowingAdsInThisScene() {}
+    /// Gives the campaigns a chance at once.
+    void enableSpecialEvent(const std::string& eventName);
+    /// Closes a banner.
+    void disableSpecialEvent();
+    /// Empty for none.
+    const std::string& CurrentSpecialEvent() const { return currentSpecialEvent; }
+
+    /// Only a wish: each scene places its own banner.
+    BannerAnchor getBannerAnchorForSceneOrOverrideWithEvent(const std::string& scene) const;
+
+private:
+    static inline Ref<InHouseAdDisplaySettings> instance;
+
+    BannerAnchor defaultBannerAnchor = BannerAnchor::BottomLeft;
+    std::vector<BannerDisplayParams> bannerDisplaySettings;
+
+    std::string currentSpecialEvent;
 };
 
 }  // namespace qm

@@ -1,17 +1,30 @@
 #pragma once
 
-#include "platform/scene/singleton.h"
+#include <string>
+
+#include "platform/scene/component.h"
 
 namespace qm {
 
-/// Registers the device for push messages.
+/// Registers the device for push messages, and hands its token to the backend. The first one stays for the whole run.
 class PushNotificationsController : public Component {
 public:
-    // TODO(promotion): only what the backend calls is declared; the token goes to `cloud().registerPushToken`.
-    static Ref<PushNotificationsController> Instance() { return findOrCreateSingleton<PushNotificationsController>(); }
-    void registerDevice() {}
+    static void describe(Type<PushNotificationsController>& type);
+    static Ref<PushNotificationsController> Instance();
+
+    void registerDevice() { registerDeviceAndroid(); }
+    void registerDeviceAndroid();
+    void registerDeviceIOS();
+    void OnIOSDeviceTokenReceived(const std::string& token);
 
     bool registerTokenOnStart = false;
+
+private:
+    void onCreate() override;
+    void OnDeviceRegistered();
+    void OnDeviceRegistrationFailed();
+
+    static inline Ref<PushNotificationsController> instance;
 };
 
 }  // namespace qm

@@ -2,17 +2,25 @@
 
 #include <string>
 
-#include "platform/scene/singleton.h"
+#include "promotion/social/placed_singleton.h"
 
 namespace qm {
 
 /// Hands screenshots to the platform's share sheet.
 class ShareController : public Component {
 public:
-    // TODO(promotion): only what the level calls is declared, and does nothing yet.
-    static Ref<ShareController> Instance() { return findOrCreateSingleton<ShareController>(); }
+    static Ref<ShareController> Instance() { return placedSingleton<ShareController>(); }
 
-    void nativeShareScreenshot(const std::string& title, const std::string& message) {}
+    /// Captures the screen now, and opens the sheet two real seconds later.
+    void nativeShareScreenshot(const std::string& _title, const std::string& _message);
+
+private:
+    void onCreate() override { object().keepAcrossScenes(); }
+    Routine waitForScreenShotAndShare();
+    void actualNativeShareScreenshot();
+
+    std::string title;
+    std::string message;
 };
 
 }  // namespace qm

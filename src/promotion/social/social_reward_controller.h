@@ -4,20 +4,38 @@
 
 namespace qm {
 
-/// The reward for sharing a result.
+/// The reward for a post on the social network: certain the first time, and ever rarer after that.
 class SocialRewardController {
 public:
-    // TODO(promotion): only what the level calls is declared, and does nothing yet.
     struct socialRewardData {
-        bool RewardInGold() const { return inGold; }
-        int RewardValue() const { return value; }
+        /// Else in gems.
+        bool RewardInGold() const { return rewardInGold; }
+        int RewardValue() const { return rewardValue; }
 
-        bool inGold = true;
-        int value = 0;
+        bool rewardInGold;
+        int rewardValue;
     };
 
-    static std::optional<socialRewardData> getReward() { return {}; }
-    static std::optional<socialRewardData> grantCurrentReward() { return {}; }
+    /// Draws the offer for the next post, in place of the last. Offline there is none, and the last one stands.
+    static std::optional<socialRewardData> getReward();
+    /// Pays the standing offer, once.
+    static std::optional<socialRewardData> grantCurrentReward();
+
+private:
+    static constexpr socialRewardData firstReward{false, 3};
+    static constexpr socialRewardData secondReward{false, 1};
+    static constexpr socialRewardData nextReward{true, 500};
+
+    static constexpr int firstShareLevelLoadRequirement = 1;
+    static constexpr float firstShareLevelLoadProbability = 1;
+    static constexpr int secondShareLevelLoadRequirement = 30;
+    static constexpr float secondShareLevelLoadProbability = 0.25f;
+    static constexpr int nextSharesLevelLoadRequirement = 100;
+    static constexpr float nextSharesLevelLoadProbability = 0.1f;
+
+    static std::optional<socialRewardData> drawReward();
+
+    static inline std::optional<socialRewardData> currentReward;
 };
 
 }  // namespace qm

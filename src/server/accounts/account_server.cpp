@@ -78,8 +78,9 @@ AccountServer::AccountServer(const ServerOptions& options, std::uint16_t port)
 
 WebReply AccountServer::route(const WebRequest& request) {
     if (request.path == RESET_PATH) return serveResetPage(request, identities);
-    if (!request.isPost && request.path.starts_with(FILES_PATH)) {
-        if (std::optional<std::string> bytes = shelf.read(request.path.substr(FILES_PATH.size()))) {
+    for (const std::string_view folder : {FILES_PATH, PACKS_PATH}) {
+        if (request.isPost || !request.path.starts_with(folder)) continue;
+        if (std::optional<std::string> bytes = shelf.read(request.path.substr(folder.size()))) {
             return {status::OK, std::move(*bytes), "application/octet-stream"};
         }
     }

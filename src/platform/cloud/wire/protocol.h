@@ -10,6 +10,8 @@ namespace qm::cloudwire {
 
 inline constexpr std::string_view PATH = "/v1/";
 inline constexpr std::string_view FILES_PATH = "/files/";
+/// Where the game looks for content packs. It leads to the same files.
+inline constexpr std::string_view PACKS_PATH = "/Quillmoss/AssetBundle/IOS/2100_3/";
 inline constexpr std::size_t MAX_REQUEST_BYTES = 256 * 1024;
 /// The header that numbers a session's requests. A write that comes again under its number gets its first reply.
 inline constexpr char PACKET_HEADER[] = "X-Packet";

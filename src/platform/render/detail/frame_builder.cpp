@@ -26,6 +26,10 @@ constexpr float UPRIGHT = 0.95f;
 /// How far from its object a drawing may still reach into view.
 constexpr float DRAWING_REACH = 6;
 
+bool sees(const Camera& camera, const Component& thing) {
+    return !camera.seesOnly || thing.object().isSelfOrBelow(*camera.seesOnly);
+}
+
 Vec3 linearLight(const Light& light) {
     const Vec3 color(light.color.r, light.color.g, light.color.b);
     return color * color * light.intensity;
@@ -41,9 +45,10 @@ Mat4 fitSunView(const Frame& frame, Vec3 forward) {
            glm::translate(Mat4(1), -middle) * glm::mat4_cast(toSunSpace);
 }
 
-void gatherLights(Frame& frame, Vec3 forward, bool allowShadows) {
+void gatherLights(Frame& frame, const Camera& camera, bool allowShadows) {
     const Light* sun = nullptr;
     for (const Light* light : Lineup::lights) {
+        if (!sees(camera, *light)) continue;
         const Lamp lamp{light->object().position(), linearLight(*light), std::max(light->range, 0.01f)};
         if (light->kind == Light::Kind::Sun) {
             sun = light;
@@ -58,12 +63,13 @@ void gatherLights(Frame& frame, Vec3 forward, bool allowShadows) {
     frame.towardSun = -sun->object().forward();
     frame.sunlight = linearLight(*sun) * SUN_STRENGTH;
     if (allowShadows && sun->shadows && frame.quality.shadowMapSize > 0) {
-        frame.sunViewProjection = fitSunView(frame, forward);
+        frame.sunViewProjection = fitSunView(frame, camera.object().forward());
     }
 }
 
-void gatherBlobs(Frame& frame, const Frustum& view) {
+void gatherBlobs(Frame& frame, const Camera& camera, const Frustum& view) {
     for (const BlobShadow* shadow : Lineup::blobs) {
+        if (!sees(camera, *shadow)) continue;
         const Blob blob{shadow->object().position(), shadow->size, shadow->reach};
         const Vec3 half(blob.radius, blob.reach / 2, blob.radius);
         if (blob.radius > 0 && blob.reach > 0 && view.touches(blob.position - UP * half.y, half)) {
@@ -102,6 +108,7 @@ void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
     const Frustum sunView(frame.sunViewProjection.value_or(Mat4(1)));
     const float heightPerMetre = camera.heightAt(1);
     for (Renderer* renderer : Lineup::renderers) {
+        if (!sees(camera, *renderer)) continue;
         const Bounds bounds = renderer->bounds();
         if (bounds.empty()) continue;
         const Vec3 center = bounds.center(), size = bounds.size();
@@ -155,10 +162,10 @@ void gatherScene(Frame& frame, const Camera& camera, float aspect, bool allowSha
     frame.showSky = camera.clear == Camera::Clear::Sky && frame.atmosphere.sky;
 
     const Frustum view(frame.viewProjection);
-    gatherLights(frame, camera.object().forward(), allowShadows);
-    gatherBlobs(frame, view);
+    gatherLights(frame, camera, allowShadows);
+    gatherBlobs(frame, camera, view);
     gatherMeshes(frame, camera, view);
-    gatherDrawings(frame, camera.object(), view);
+    if (!camera.seesOnly) gatherDrawings(frame, camera.object(), view);
 }
 
 }  // namespace qm

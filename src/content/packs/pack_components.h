@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace qm {
+
+/// Gives the texture view on its object a picture from a pack, if that is there by now.
+class UitextureReplacer : public Component {
+public:
+    static void describe(Type<UitextureReplacer>& type);
+
+private:
+    void onCreate() override;
+
+    std::string texName;
+    std::string bundleName;
+};
+
+/// For developers: empties the cache, so that every pack is downloaded again.
+class CacheClearer : public Component {
+private:
+    void onStart() override;
+};
+
+// A scene may carry these three, but they do nothing: the downloader re-textures by itself.
+
+class BundleDownloadInitializer : public Component {};
+
+class LoadStaticTextures : public Component {};
+
+class MaterialChangersForScene : public Component {
+public:
+    void changeMaterials() {}
+};
+
+}  // namespace qm

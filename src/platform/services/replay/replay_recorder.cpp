@@ -1,0 +1,89 @@
+#include "platform/services/replay/replay_recorder.h"
+
+#include <ranges>
+#include <thread>
+
+#include "platform/render/graphics.h"
+#include "platform/scene/runtime.h"
+#include "platform/scene/time.h"
+#include "platform/services/device.h"
+#include "platform/services/replay/replay_view.h"
+
+namespace qm {
+namespace {
+
+constexpr const char* FEED_HOST = "https://replays.example.org";
+constexpr float STANDSTILL_SCALE = 1e-3f;
+constexpr float LONGEST_STEP = 0.25f;
+constexpr float TRIM_PERIOD = 1;
+
+}  // namespace
+
+void ReplayRecorder::initialize(int maxMinutes, bool allowSingleCore) {
+    maxSeconds = 60 * static_cast<float>(maxMinutes);
+    supported = allowSingleCore || std::thread::hardware_concurrency() > 1;
+    runtime().post([this] { readyForRecording(supported); });
+}
+
+void ReplayRecorder::start() {
+    runtime().post([this] {
+        if (view) view->close();
+        reel = std::make_shared<Tape>();
+        metadata.clear();
+        time = nextSample = nextTrim = 0;
+        recording = true;
+        paused = false;
+        recordingStarted();
+    });
+}
+
+void ReplayRecorder::stop() {
+    runtime().post([this] {
+        paused = false;
+        if (std::exchange(recording, false)) recordingStopped();
+    });
+}
+
+void ReplayRecorder::discard() {
+    stop();
+    runtime().post([this] { reel = nullptr; });
+}
+
+void ReplayRecorder::pause() {
+    runtime().post([this] { paused = recording; });
+}
+
+void ReplayRecorder::resume() {
+    runtime().post([this] { paused = false; });
+}
+
+void ReplayRecorder::takeThumbnail(TexturePtr target) {
+    runtime().post([this, target] {
+        target->replace(graphics().captureScene({target->width(), target->height()}));
+        thumbnailReady(target, target->height() > target->width());
+    });
+}
+
+void ReplayRecorder::playLastRecording() {
+    runtime().post([this] {
+        if (view || recording || !reel || reel->tracks().empty()) return;
+        view = ReplayView::open(reel, fmt::format("{}", fmt::join(metadata | std::views::values, "  -  ")));
+    });
+}
+
+void ReplayRecorder::openFeed(const std::string& path) const {
+    device().openLink(FEED_HOST + path);
+}
+
+void ReplayRecorder::afterLateSteps() {
+    if (!recording || paused || view || Time::scale() < STANDSTILL_SCALE) return;
+    time += std::min(Time::realDelta(), LONGEST_STEP);
+    if (time < nextSample) return;
+    nextSample = std::max(nextSample + 1 / SAMPLES_PER_SECOND, time);
+    reel->sample(time);
+    if (time < nextTrim) return;
+    nextTrim = time + TRIM_PERIOD;
+    reel->trim(maxSeconds, MAX_BYTES);
+}
+
+}  // namespace qm

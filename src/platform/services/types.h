@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qm {
+
+class TypeRegistry;
+
+void registerServicesTypes(TypeRegistry& types);
+
+}  // namespace qm

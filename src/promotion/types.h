@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qm {
+
+class TypeRegistry;
+
+void registerPromotionTypes(TypeRegistry& types);
+
+}  // namespace qm
