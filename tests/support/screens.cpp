@@ -16,6 +16,7 @@
 #include "platform/scene/runtime.h"
 #include "platform/services/adverts/advert_view.h"
 #include "platform/services/device.h"
+#include "platform/services/game_services.h"
 #include "platform/services/replay/replay_recorder.h"
 #include "platform/services/sharing/outbox.h"
 #include "platform/widgets/localization.h"

@@ -4,9 +4,9 @@
 #include "bench/accounts.h"
 #include "bench/game_cases.h"
 #include "bench/idle_props.h"
+#include "bench/recorder.h"
 #include "bench/rooms.h"
 #include "platform/core/log.h"
-#include "bench/recorder.h"
 
 int main(int argc, char** argv) {
     using namespace qm;
@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
                               [&] { return benchFrame(level, quality); });
     CLI::App* simulate = addCase("simulate", "A whole challenge without drawing", [&] { return benchSimulate(level); });
     addCase("start", "The time to the menu, and to load the slowest level", benchStart);
-    addCase("recorder", "The replay recorder over five and a half minutes of play", [&] { return benchRecorder(level); })->add_option("--level", level);
+    addCase("recorder", "The replay recorder over five and a half minutes of play", [&] {
+        return benchRecorder(level);
+    })->add_option("--level", level);
     CLI::App* idleProps = addCase("idle-props", "A frame with sleeping props, beside a step of Bullet alone",
                                   [&] { return benchIdleProps(count); });
     CLI::App* accounts = addCase("accounts", "A real server on this machine, reading and saving over TLS",
