@@ -61,6 +61,7 @@ protected:
 
 TEST_F(Packs, RetextureComeFromTheCacheAndAreFetchedAgainAtANewVersion) {
     launch([] { EXPECT_EQ(blanket(), SHIPPED_CORNER) << "packs are off as compiled"; });
+    std::filesystem::remove_all(data.path() / "analytics");  // the reader tells no launch from another
 
     ConfigData::REQUIRES_ASSET_BUNDLES = true;
     launch([] {

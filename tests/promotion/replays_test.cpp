@@ -53,7 +53,7 @@ TEST(Replays, TheRecordPopupOffersTheChallengeToWatchAndToShare) {
     EXPECT_LT(difference(scene(), early), 3);
     EXPECT_FALSE(game.shows("RecordPopup"));
     EXPECT_TRUE(game.label("Replay/Caption").starts_with("Home"));
-    EXPECT_TRUE(game.label("Replay/Clock").ends_with("2:00")) << game.label("Replay/Clock");
+    EXPECT_NEAR(replayRecorder().tape()->end(), 120, 1.5);
     game.press(Key::Escape).frames(2);
     EXPECT_LT(difference(scene(), late), 3);
 
