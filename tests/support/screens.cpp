@@ -223,10 +223,16 @@ void toShareSheet(Playthrough& game) {
     game.wait(1s);
 }
 
-void toCampaignBanner(Playthrough& game) {
-    toMenu(game);
-    InfoFeedback::Instance()->showInHouseAd_Banner(sample("sample_banner.png"));
-    game.wait(1s);
+auto withBanner(std::function<void(Playthrough&)> open) {
+    return [=](Playthrough& game) {
+        open(game);
+        InfoFeedback::Instance()->showInHouseAd_Banner(sample("sample_banner.png"));
+        game.wait(1s);
+    };
+}
+
+void toShopFront(Playthrough& game) {
+    toMenu(game).click("SinglePlayer").waitForScene("CatCustomization").wait(1s);
 }
 
 void toCampaignPoster(Playthrough& game) {
@@ -281,7 +287,9 @@ const std::vector<ScreenVisit>& allScreens() {
         {"ChooseLevel_bonus", toMarkedLevel},
         {"LogoutHandler", toLogout},
         {"FeedbackGUI_dailyBonus", toDailyBonus},
-        {"MainMenu_banner", toCampaignBanner},
+        {"MainMenu_banner", withBanner(toMenu)},
+        {"ChooseLevel_banner", withBanner(toDayLevels)},
+        {"CatCustomization_banner", withBanner(toShopFront)},
         {"FeedbackGUI_campaign", toCampaignPoster},
         {"ServiceDialog_sign_in", toSocialSignIn},
         {"ServiceDialog_share", toShareSheet},
