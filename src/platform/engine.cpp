@@ -5,6 +5,7 @@
 #include "platform/audio/types.h"
 #include "platform/cloud/cloud.h"
 #include "platform/cloud/credential_store.h"
+#include "platform/core/heap.h"
 #include "platform/core/random.h"
 #include "platform/fracture/types.h"
 #include "platform/http/http.h"
@@ -107,7 +108,9 @@ struct Engine::Services {
     StandIns standIns;
 };
 
-Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
+Engine::Engine(const EngineOptions& options) {
+    prepareHeap();
+    services = std::make_unique<Services>(options);
     rng() = Random(options.seed);
     input().attachWindow([&window = graphics().window()] {
         return Screen{window.width(), window.height(), window.dpi(), window.pixelsPerPoint()};

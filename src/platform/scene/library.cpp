@@ -1,6 +1,7 @@
 #include "platform/scene/library.h"
 
 #include <climits>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -8,8 +9,35 @@
 #include "platform/core/files.h"
 
 namespace qm {
+namespace {
+
+using PrefabIndex = std::map<std::string, std::filesystem::path>;
+
+/// Parsing is slow, so this only skims: a prefab's name is a key at the very start of a line.
+PrefabIndex skim(const std::vector<std::filesystem::path>& files) {
+    PrefabIndex index;
+    for (const std::filesystem::path& file : files) {
+        std::istringstream lines(readFile(file).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t end = line.find_first_of(": #");
+            if (end != std::string::npos && line[end] == ':') index.emplace(line.substr(0, end), file);
+        }
+    }
+    return index;
+}
+
+}  // namespace
 
 const Library::Definition* Library::findPrefab(const std::string& name) {
+    // The bake has checked the baked files against each other, so one of them may be read alone.
+    if (folder.empty() && !prefabsRead && !prefabs.contains(name)) {
+        static const PrefabIndex index = skim(filesIn("prefabs"));
+        if (const auto place = index.find(name); place != index.end()) {
+            Definitions read;
+            collect(Node::load(place->second), read);
+            prefabs.merge(read);
+        }
+    }
     if (!prefabs.contains(name)) readPrefabs();
     const auto found = prefabs.find(name);
     return found == prefabs.end() ? nullptr : &found->second;

@@ -1,8 +1,8 @@
 #include "bake/models/glb_writer.h"
 
-#include <cstring>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_precision.hpp>
@@ -64,6 +64,11 @@ bool isTextured(const std::string& material) {
     return !material.empty() && material != "glow" && material != "glass";
 }
 
+template <class Item>
+std::string_view bytesOf(const std::vector<Item>& items) {
+    return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(Item)};
+}
+
 class Writer {
 public:
     explicit Writer(const Figure& figure) : figure(figure), rest(figure.restPose()) {
@@ -86,15 +91,19 @@ private:
     template <class Item>
     int addAccessor(const std::vector<Item>& items, int type, int componentType = FLOAT) {
         std::vector<unsigned char>& data = file.buffers[0].data;
-        tinygltf::BufferView& view = file.bufferViews.emplace_back();
-        view.buffer = 0;
-        view.byteOffset = data.size();
-        view.byteLength = items.size() * sizeof(Item);
-        data.resize(view.byteOffset + view.byteLength);
-        std::memcpy(data.data() + view.byteOffset, items.data(), view.byteLength);
-
+        // Keys need no view each, as vertices do. They come last, and share one.
+        if (file.animations.empty() || !std::exchange(hasViewOfKeys, true)) {
+            file.bufferViews.emplace_back().buffer = 0;
+            file.bufferViews.back().byteOffset = data.size();
+        }
+        tinygltf::BufferView& view = file.bufferViews.back();
         tinygltf::Accessor& accessor = file.accessors.emplace_back();
         accessor.bufferView = int(file.bufferViews.size()) - 1;
+        accessor.byteOffset = view.byteLength;
+
+        const std::string_view bytes = bytesOf(items);
+        data.insert(data.end(), bytes.begin(), bytes.end());
+        view.byteLength += bytes.size();
         accessor.count = items.size();
         accessor.type = type;
         accessor.componentType = componentType;
@@ -211,6 +220,15 @@ private:
         return known->second;
     }
 
+    /// Most tracks stand still in most clips. Each accessor is costly to read, so equal keys are stored once.
+    template <class Key>
+    int addKeys(const std::vector<Key>& keys) {
+        const int type = Key::length() == 4 ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3;
+        const auto [known, isNew] = keyAccessors.emplace(std::pair(type, bytesOf(keys)), 0);
+        if (isNew) known->second = addAccessor(keys, type);
+        return known->second;
+    }
+
     /// Every clip has a track for whatever any clip moves, so that none is left in another's pose.
     template <class Read>
     void addTrack(const SampledClip& clip, size_t joint, const char* path, Read read) {
@@ -233,7 +251,7 @@ private:
         channel.target_path = path;
         tinygltf::AnimationSampler& sampler = animation.samplers.emplace_back();
         sampler.input = addTimes(clip.length, values.size());
-        sampler.output = addAccessor(values, values[0].length() == 4 ? TINYGLTF_TYPE_VEC4 : TINYGLTF_TYPE_VEC3);
+        sampler.output = addKeys(values);
     }
 
     void addClip(const SampledClip& clip) {
@@ -257,7 +275,9 @@ private:
     const Pose rest;
     tinygltf::Model file;
     std::map<std::pair<float, size_t>, int> timeAccessors;
+    std::map<std::pair<int, std::string>, int> keyAccessors;
     std::map<std::pair<size_t, std::string>, bool> movedTracks;
+    bool hasViewOfKeys = false;
 };
 
 }  // namespace
