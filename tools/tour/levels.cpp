@@ -35,7 +35,7 @@ void lookThroughFreeCameras(Playthrough& game, const std::string& level) {
 
 void visit(const std::string& level) {
     Playthrough game = Playthrough::inLevel(level, launch());
-    game.wait(1s);  // for the HUD to slide in
+    game.wait(9s);  // for the HUD to slide in, and the first achievements to be announced
     if (!freeCameras().empty()) return lookThroughFreeCameras(game, level);
     picture(game, level);
     visitViewpoints(game, level);
