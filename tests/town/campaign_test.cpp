@@ -48,6 +48,7 @@ void chooseLevel(Playthrough& game, const std::string& level) {
 void goToLevel(Playthrough& game, const ShippedLevel& level) {
     bool isFresh = false;
     for (int step = 0; step < 200; ++step) {
+        game.wait(1s);
         const std::string scene = runtime().sceneName();
         const Ref<Object> dog = Object::findWithTag("Player");
         isFresh = isFresh || scene == "ChooseLevel" || scene == "CatCustomization";
@@ -66,7 +67,6 @@ void goToLevel(Playthrough& game, const ShippedLevel& level) {
             if (isFresh && Levels::Instance()->getActiveLevel().makeString() == level.name) return;
             game.click("Pause").click("PausePopup/Menu");
         }
-        game.wait(1s);
     }
     throw std::runtime_error("the way to " + level.name + " ends at:\n" + game.screenText());
 }

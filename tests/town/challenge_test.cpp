@@ -1,19 +1,33 @@
+#include "flow/game_state.h"
 #include "flow/levels/levels.h"
+#include "flow/play/gameflow_controller.h"
+#include "flow/scoring/point_controller.h"
 #include "support/autopilot/autopilot.h"
 #include "town/town.h"
 
 namespace qm {
 namespace {
 
-TEST_P(EachLevel, GivesTheAutopilotAStar) {
+// The autopilot knows where everything is and never hesitates, so a player needs two or three times as long.
+TEST_P(EachLevel, GivesAStarEasilyAndThreeWithAnEffortEvenToTheStarterDog) {
     Launch launch = launchWithDog(getenv("DOG") ? atoi(getenv("DOG")) : 0);
     launch.seed = getenv("SEED") ? atoi(getenv("SEED")) : 1;
     Playthrough game = Playthrough::inChallenge(GetParam().name, launch);
-    const int score = Autopilot(game).finishChallenge();
     const LevelData& level = Levels::Instance()->getActiveLevelData();
-    fmt::print("scored {} ({} before the multiplier), for {} stars\n", score, roundToInt(score / level.pointMultiplier),
-               level.starsFor(score));
-    EXPECT_GE(score, level.pointsOneStar) << "put more points within a plain jump of the floor";
+    const double start = Time::now();
+    std::vector<int> starTimes;
+    for (Autopilot pilot(game); starTimes.size() < 3 && GameState::Instance()->timeChallenge; game.frames()) {
+        if (level.starsFor(PointController::Instance()->Points()) > std::ssize(starTimes)) {
+            starTimes.push_back(roundToInt(Time::now() - start));
+        }
+        pilot.steer();
+    }
+    fmt::print("stars after {} s\n", fmt::join(starTimes, ", "));
+
+    ASSERT_EQ(starTimes.size(), 3)
+        << "stars: put more points within a plain jump of the floor, or raise the multiplier";
+    EXPECT_LE(starTimes[0], 80) << "seconds to the first star: raise the multiplier";
+    EXPECT_GE(starTimes[2], 20) << "seconds to the third star: lower the multiplier, or spread the points out";
 }
 
 }  // namespace
