@@ -62,7 +62,7 @@ void goToLevel(Playthrough& game, const ShippedLevel& level) {
         } else if (game.shows("UpgradePrompt")) {
             game.click("UpgradePrompt/Accept");
         } else if (game.shows("InfoPopup")) {
-            game.click("InfoPopup/Close");
+            game.click(game.wait(1s).shows("InfoPopup/No") ? "InfoPopup/No" : "InfoPopup/Ok");
         } else if (dog && game.shows("Pause")) {
             if (isFresh && Levels::Instance()->getActiveLevel().makeString() == level.name) return;
             game.click("Pause").click("PausePopup/Menu");

@@ -263,7 +263,7 @@ bool Autopilot::beginFrame() {
     const GameState& state = *GameState::Instance();
     if (state.pausedGame || state.cinematicAcive) {
         pad.leftStick({0, 0});
-        for (const char* close : {"DoorPopup/Close", "RecordPopup/Close", "InfoPopup/Close"}) {
+        for (const char* close : {"DoorPopup/Close", "RecordPopup/Close", "InfoPopup/No", "InfoPopup/Ok"}) {
             if (state.pausedGame && game.shows(close)) game.click(close).wait(0.5);
         }
         giveUpTime += Time::delta();
