@@ -94,7 +94,7 @@ TEST(Shop, WithTooLittleNothingChanges) {
 
 TEST(Shop, APurchaseLeavesExactlyItsReportsAndCounters) {
     Playthrough game;
-    browseTo(enterShop(game, 1000, 20), "CollarsTab", "Bow Tie");
+    browseTo(enterShop(game, 1000, 55), "CollarsTab", "Bow Tie");
     ReportReader reports;
     reports.take();
 
@@ -105,7 +105,7 @@ TEST(Shop, APurchaseLeavesExactlyItsReportsAndCounters) {
                                        "game design|BuyItem:collar:Bow Tie", "web buyItem|collar|Bow Tie|1"}));
     browseTo(game, "DogsTab", "Pepper").click("OnShow").click("BuyQuestion/Yes");
     EXPECT_EQ(reports.take(), (Reports{R"(engine ItemPurchased category="character" name="Pepper")" + player,
-                                       "game resource|Sink|Gems|15.0|character|Pepper",
+                                       "game resource|Sink|Gems|50.0|character|Pepper",
                                        "game design|BuyItem:character:Pepper", "web buyItem|character|Pepper|1"}));
 
     using Category = PrefsKeysMain::PurchaseCategory;
@@ -113,7 +113,7 @@ TEST(Shop, APurchaseLeavesExactlyItsReportsAndCounters) {
     EXPECT_EQ(PrefsKeysMain::getTotalGoldSpent(), 400);
     EXPECT_EQ(PrefsKeysMain::getTotalGoldSpentDetailed(Category::Collar), 400);
     EXPECT_EQ(PrefsKeysMain::getGems(), 5);
-    EXPECT_EQ(PrefsKeysMain::getTotalGemsSpentDetailed(Category::Character), 15);
+    EXPECT_EQ(PrefsKeysMain::getTotalGemsSpentDetailed(Category::Character), 50);
 }
 
 TEST(Shop, WhatIsNotForSaleTakesNothing) {

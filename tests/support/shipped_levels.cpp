@@ -10,8 +10,6 @@ std::vector<ShippedLevel> shippedLevels() {
     for (const Node& entry : library.findPrefab("level_catalogue")->node.at("Levels").at("levels").items()) {
         levels.push_back({entry.at("levelParams").text(), entry.at("sceneName").text()});
     }
-    const std::vector<std::string> scenes = library.sceneNames();
-    std::erase_if(levels, [&](const ShippedLevel& level) { return !std::ranges::count(scenes, level.scene); });
     return levels;
 }
 

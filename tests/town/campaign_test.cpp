@@ -38,10 +38,10 @@ void leaveTheShopWithTheBestDog(Playthrough& game) {
     if (runtime().sceneName() == "CatCustomization") game.click("Play");
 }
 
-void chooseLevel(Playthrough& game, const std::string& level) {
-    game.wait(1.5s);
-    if (!game.shows(level)) game.click("ModeSwitch").wait(1s);
-    game.click(level);
+void chooseLevel(Playthrough& game, const ShippedLevel& level) {
+    const std::string button = level.scene == "Street" ? level.scene : level.name;
+    if (!game.wait(1.5s).shows(button)) game.click("ModeSwitch").wait(1s);
+    game.click(button);
 }
 
 /// Presses whatever leads on, from a result or a menu until the dog is free in a fresh visit of that level.
@@ -56,7 +56,7 @@ void goToLevel(Playthrough& game, const ShippedLevel& level) {
             if (game.wait(1s).shows("TakeGift")) game.click("TakeGift").wait(1s);
             leaveTheShopWithTheBestDog(game);
         } else if (scene == "ChooseLevel") {
-            chooseLevel(game, level.name);
+            chooseLevel(game, level);
         } else if (game.shows("RecordPopup")) {
             game.waitForWidget("RecordPopup/Resume").click("RecordPopup/Resume");
         } else if (game.shows("UpgradePrompt")) {

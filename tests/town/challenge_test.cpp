@@ -10,9 +10,7 @@ namespace {
 
 // The autopilot knows where everything is and never hesitates, so a player needs two or three times as long.
 TEST_P(EachLevel, GivesAStarEasilyAndThreeWithAnEffortEvenToTheStarterDog) {
-    Launch launch = launchWithDog(getenv("DOG") ? atoi(getenv("DOG")) : 0);
-    launch.seed = getenv("SEED") ? atoi(getenv("SEED")) : 1;
-    Playthrough game = Playthrough::inChallenge(GetParam().name, launch);
+    Playthrough game = Playthrough::inChallenge(GetParam().name, launchWithDog(0));
     const LevelData& level = Levels::Instance()->getActiveLevelData();
     const double start = Time::now();
     std::vector<int> starTimes;

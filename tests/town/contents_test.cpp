@@ -124,7 +124,6 @@ TEST_P(EachScene, RemembersEachThingUnderAnIdOfItsOwn) {
 }
 
 TEST(Town, HasEveryKindOfInteractionAndEveryDeed) {
-    if (dayLevels().size() < 7) GTEST_SKIP() << "scenes are missing";
     const Playthrough game = Playthrough::atMenu();
     std::set<Kind> kinds;
     std::set<Deed> deeds;

@@ -220,7 +220,6 @@ TEST_P(EachLevel, EveryDoorLeadsWhereItsSignSaysAndBack) {
         Doors& door = *Object::findAll<Doors>().at(index);
         const LevelData& target = levels.getLevelData(door.levelToOpen);
         SCOPED_TRACE("the door to " + door.levelToOpen.makeString());
-        if (!std::ranges::count(dayLevels(), target.sceneName, &ShippedLevel::scene)) continue;
 
         const auto day = std::ranges::find(levels.levels, target.sceneName, &LevelData::sceneName);
         const Ref<WorldText> sign = door.object().parent()->getInChildren<WorldText>();
