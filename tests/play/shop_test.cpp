@@ -194,7 +194,7 @@ TEST(Shop, APadAndAKeyboardCanBuyAndPlay) {
         pad.set(button, false);
         game.wait(0.5);
     };
-    enterShop(game, 750);
+    enterShop(game, 1150);
     pad.directionalPad({1, 0});
     game.frames(2);
     pad.directionalPad({0, 0});

@@ -66,8 +66,8 @@ int Autopilot::finishChallenge() {
 
 void Autopilot::steer() {
     if (!beginFrame()) return;
-    const InteractionController& spots = *InteractionController::Instance();
-    if (spots.activeInteraction && !Object::findFirst<DoorController>()->activeDoors) press(Key::E);
+    const Ref<InteractionController> spots = InteractionController::Instance();  // a room has none
+    if (spots && spots->activeInteraction && !Object::findFirst<DoorController>()->activeDoors) press(Key::E);
 
     if (chosen && Time::now() > giveUpTime) ++std::exchange(chosen, nullptr)->failures;
     if (chosen && !isOpen(*chosen)) replanTime = std::min(replanTime, Time::now());

@@ -1,0 +1,37 @@
+#include "flow/game_state.h"
+#include "flow/levels/levels.h"
+#include "multiplayer/multiplayer_scene_initializer.h"
+#include "multiplayer/network_player.h"
+#include "platform/realtime/realtime.h"
+#include "state/prefs_keys_main.h"
+#include "support/autopilot/autopilot.h"
+#include "town/town.h"
+
+namespace qm {
+namespace {
+
+TEST_P(EachScene, CanBePlayedInARoomAndAgainAfterAReset) {
+    Playthrough game = Playthrough::atMenu();
+    PrefsKeysMain::setFirstLaunch(false);
+    GameState::setMultiplayerMode(true);
+    realtime().setOfflineMode(true);
+    realtime().createRoom("", {}, "");
+    game.frames();
+    Levels::Instance()->loadLevel(*Levels::Instance()->getLevelByString(GetParam().name), false, false);
+    game.wait(5s);
+
+    for (const char* round : {"the first round", "the round after a reset"}) {
+        const int before = NetworkPlayer::MyInstance()->Score();
+        Autopilot pilot(game);
+        const auto hasScored = [&] {
+            pilot.steer();
+            return NetworkPlayer::MyInstance()->Score() >= before + 1000;
+        };
+        game.waitUntil(fmt::format("1000 points in {}", round), hasScored, 90s);
+        MultiplayerSceneInitializer::Instance()->ResetScene();
+        game.wait(2s);
+    }
+}
+
+}  // namespace
+}  // namespace qm
