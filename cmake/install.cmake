@@ -1,7 +1,9 @@
 # `cmake --install`: the game finds its assets from its own place, so the installed tree can be moved.
 
 install(TARGETS quillmoss quillmoss-server DESTINATION bin)
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/quillmoss PATTERN ".*" EXCLUDE PATTERN "*.glb" EXCLUDE)
+# The example models serve the documentation and the tests only.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/quillmoss
+        PATTERN ".*" EXCLUDE PATTERN "*.glb" EXCLUDE PATTERN "example_*" EXCLUDE)
 install(FILES packaging/quillmoss.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_BINARY_DIR}/assets/sprites/dog.png DESTINATION share/pixmaps RENAME quillmoss.png)
 
@@ -9,6 +11,7 @@ install(FILES ${PROJECT_BINARY_DIR}/assets/sprites/dog.png DESTINATION share/pix
 install(CODE "set(baked \"${PROJECT_BINARY_DIR}/assets\")")
 install(CODE [[
     file(GLOB models RELATIVE ${baked} ${baked}/models/*.glb)
+    list(FILTER models EXCLUDE REGEX "/example_")
     foreach(model IN LISTS models)
         set(packed ${CMAKE_INSTALL_PREFIX}/share/quillmoss/${model}.zst)
         file(ARCHIVE_CREATE OUTPUT $ENV{DESTDIR}${packed} PATHS ${baked}/${model} FORMAT raw COMPRESSION Zstd

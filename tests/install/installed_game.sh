@@ -12,6 +12,7 @@ cd /
 mebibytes=$(du -sm --apparent-size "$scratch/moved" | cut -f1)
 echo "installed: $mebibytes MiB"
 ((mebibytes < 60))
+[[ -z $(find "$scratch/moved" -name 'example_*') ]]
 
 "$scratch/moved/bin/quillmoss" --version
 cp "$build/bin/quillmoss-tour" "$scratch/moved/bin/"

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "flow/game_state.h"
+#include "platform/animation/animation.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/graphics.h"
@@ -52,14 +53,21 @@ TEST(Water, DivingChangesFogAndPitchUntilTheDogSurfacesAndJumpsOut) {
     }
 }
 
-TEST(Water, TheDogCanWalkOutByTheSteps) {
+TEST(Water, TheDogPaddlesToTheStepsAndWalksOut) {
     Playground game(POOL);
     game.putDog({37, 0.5f, 1.5f});
     game.wait(5s);
+    const Animation& clips = *game.dog().get<Animation>();
+    EXPECT_GT(clips.weight("swim"), 0.99f);
     feed::keyDown(Key::S);
+    game.wait(0.2s);
+    EXPECT_GT(clips.weight("swim"), 0.99f);
     game.waitUntil(
         "the dog is on the rim", [&] { return game.dog().position().z < -3.1f && game.dog().position().y > -0.1f; },
         8s);
+    feed::keyUp(Key::S);
+    game.wait(1s);
+    EXPECT_GT(clips.weight("idle"), 0.99f);
 }
 
 TEST(Water, LeavingTheLevelUnderWaterRestoresThePitch) {

@@ -1,6 +1,8 @@
+#include "content/quality/quality_initializer.h"
 #include "flow/scoring/points_on_collision.h"
 #include "platform/render/particles.h"
 #include "platform/render/renderer.h"
+#include "state/prefs_keys_main.h"
 #include "support/separate_run.h"
 #include "world/breakables/cargo_collision.h"
 #include "world/breakables/chop_script.h"
@@ -176,6 +178,20 @@ TEST(Chop, CapsFaceBothWaysAndSurviveDegenerateCuts) {
     const BoneWeights half{{1, 2, 0, 0}, {0.5f, 0.5f, 0, 0}};
     EXPECT_FALSE(chopScript::isPartOf(half, std::array{1}, 0.5f));
     EXPECT_TRUE(chopScript::isPartOf(half, std::array{1, 2}, 0.5f));
+}
+
+TEST(SturdyProp, TheCakeScoresAtEveryQualityAndBurstsAboveTheLowest) {
+    for (const int quality : {0, 1}) {
+        separateRun([quality] {
+            Playground game("- {prefab: home_cake, at: [0, 0, 1]}");
+            PrefsKeysMain::setQuality(quality);
+            QualityInitializer::applyQuality(quality);
+            game.visit();
+            game.hold(Key::W, 0.5s).wait(1s);
+            EXPECT_EQ(game.points(), 60);
+            EXPECT_EQ(chunks().empty(), quality == 0);
+        });
+    }
 }
 
 }  // namespace

@@ -139,5 +139,29 @@ TEST(Markers, FaceTheCameraAndGrowWithDistance) {
     EXPECT_LT(angleBetween(objectNamed("Sign").forward(), -RIGHT), 0.1f);
 }
 
+TEST(SetRigidbodyOnCollisionExtended, ChangesParentAndTellsOthersAndTheResetPutsItAway) {
+    Playground game(R"(
+- {name: Elsewhere}
+- {name: Rope, CustomDestroy: {}}
+- name: Crate
+  layer: Props
+  at: [0, 0.25, 1]
+  BoxCollider: {size: [0.5, 0.5, 0.5]}
+  Body: {kinematic: true}
+  MoveObjectAndSetOnReset: {}
+  SetRigidbodyOnCollisionExtended:
+    {instantPointsMask: [Player], changeParent: true, newParent: Elsewhere, callObjects: [{receiver: Rope, method: destroyObjects}]}
+)");
+    Object& crate = objectNamed("Crate");
+    game.hold(Key::W, 0.5s);
+    EXPECT_FALSE(crate.get<Body>()->isKinematic());
+    EXPECT_EQ(crate.parent()->name(), "Elsewhere");
+    EXPECT_FALSE(Object::find("Rope"));
+
+    crate.sendMessage("reset");
+    game.wait(0.5s);
+    EXPECT_LT(glm::distance(crate.position(), Vec3(1000)), 0.01f);
+}
+
 }  // namespace
 }  // namespace qm

@@ -15,6 +15,8 @@ constexpr float QUICK_FADE = 0.08f;
 // What follows a landing or an attack begins just before the clip runs out, so that there is a pose to fade from.
 constexpr float LANDING_LEAD = 0.02f;
 constexpr float ATTACK_LEAD = 0.003f;
+/// The pace of the swim clip while the dog only keeps afloat; at top speed it is 1 more.
+constexpr float TREADING_WATER = 0.7f;
 
 /// Empty for an index outside the list.
 std::string entry(const std::vector<std::string>& names, int index) {
@@ -89,6 +91,7 @@ void AnimationManager::playWalkAnimation(float speed, float maxSpeed) {
     if (isPlayingAttackAnimation) return;
     if (!isMovementAnimation) changeAnimationToMovement(maxSpeed);
     endAllInvokes();
+    if (swimming) return stride(walking->swim, TREADING_WATER + std::abs(speed) / maxSpeed);
     if (!walking->isWalkDivided) return stride(walking->walk, speed / walking->walkBaseSpeed);
 
     const float share = speed / maxSpeed;
@@ -114,6 +117,13 @@ void AnimationManager::changeAnimationToMovement(float maximumSpeed) {
     isMovementAnimation = true;
 }
 
+void AnimationManager::setSwimming(bool inWater) {
+    swimming = inWater && isAnimationKeyOk(walking->swim);
+    // Whatever else the dog is doing asks for its next clip by itself.
+    const MoveState& state = *MoveState::Instance();
+    if (!state.isMoving && !state.isFlying && !state.isClimbing) playIdleAnimation();
+}
+
 // Standing
 
 void AnimationManager::playSimpleIdleAnimation() {
@@ -125,6 +135,7 @@ void AnimationManager::playIdleAnimation() {
     if (isPlayingAttackAnimation) return;
     isMovementAnimation = false;
     endAllInvokes();
+    if (swimming) return stride(walking->swim, TREADING_WATER);
     fadeTo(walking->idle);
 
     if (walking->isIdleDivided) {
@@ -209,7 +220,7 @@ void AnimationManager::playJumpFlyingAnimation() {
 
 void AnimationManager::playJumpEndAnimation() {
     isMovementAnimation = false;
-    if (walking->isJumpDivided && play(walking->jumpLand)) {
+    if (walking->isJumpDivided && !swimming && play(walking->jumpLand)) {
         invoke(&AnimationManager::playIdleAnimation, clips().length(walking->jumpLand) - LANDING_LEAD);
     } else {
         playIdleAnimation();

@@ -55,6 +55,9 @@ public:
     virtual void endAllInvokes();
     virtual void changeAnimationToMovement(float maximumSpeed);
 
+    /// While it is set, the dog paddles where it would stand or walk.
+    void setSwimming(bool inWater);
+
     /// The model's clip player.
     Animation& clips() const;
 
@@ -79,6 +82,8 @@ private:
     bool beginIdleStep();
     float randomIdleDelay() const;
     float idleChangeDelay() const;
+
+    bool swimming = false;
 };
 
 }  // namespace qm

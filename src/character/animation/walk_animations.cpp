@@ -47,13 +47,14 @@ void WalkAnimations::describe(Type<WalkAnimations>& type) {
         .field("climbMiddle", &WalkAnimations::climbMiddle)
         .field("climbEnd", &WalkAnimations::climbEnd)
         .field("climbBaseSpeed", &WalkAnimations::climbBaseSpeed)
+        .field("swim", &WalkAnimations::swim)
         .field("isAttackAnimRandom", &WalkAnimations::isAttackAnimRandom)
         .field("attackAnimations", &WalkAnimations::attackAnimations);
 }
 
 void WalkAnimations::validate() const {
     checkClips(object(), {idle, idle1To2, idle2, walk, run, jump, jumpStart, jumpFly, jumpLand});
-    checkClips(object(), {climbStart, climbMiddle, climbEnd});
+    checkClips(object(), {climbStart, climbMiddle, climbEnd, swim});
     checkClips(object(), randomIdles1);
     checkClips(object(), randomIdles2);
     checkClips(object(), attackAnimations);

@@ -66,6 +66,8 @@ public:
     std::string climbEnd;
     float climbBaseSpeed = 1;
 
+    std::string swim;  ///< in water, in place of standing and walking
+
     bool isAttackAnimRandom = false;
     std::vector<std::string> attackAnimations;
 

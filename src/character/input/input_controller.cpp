@@ -18,16 +18,13 @@
 namespace qm {
 namespace {
 
+constexpr float TAP_REACH = 8;
+constexpr float SLOWEST_PLAY = 1e-3f;  // a time scale below this is a pause in all but name
+
 /// The player's setting, from half the authored speed to twice that.
 float cameraSpeed() {
     return std::exp2(2 * clamp01(PrefsKeysMain::getCameraSensitivity()) - 1);
 }
-
-}  // namespace
-namespace {
-
-constexpr float TAP_REACH = 8;
-constexpr float SLOWEST_PLAY = 1e-3f;  // a time scale below this is a pause in all but name
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "world/ambience/under_water_fog.h"
 
+#include "character/animation/animation_manager.h"
 #include "character/movement/move_state.h"
 #include "character/movement/movement_controller.h"
 #include "platform/audio/audio.h"
@@ -101,6 +102,7 @@ void UnderWaterFog::splash() {
     }
     play(splashClip);
     isUnderWater = true;
+    showSwimming();
     if (!makePlayerGrounded) return;
     MoveState::Instance()->isGrounded = true;
     mc->tryToCheckEndJump();  // no contact will tell the dog that it has landed
@@ -114,8 +116,13 @@ void UnderWaterFog::lift() {
 
 void UnderWaterFog::playerAboveWater() {
     if (!std::exchange(isUnderWater, false)) return;
+    showSwimming();
     if (emitter) emitter->stop();
     if (makePlayerGrounded) MoveState::Instance()->isGrounded = false;
+}
+
+void UnderWaterFog::showSwimming() const {
+    if (const auto animation = playerRigidbody->sibling<AnimationManager>()) animation->setSwimming(isUnderWater);
 }
 
 void UnderWaterFog::cameraAboveWater() {

@@ -40,6 +40,7 @@ private:
     void watchPlayer();
     void splash();
     void lift();
+    void showSwimming() const;
     void bendSounds(float pitch, float musicVolume);
     void play(const Sound& sound) const;
 

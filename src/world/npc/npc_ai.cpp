@@ -57,6 +57,8 @@ void NPC_AI::describe(Type<NPC_AI>& type) {
         .method("endAttackAfterTime", &NPC_AI::endAttackAfterTime)
         .method("backToBasicAnimation", &NPC_AI::backToBasicAnimation)
         .method("playCurrentStateAudio", &NPC_AI::playCurrentStateAudio)
+        .method("tryToUnstuck", &NPC_AI::tryToUnstuck)
+        .method("endUnstucking", &NPC_AI::endUnstucking)
         .method("faceTarget", &NPC_AI::faceTarget);
 }
 

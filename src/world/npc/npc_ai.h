@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/physics/collision.h"
@@ -64,6 +65,9 @@ public:
     /// Whether the goal is reached. A walker first brings the goal to its own height.
     bool checkIfTargetIsNear();
     bool checkIfChaseTargetIsNear() const;
+    /// These two only set and clear a mark, for a script that wants to help a stuck character. Steering ignores it.
+    void tryToUnstuck();
+    void endUnstucking() { unstuckUnlockTime.reset(); }
 
     // These choose the goal.
     void getNextPointOnPath();
@@ -97,6 +101,7 @@ public:
     Ref<Animation> animation_;
     Vec3 goToPosition{0};
     Vec3 desiredVelocity{0};
+    std::optional<double> unstuckUnlockTime;  ///< set while it is marked as stuck
 
 private:
     enum class Shoulder { First = -1, Middle, Second };

@@ -12,6 +12,7 @@ namespace {
 
 /// A chaser that is near its prey and must still turn by more degrees than this slows down.
 constexpr float SHARP_TURN = 45;
+constexpr double UNSTUCK_SECONDS = 2;
 
 Vec3 level(Vec3 vector) {
     return {vector.x, 0, vector.z};
@@ -150,6 +151,10 @@ bool NPC_AI::raycastObstacles(Vec3 dir, CastHit& hitInfo, bool useMiddleRay) {
         return true;
     }
     return false;
+}
+
+void NPC_AI::tryToUnstuck() {
+    unstuckUnlockTime = Time::now() + UNSTUCK_SECONDS;
 }
 
 // Goals

@@ -19,14 +19,6 @@
 #include "world/npc/scripting/ragdoll_controller.h"
 #include "world/npc/scripting/replacer.h"
 #include "world/npc/scripting/swap_npc_material.h"
-#include "world/quests/bulldog_food.h"
-#include "world/quests/key_collision.h"
-#include "world/quests/particle_controller.h"
-#include "world/quests/pet_quest.h"
-#include "world/quests/pot_interaction_controller.h"
-#include "world/quests/puppy_food.h"
-#include "world/riding/open_doors.h"
-#include "world/riding/switch_players_parent.h"
 
 namespace qm {
 
@@ -35,9 +27,6 @@ void registerNpcTypes(TypeRegistry& types) {
     types.add<ActivateNPC, ActivateNpcsAndRigidbodies, AnimationEventSignals, bulldogCatch, CameraEyes,
               ChangeNPCAnimation, ChangeStateAndMoveLadder, ChangeStateParams, DieOnCollision, EyeWink, HitTable,
               InvokeStateChange, RagdollController, Replacer, SwapNPCMaterial>();
-    types.add<BulldogFood, CallPotInteractionController, KeyCollision, ParticleController, PotInteractionController,
-              PuppyFood>();
-    types.add<OpenDoors, SwitchPlayersParent>();
 }
 
 }  // namespace qm

@@ -4,7 +4,6 @@ namespace qm {
 
 class TypeRegistry;
 
-/// People and animals, their scripts and quests, and what the dog rides.
 void registerNpcTypes(TypeRegistry& types);
 
 }  // namespace qm

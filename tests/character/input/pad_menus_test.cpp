@@ -99,6 +99,8 @@ TEST_F(PadMenusTest, TabsWrapAndPassOverADisabledOne) {
     EXPECT_EQ(press({PREVIOUS, NEXT, NEXT}), "CAB");
     componentOn<Button>("C").setEnabled(false);
     EXPECT_EQ(press({NEXT, NEXT}), "A");
+    objectNamed("B").setActive(false);
+    EXPECT_EQ(press({NEXT, NEXT, NEXT}), "A");
 }
 
 TEST_F(PadMenusTest, TheMainMenuChoosesByDirection) {

@@ -268,5 +268,20 @@ TEST(Animals, TheHerdIsCompleteWithItsFifthSheep) {
     EXPECT_TRUE(herd.completed());
 }
 
+TEST(Animals, ASheepThatLeavesTheFoldAndComesBackCountsOnce) {
+    Town town("- {prefab: sheep_herd, at: [12, 0, 0]}");
+    const Combo& herd = componentOn<Combo>("sheep_herd");
+    Object& sheep = herd.object().getInChildren<NPC_AI>()->object();
+    for (int entry = 0; entry < 5; ++entry) {
+        for (const float z : {0.0f, -4.0f}) {
+            sheep.setPosition({12, 0, z});
+            town.wait(0.3s);
+        }
+    }
+    EXPECT_EQ(sheep.get<NPC_AI>()->state, State::Follow);
+    EXPECT_EQ(town.timesHeard("Sheep_1"), 1);
+    EXPECT_FALSE(herd.completed());
+}
+
 }  // namespace
 }  // namespace qm

@@ -47,10 +47,9 @@ void WirelessControllerSimpleMenuBindings::ButtonRBDown() {
 
 void WirelessControllerSimpleMenuBindings::pressTab(int index) {
     if (tabs.empty()) return;
-    const Ref<HitArea> tab = tabs[index];
-    if (tab && !tab->object().activeInHierarchy()) return;
     currentTabIndex = index;
-    if (tab && IsButtonEnabled(*tab)) tab->confirm();
+    const Ref<HitArea> tab = tabs[index];
+    if (tab && tab->object().activeInHierarchy() && IsButtonEnabled(*tab)) tab->confirm();
 }
 
 }  // namespace qm

@@ -1,0 +1,95 @@
+#include <csignal>
+#include <fstream>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/core/assets.h"
+#include "platform/core/files.h"
+#include "support/temporary_folder.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// The real program, with assets of its own to spoil.
+class BrokenMachine : public testing::Test {
+protected:
+    struct Outcome {
+        std::string said;
+        int exitCode = -1;  ///< stays so after a crash
+    };
+
+    BrokenMachine() {
+        fs::create_directory(program.parent_path());
+        fs::copy_file(programFolder() / "quillmoss", program);
+        fs::copy(assetPath(""), assets, fs::copy_options::recursive);
+        setenv("SDL_VIDEODRIVER", "offscreen", true);
+        setenv("ALSOFT_DRIVERS", "null", true);
+    }
+
+    /// Runs the game until it ends, and closes it as a player would once it has said `lastWords`.
+    Outcome run(std::string_view lastWords = {}) const {
+        int output[2];
+        if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+        const fs::path data = folder.path() / "data";
+        const pid_t game = fork();
+        if (game < 0) throw std::runtime_error("cannot fork");
+        if (game == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            dup2(output[1], STDERR_FILENO);
+            alarm(120);  // ends a game that never says them
+            execl(program.c_str(), "quillmoss", "--offline", "--size", "320x240", "--data-dir", data.c_str(), nullptr);
+            _exit(127);
+        }
+        close(output[1]);
+
+        Outcome outcome;
+        for (char letter = 0; read(output[0], &letter, 1) == 1;) {
+            outcome.said += letter;
+            if (!lastWords.empty() && outcome.said.ends_with(lastWords)) kill(game, SIGTERM);
+        }
+        close(output[0]);
+        int status = 0;
+        waitpid(game, &status, 0);
+        if (WIFEXITED(status)) outcome.exitCode = WEXITSTATUS(status);
+        return outcome;
+    }
+
+    const TemporaryFolder folder;
+    const fs::path program = folder.path() / "bin/quillmoss";
+    const fs::path assets = folder.path() / "assets";
+};
+
+TEST_F(BrokenMachine, WithoutOpenGLES3TheGameSaysSoOnceAndFails) {
+    setenv("SDL_VIDEODRIVER", "dummy", true);
+    const Outcome outcome = run();
+    EXPECT_THAT(outcome.said, HasSubstr("needs OpenGL ES 3.0"));
+    EXPECT_EQ(std::ranges::count(outcome.said, '\n'), 1) << outcome.said;
+    EXPECT_EQ(outcome.exitCode, 1);
+}
+
+TEST_F(BrokenMachine, WithoutASoundDeviceTheGameStartsSilent) {
+    setenv("ALSOFT_DRIVERS", "none", true);
+    const Outcome outcome = run("SKIPPING BACKEND");
+    EXPECT_THAT(outcome.said, HasSubstr("the game runs silent"));
+    EXPECT_THAT(outcome.said, testing::Not(HasSubstr("error")));
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
+TEST_F(BrokenMachine, ADamagedFileIsNamedAndCrashesNothing) {
+    for (const std::string file : {"models/dog_00.glb", "sprites/button_green.png", "sounds/menu_theme.wav"}) {
+        std::ofstream(assets / file) << readAsset(assetPath(file)).substr(0, 30);
+        const Outcome outcome = run(file);
+        EXPECT_THAT(outcome.said, testing::ContainsRegex("error: [^\n]*" + file));
+        EXPECT_NE(outcome.exitCode, -1) << file;
+        fs::copy_file(assetPath(file), assets / file, fs::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace
+}  // namespace qm
