@@ -158,6 +158,7 @@ TEST_F(Account, TheRegistrationFormSaysWhatIsWrong) {
         EXPECT_FALSE(game.shows("Waiting")) << expected;
     }
     EXPECT_THAT(proxy.takeOperations(), ElementsAre("attachEmail"));
+    for (const Ref<TextInput>& field : Object::findAll<TextInput>()) EXPECT_NE(field->value(), PASSWORD);
 
     server.shiftClock(2 * 24 * 3600);
     EXPECT_THAT(submitRegistration(game, EMAIL, PASSWORD, PASSWORD), HasSubstr("expired"));

@@ -2,7 +2,7 @@
 #include <deque>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/cloud/wire/protocol.h"
 #include "platform/core/random.h"
@@ -30,6 +30,22 @@ TEST(AccountServerFaults, OversizedRequestsAreRefused) {
     while (stored < 100 && client.request("/v1/createEntity", entityOf(MAX_REQUEST_BYTES - 100)).status == 200)
         ++stored;
     EXPECT_EQ(stored, 32) << "one player cannot fill the disk";
+}
+
+TEST(AccountServerFaults, AMultipartBodyIsNotTakenApart) {
+    const TestBackend server;
+    std::string costlyHeader = R"(Content-Disposition: form-data; name=")";
+    for (int count = 0; count < 600; ++count) costlyHeader += R"("; filename=")";
+    std::string body = "--b\r\n";
+    for (int count = 0; count < 30; ++count) body += costlyHeader + "x\r\n";
+
+    TransferThread transfers;
+    auto reply = transfers.start({.url = server.url("/v1/mergeEmail"),
+                                  .body = body + "\r\nx\r\n--b--\r\n",
+                                  .headers = {"Content-Type: multipart/form-data; boundary=b"},
+                                  .timeoutSeconds = 10,
+                                  .caFile = server.network().caFile});
+    EXPECT_THAT(reply.get().body, testing::HasSubstr("must be a JSON object"));
 }
 
 /// Never a request that its operation can carry out.

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "character/camera/move_camera_3rd_person.h"
 #include "flow/scoring/combo.h"
 #include "platform/physics/body.h"
 #include "support/input_feed.h"
 #include "support/playthrough.h"
+#include "support/report_reader.h"
 
 namespace qm {
 namespace {
@@ -45,6 +46,11 @@ TEST(BackGarden, TheShedIsShutUntilTheBulldogHasHisSteakAndTheKeyIsFetched) {
 
     standAt(game, door, {0, 0, -0.8f});
     runUntil(game, "the inside of the shed", inShed);
+
+    using testing::HasSubstr;
+    EXPECT_THAT(ReportReader().take("web Specials|OpenShed"),
+                testing::UnorderedElementsAre(HasSubstr("0openLevel"), HasSubstr("1NearShed"), HasSubstr("2NearDog"),
+                                              HasSubstr("3DogFed"), HasSubstr("4KeyTaken"), HasSubstr("5ShedOpen")));
 }
 
 TEST(BackGarden, LaddersLeadOntoTheShedAndTheTreehouse) {

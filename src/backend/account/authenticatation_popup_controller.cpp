@@ -144,7 +144,11 @@ void AuthenticatationPopupController::registerOkPressed(Ref<TextInput> email, Re
     const std::string address = savedAddressOf(*email);
     if (isPasswordTooShort(password->value())) return showResult(passwordTooShort);
     if (password->value() != confirmation->value()) return OnPasswordsDifferent();
-    session->TryUpgradeAccount(address, password->value());
+
+    const std::string typed = password->value();
+    password->setValue("");
+    confirmation->setValue("");
+    session->TryUpgradeAccount(address, typed);
 }
 
 void AuthenticatationPopupController::signInConfirmationPopupYesPressed() {

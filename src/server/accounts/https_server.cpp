@@ -153,6 +153,9 @@ WebRequest translate(const httplib::Request& request) {
 void simplify(httplib::Request& request) {
     request.ranges.clear();
     for (const char* header : {"Content-Encoding", "Accept-Encoding"}) request.headers.erase(header);
+    // The library matches the headers of a multipart body against a pattern, which a crafted one keeps busy for
+    // minutes.
+    if (request.is_multipart_form_data()) request.headers.erase("Content-Type");
     if (!request.has_header("Content-Length")) request.set_header("Content-Length", "0");
 }
 

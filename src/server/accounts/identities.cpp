@@ -63,7 +63,10 @@ Json Identities::authenticateEmail(const Arguments& arguments, const std::string
     const std::string email = arguments.email();
     const std::string password = arguments.password();
     const Database::Row account = accountOf(email);
-    if (account.empty() && !createIfMissing) throw unknownIdentity();
+    if (account.empty() && !createIfMissing) {
+        guessesOfPeer.count(peer, files.now());
+        throw unknownIdentity();
+    }
 
     const std::string hash = account.empty() ? hashNewPassword(password, peer) : account[1];
     if (!account.empty()) checkPassword(email, hash, password, peer);
@@ -86,7 +89,10 @@ Json Identities::attachEmail(const Arguments& arguments, const std::string& peer
     database.transaction([&] { player = sessionOf(token, files.now()).player; });
 
     if (const Database::Row account = accountOf(email); !account.empty()) {
-        if (std::stoll(account[0]) != player) throw taken;
+        if (std::stoll(account[0]) != player) {
+            guessesOfPeer.count(peer, files.now());
+            throw taken;
+        }
         checkPassword(email, account[1], arguments.password(), peer);  // the first reply was lost
         return Json::object();
     }

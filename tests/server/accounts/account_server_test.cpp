@@ -108,6 +108,16 @@ TEST_F(Accounts, GuessingIsStoppedForAMinute) {
     EXPECT_EQ(other.refusal("mergeEmail", credentials("rex@example.com", "sausages")), 0);
 }
 
+TEST_F(Accounts, AddressesCannotBeTriedWithoutEnd) {
+    rex.signIn("rex@example.com", "sausages");
+    other.authenticate();
+    for (int pair = 0; pair < 30; ++pair) {
+        ASSERT_EQ(other.refusal("mergeEmail", credentials("bo@example.com", "sausages")), reason::UNKNOWN_IDENTITY);
+        ASSERT_EQ(other.refusal("attachEmail", credentials("rex@example.com", "sausages")), reason::EMAIL_TAKEN);
+    }
+    EXPECT_EQ(other.refusal("mergeEmail", credentials("cy@example.com", "sausages")), reason::TOO_MANY_ATTEMPTS);
+}
+
 TEST_F(Accounts, AnEntityIsOnlyItsOwnersAndARefusedWriteChangesNothing) {
     const Json made = rex.authenticate().data("createEntity", {{"entityType", "playerKeys"}, {"data", {{"gold", 5}}}});
     Json update = {

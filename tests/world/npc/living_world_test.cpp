@@ -9,6 +9,7 @@
 #include "platform/render/particles.h"
 #include "support/input_feed.h"
 #include "support/level_visit.h"
+#include "support/report_reader.h"
 #include "world/interactions/interaction_controller.h"
 #include "world/npc/npc_ai.h"
 
@@ -90,6 +91,9 @@ TEST(PuppyQuest, OnlyMeatPutsItToSleep) {
     town.waitForText("Puppy fed !");
     EXPECT_TRUE(plays("Puppy", "sleep"));
     EXPECT_FALSE(Object::find("pet_steak"));
+    EXPECT_EQ(ReportReader().take("web Specials"),
+              (Reports{"web Specials|PuppyFood|0openLevel|0", "web Specials|PuppyFood|1puppyMet|0",
+                       "web Specials|PuppyFood|2wrongFood|0", "web Specials|PuppyFood|3puppyFed|0"}));
     EXPECT_EQ(PointController::Instance()->Points() - before, PointController::Instance()->multiplied(1000));
 
     town.dog().setPose(objectNamed("Puppy").position() - FORWARD * 0.7f, NO_ROTATION);
