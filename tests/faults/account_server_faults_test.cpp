@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "platform/cloud/wire/protocol.h"
 #include "platform/core/random.h"
@@ -46,6 +47,20 @@ TEST(AccountServerFaults, AMultipartBodyIsNotTakenApart) {
                                   .timeoutSeconds = 10,
                                   .caFile = server.network().caFile});
     EXPECT_THAT(reply.get().body, testing::HasSubstr("must be a JSON object"));
+}
+
+TEST(AccountServerFaults, ALongRangeHeaderCannotOverflowTheStack) {
+    // What a thread gets on a host that sets no limit.
+    rlimit stack{};
+    getrlimit(RLIMIT_STACK, &stack);
+    stack.rlim_cur = 2 << 20;
+    ASSERT_EQ(setrlimit(RLIMIT_STACK, &stack), 0);
+
+    const TestBackend server;
+    server.putFile("news.txt", "woof");
+    AccountClient client(server);
+    EXPECT_NE(client.request("/files/news.txt", {}, {"rAnGe: bytes=0-" + std::string(8000, '0')}).status, status::OK);
+    EXPECT_EQ(client.request("/files/news.txt", {}, {"Range: bytes=0-"}).body, "woof");
 }
 
 /// Never a request that its operation can carry out.

@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 constexpr int MAX_CONNECTIONS = 800;
 constexpr int MAX_CONNECTIONS_OF_A_PEER = 200;
 constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
+constexpr std::size_t MAX_RANGE_LINE_BYTES = 128;
 constexpr Clock::duration TIME_TO_ASK = 15s;  // from the handshake, or the last reply, to the end of a request
 constexpr Clock::duration TIME_TO_TAKE_REPLY = 300s;
 
@@ -46,8 +47,12 @@ public:
     void beginRequest() {
         deadline = Clock::now() + TIME_TO_ASK;
         budget = MAX_HEAD_BYTES;
+        headLine.emplace();
     }
-    void allowBody(std::size_t bytes) { budget = bytes; }
+    void allowBody(std::size_t bytes) {
+        budget = bytes;
+        headLine.reset();
+    }
     /// Closing on unread bytes would reset the connection, and the peer might never see why it was refused.
     void sayGoodbye() {
         SSL_shutdown(tls);
@@ -65,6 +70,7 @@ public:
         count = unread.copy(bytes, std::min(count, budget));
         unread.remove_prefix(count);
         budget -= count;
+        if (headLine && !admitToHead({bytes, count})) count = budget = 0;
         broken |= count == 0;
         return count > 0 ? static_cast<ssize_t>(count) : -1;
     }
@@ -83,6 +89,16 @@ public:
     bool broken = false;
 
 private:
+    /// The library matches a "Range" header against a recursive pattern, with which a long one can overflow the stack.
+    bool admitToHead(std::string_view bytes) {
+        for (const unsigned char letter : bytes) {
+            headLine->push_back(static_cast<char>(std::tolower(letter)));
+            if (headLine->size() > MAX_RANGE_LINE_BYTES && headLine->starts_with("range:")) return false;
+            if (letter == '\n') headLine->clear();
+        }
+        return true;
+    }
+
     template <class Step>
     int persist(Step step) {
         while (true) {
@@ -106,6 +122,7 @@ private:
     int stopSignal;
     Clock::time_point deadline;
     std::size_t budget = 0;
+    std::optional<std::string> headLine;  // in lower case, while the head is being read
     std::array<char, 16 * 1024> buffer;
     std::string_view unread;
 };
