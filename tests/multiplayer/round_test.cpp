@@ -236,6 +236,40 @@ void expectReports(const Reports& engineEvents, bool isFirst) {
     EXPECT_THAT(engineEvents, testing::ElementsAreArray(expected));
 }
 
+void expectWebHits(Reports hits, bool isFirst) {
+    std::vector<testing::Matcher<std::string>> expected;
+    const auto expect = [&](const std::string& start) { expected.push_back(testing::StartsWith("web " + start)); };
+
+    expect("MultiplayerFirstContact|FistTimeInMultiplayer|QuickPlayClicked|1");
+    using Steps = std::vector<const char*>;
+    for (const char* step :
+         isFirst ? Steps{"TryJoin", "JoinFailure", "TryCreate", "CreateSuccess"} : Steps{"TryJoin", "JoinSuccess"}) {
+        expect(fmt::format("MultiplayerBehaviourFlow|QuickPlay{}|First|", step));
+        if (step == std::string("JoinSuccess")) expect("MultiplayerBehaviourFlow|QuickPlayJoinSuccess|FirstPlayers|2");
+        expect(fmt::format("MultiplayerBehaviourFlow_eu|QuickPlay{}|First|", step));
+    }
+    expect("behaviour|sceneLaunched|Loading_launchedFirst|1");
+    expect("behaviour|sceneLaunched|Home_launchedFirst|1");
+    for (const char* group : {"", "eu_"}) {
+        for (const char* label : {"Total", "House_0_0", "QuickPlay"}) {
+            expect(fmt::format("MultiplayerPlayerWaiting|{}SomeoneJoined|{}|", group, label));
+        }
+    }
+    expect("gameflow|House_0_0|_launchedFirst|1");
+    for (const char* label : {"WithOthers|2", "WithOthersPing", "eu_WithOthers|2", "eu_WithOthersPing"}) {
+        if (isFirst) expect(fmt::format("Multiplayer|PlayerLeftGame|{}", label));
+    }
+
+    // It is only sent for a ping of a millisecond or more.
+    std::erase_if(hits, testing::Matches(HasSubstr("TotalPing")));
+    EXPECT_THAT(hits, testing::ElementsAreArray(expected));
+}
+
+Reports startingWith(std::string_view sink, Reports reports) {
+    std::erase_if(reports, [&](const std::string& line) { return !line.starts_with(sink); });
+    return reports;
+}
+
 void expectCounters(bool hasWon) {
     using Keys = PrefsKeysMultiplayer;
     const int wins = hasWon ? 1 : 0;
@@ -263,7 +297,9 @@ TEST_F(OnlineRound, ATieGoesToWhoJoinedFirstAndTheVisitIsReported) {
         if (isAda) game.press(Key::Escape).click("LeaveRoom").waitForScene("CatCustomization");
         if (!isAda) waitForState(game, Freerun);
 
-        expectReports(reports.take("engine "), isAda);
+        const Reports sent = reports.take();
+        expectReports(startingWith("engine ", sent), isAda);
+        expectWebHits(startingWith("web ", sent), isAda);
         expectCounters(isAda);
         guest.meet(game);
     });
