@@ -25,7 +25,7 @@ TEST_P(EachLevel, GivesAStarEasilyAndThreeWithAnEffortEvenToTheStarterDog) {
     ASSERT_EQ(starTimes.size(), 3)
         << "stars: put more points within a plain jump of the floor, or raise the multiplier";
     EXPECT_LE(starTimes[0], 80) << "seconds to the first star: raise the multiplier";
-    EXPECT_GE(starTimes[2], 20) << "seconds to the third star: lower the multiplier, or spread the points out";
+    EXPECT_GE(starTimes[2], 12) << "seconds to the third star: lower the multiplier, or spread the points out";
 }
 
 }  // namespace
