@@ -12,6 +12,7 @@ namespace {
 /// The types that no shipped scene needs.
 const std::set<std::string> SPARE{
     // For developers.
+    "CacheClearer",
     "cPA",
     "DragController",
     "ListSerialized",
@@ -41,6 +42,11 @@ const std::set<std::string> SPARE{
     "UITogglePrefs",
     "WirelessControllerMainMenuBindings",
     "WirelessControllerSimpleMenuBindings",
+    // No screen takes a picture from a content pack, and the other three do nothing.
+    "UitextureReplacer",
+    "BundleDownloadInitializer",
+    "LoadStaticTextures",
+    "MaterialChangersForScene",
     // Our models and materials are the same on every device.
     "PlatformMaterialLoader",
     "QualityMeshReplacer",
