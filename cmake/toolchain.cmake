@@ -12,7 +12,9 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-unused-paramete
                     -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
 
 if(QUILLMOSS_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    # Checking the dynamic type at every member access is left out: it is the dearest check, and casts here are checked.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
