@@ -1,11 +1,9 @@
-#include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "faults/other_game.h"
 #include "platform/core/random.h"
 #include "platform/engine.h"
 #include "platform/prefs/prefs.h"
@@ -13,43 +11,6 @@
 
 namespace qm {
 namespace {
-
-/// Another process, which runs `work` until it is killed.
-class OtherGame {
-public:
-    template <class Work>
-    explicit OtherGame(Work work) {
-        void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        signalled = new (shared) std::atomic<int>(0);
-        process = fork();
-        if (process < 0) throw std::runtime_error("cannot fork");
-        if (process > 0) return;
-        try {
-            work(*signalled);
-        } catch (...) {
-        }
-        *signalled = -1;
-        _exit(1);
-    }
-    ~OtherGame() {
-        kill();
-        munmap(signalled, sizeof(int));
-    }
-
-    void awaitProgress() const {
-        while (progress() == 0) std::this_thread::yield();
-    }
-    int progress() const { return *signalled; }
-    void kill() {
-        if (process == 0) return;
-        ::kill(process, SIGKILL);
-        waitpid(std::exchange(process, 0), nullptr, 0);
-    }
-
-private:
-    std::atomic<int>* signalled;
-    pid_t process;
-};
 
 TEST(PrefsProcess, AKillAtAnyMomentLeavesWholePairs) {
     const TemporaryFolder temporary;
