@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "flow/scoring/point_controller.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/device.h"
 #include "promotion/rater_controller.h"
@@ -28,6 +29,18 @@ TEST(Rating, ALevelAsksAtItsThresholdsAndTwiceAtMost) {
     EXPECT_TRUE(asksAt(74));
     RaterController::saveRaterDisplayed(false);
     EXPECT_FALSE(asksAt(1000));
+}
+
+TEST(Rating, ARecordBringsTheQuestionWhichCountsWhenPlayGoesOn) {
+    Playthrough game = Playthrough::inChallenge("House_0_0");
+    PrefsKeysMain::setLevelsLoaded(13);
+    PointController::Instance()->setPoints(6000);
+    game.waitForWidget("RecordPopup", 125s).wait(8s).click("RecordPopup/Resume").waitForWidget("RatePicture", 2s);
+    EXPECT_EQ(PrefsKeysMain::getRaterAskedCount(), 0);
+
+    game.click("InfoPopup/Yes").waitForWidget("BackGardenPicture", 2s).click("InfoPopup/No").wait(1s);
+    EXPECT_THAT(device().openedLinks(), testing::ElementsAre(testing::EndsWith("id=example.quillmoss.game")));
+    EXPECT_EQ(PrefsKeysMain::getRaterAskedCount(), 1);
 }
 
 TEST(Rating, TheMenuAsksByRoundsOnlineAsTheServerSetsThem) {

@@ -71,8 +71,11 @@ TEST(Replays, TheRecordPopupOffersTheChallengeToWatchAndToShare) {
 TEST(Replays, ThePausePopupPlaysARunningRecordingAndLeavingTheLevelLeavesNothing) {
     Playthrough game = Playthrough::inLevel("House_0_0", recorded(false));
     const EveryplayController& replays = *EveryplayController::Instance();
+    replayRecorder().needsPowerOfTwoThumbnails = true;
     game.wait(3s).click("Pause").wait(1s);
-    EXPECT_TRUE(componentOn<TextureView>("Thumbnail").texture());
+    const TexturePtr thumbnail = componentOn<TextureView>("Thumbnail").texture();
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->height(), 256);
     EXPECT_TRUE(game.click("PlayReplay").frames(5).shows("CloseReplay"));
     EXPECT_TRUE(replays.getRecordingFinished());
 

@@ -3,6 +3,7 @@
 #include "platform/core/files.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/device.h"
+#include "platform/services/sharing/social_client.h"
 #include "promotion/social/social_controller_pro.h"
 #include "promotion/social/social_reward_controller.h"
 #include "state/global_urls.h"
@@ -72,6 +73,22 @@ TEST_F(SocialPosts, OneThatCannotBeWrittenFailsAndPaysNothing) {
     answer("Confirm");
     EXPECT_TRUE(answer("Confirm").shows("SocialPopup/Message"));
     EXPECT_EQ(PrefsKeysMain::getGems(), gems);
+}
+
+TEST_F(SocialPosts, TheClientTellsOfItsDialogsAndKnowsThePlayerOnceSignedIn) {
+    std::vector<std::string> heard;
+    SocialControllerPro* const listener = SocialControllerPro::Instance().get();
+    socialClient().focusChanged.subscribe(listener, [&](bool back) { heard.push_back(back ? "back" : "away"); });
+    socialClient().userDataLoaded.subscribe(listener, [&](const std::string& id) { heard.push_back(id); });
+    socialClient().userDataFailed.subscribe(listener, [&] { heard.push_back("nobody"); });
+
+    socialClient().loadUserData();
+    game.click("Post");
+    answer("Confirm");
+    answer("Cancel");
+    socialClient().loadUserData();
+    game.frames();
+    EXPECT_THAT(heard, ElementsAre("nobody", "away", "back", "away", "back", "local"));
 }
 
 TEST_F(SocialPosts, ThePageOpensInTheBrowserOnceUnlessAnAppTookOver) {

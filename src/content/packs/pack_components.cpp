@@ -21,4 +21,10 @@ void CacheClearer::onStart() {
     packCache().clear();
 }
 
+void MaterialChangersForScene::describe(Type<MaterialChangersForScene>& type) {
+    type.field("usePrimaryMaterials", &MaterialChangersForScene::usePrimaryMaterials)
+        .field("useSecondaryMaterials", &MaterialChangersForScene::useSecondaryMaterials)
+        .field("useThirdMaterials", &MaterialChangersForScene::useThirdMaterials);
+}
+
 }  // namespace qm

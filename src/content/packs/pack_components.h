@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "content/packs/material_changers_list.h"
 #include "platform/scene/component.h"
 
 namespace qm {
@@ -32,7 +34,14 @@ class LoadStaticTextures : public Component {};
 
 class MaterialChangersForScene : public Component {
 public:
+    static void describe(Type<MaterialChangersForScene>& type);
+
     void changeMaterials() {}
+
+    bool usePrimaryMaterials = false;
+    bool useSecondaryMaterials = false;
+    bool useThirdMaterials = false;
+    std::vector<MaterialChange> materialChangers;
 };
 
 }  // namespace qm

@@ -35,17 +35,26 @@ std::optional<Picture> adopt(SDL_Surface* loaded) {
     return picture;
 }
 
-/// The longer side that a file claims to have, which must be known before memory is taken for it.
+/// The longer side that a file claims to have, which must be known before memory is taken for it. It is endless for a
+/// file in which the decoder might find another size than we do, and for a JPEG without its end, which would decode.
 std::uint32_t claimedSide(std::span<const std::uint8_t> bytes, bool isPng) {
     const auto number = [&](std::size_t at, std::size_t length) {
         std::uint32_t value = 0;
         for (; length > 0; ++at, --length) value = value << 8 | (at < bytes.size() ? bytes[at] : 0);
         return value;
     };
-    if (isPng) return std::max(number(16, 4), number(20, 4));
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (isPng) return text.find("IHDR") == 12 ? std::max(number(16, 4), number(20, 4)) : UINT32_MAX;
+
     for (std::size_t segment = 2; number(segment, 1) == 0xFF; segment += 2 + number(segment + 2, 2)) {
         const std::uint32_t kind = number(segment + 1, 1);
-        if (kind >= 0xC0 && kind <= 0xC2) return std::max(number(segment + 5, 2), number(segment + 7, 2));
+        const bool isFrame = kind >= 0xC0 && kind <= 0xC2;
+        if (isFrame && text.find("\xFF\xD9", segment) != text.npos) {
+            return std::max(number(segment + 5, 2), number(segment + 7, 2));
+        }
+        const bool isTable = kind == 0xC4 || kind == 0xDB || kind == 0xDD;
+        const bool isNote = (kind >= 0xE0 && kind <= 0xEF) || kind == 0xFE;
+        if (!isTable && !isNote) break;
     }
     return UINT32_MAX;
 }

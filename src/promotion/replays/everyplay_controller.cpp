@@ -1,5 +1,7 @@
 #include "promotion/replays/everyplay_controller.h"
 
+#include <bit>
+
 #include "analytics/analytics_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -15,21 +17,19 @@ namespace qm {
 namespace {
 
 constexpr float THUMBNAIL_WINDOW = 300;
-constexpr int THUMBNAIL_WIDTH = 256;
+constexpr unsigned THUMBNAIL_WIDTH = 256;
 
 void trace(std::string_view step) {
     if (EveryplayController::isTestMode) logInfo("Replays: {}", step);
-}
-
-void traceState(std::string_view state) {
-    if (EveryplayController::isTestMode || EveryplayController::shouldDisplayState) logInfo("Replays: {}", state);
 }
 
 TexturePtr blankThumbnail() {
     const Window& window = graphics().window();
     const int shorter = std::min(window.width(), window.height());
     const int longer = std::max({window.width(), window.height(), 1});
-    return Texture::create(Picture(THUMBNAIL_WIDTH, std::max(THUMBNAIL_WIDTH * shorter / longer, 1)));
+    glm::uvec2 size(THUMBNAIL_WIDTH, std::max(THUMBNAIL_WIDTH * shorter / longer, 1u));
+    if (replayRecorder().needsPowerOfTwoThumbnails) size = {std::bit_ceil(size.x), std::bit_ceil(size.y)};
+    return Texture::create(Picture(static_cast<int>(size.x), static_cast<int>(size.y)));
 }
 
 }  // namespace
@@ -54,7 +54,12 @@ void EveryplayController::StartState() {
 
 void EveryplayController::checkUserEnabled() {
     recordigEnabledByUser = PrefsKeysMain::getReplaysOn();
-    if (!recordigEnabledByUser) previousThumbnail = nullptr;
+    if (!recordigEnabledByUser) forgetThumbnail();
+}
+
+void EveryplayController::forgetThumbnail() {
+    previousThumbnail = nullptr;
+    thumbnailReady = false;
 }
 
 void EveryplayController::setUserEnabled(bool enabled) {
@@ -76,7 +81,7 @@ bool EveryplayController::tryToStartRecording() {
     if (!checkEnabled()) return false;
     if (isRecording) return true;
     shouldTakeThumbnais = showThumbnailInstantlyAfterLoad = isRemoved = false;
-    previousThumbnail = nullptr;
+    forgetThumbnail();
     replayRecorder().start();
     return true;
 }
@@ -102,7 +107,7 @@ void EveryplayController::startAgain() {
 void EveryplayController::stopRecording() {
     trace("stop");
     if (!isRecording) return;
-    stopRoutine(thumbnailRoutine);
+    stopThumbnails();
     replayRecorder().stop();
 }
 
@@ -116,8 +121,10 @@ void EveryplayController::restartRecording() {
 void EveryplayController::pauseRecording() {
     trace("pause");
     if (!isRecording) return;
-    stopRoutine(thumbnailRoutine);
+    stopThumbnails();
     replayRecorder().pause();
+    isPaused = true;
+    traceState();
 }
 
 void EveryplayController::resumeRecording() {
@@ -125,14 +132,16 @@ void EveryplayController::resumeRecording() {
     if (!isRecording) return startAgain();
     if (shouldTakeThumbnais) startThumbnails();
     replayRecorder().resume();
+    isPaused = false;
+    traceState();
 }
 
 void EveryplayController::removeRecording() {
     trace("remove");
     shouldPlayAfterStop = restartRecordingAfterStop = shouldTakeThumbnais = isRecordingFinished = false;
     isRemoved = true;
-    previousThumbnail = nullptr;
-    stopRoutine(thumbnailRoutine);
+    forgetThumbnail();
+    stopThumbnails();
     replayRecorder().discard();
 }
 
@@ -149,26 +158,40 @@ void EveryplayController::setMetadata(const std::string& key, const std::string&
 }
 
 void EveryplayController::OnReadyForRecording(bool ready) {
-    traceState(ready ? "ready" : "not supported");
     recordingEnabledEventReceived = true;
+    recordingEnabledByDevice = ready && replayRecorder().isRecordingSupported();
+    traceState();
 }
 
 void EveryplayController::OnRecordingStarted() {
-    traceState("recording");
-    shouldPlayAfterStop = isRecordingFinished = false;
+    shouldPlayAfterStop = isRecordingFinished = isPaused = false;
     isRecording = true;
+    traceState();
 }
 
 void EveryplayController::OnRecordingStopped() {
-    traceState(isRemoved ? "idle" : "finished");
     isRecording = false;
     isRecordingFinished = !isRemoved;
+    traceState();
     if (shouldPlayAfterStop) return replayRecorder().playLastRecording();
     if (std::exchange(restartRecordingAfterStop, false)) startAgain();
 }
 
+void EveryplayController::traceState() const {
+    if (!isTestMode && !shouldDisplayState) return;
+    logInfo("Replays: device {}, user {}, recording {}, paused {}, finished {}, taking thumbnails {}, has one {}",
+            recordingEnabledByDevice, recordigEnabledByUser, isRecording, isPaused, isRecordingFinished,
+            isThumbnailCoroutineActive, thumbnailReady);
+}
+
+void EveryplayController::stopThumbnails() {
+    stopRoutine(thumbnailRoutine);
+    isThumbnailCoroutineActive = false;
+}
+
 void EveryplayController::startThumbnails() {
     stopRoutine(thumbnailRoutine);
+    isThumbnailCoroutineActive = true;
     thumbnailRoutine = startRoutine(takeThumbnailRandom());
 }
 
@@ -179,6 +202,7 @@ Routine EveryplayController::takeThumbnailRandom() {
         co_await seconds(random.range(thumbnailMin, thumbnailMax));
         takeThumbnail();
     }
+    isThumbnailCoroutineActive = false;
 }
 
 void EveryplayController::takeThumbnail() {
@@ -192,6 +216,7 @@ void EveryplayController::OnThumbnailReady(TexturePtr thumbnail, bool) {
 void EveryplayController::ThumbnailSuccess(TexturePtr thumbnail) {
     trace("thumbnail");
     previousThumbnail = std::move(thumbnail);
+    thumbnailReady = true;
     if (std::exchange(showThumbnailInstantlyAfterLoad, true)) putIntoFrame();
 }
 

@@ -57,7 +57,10 @@ public:
 
 private:
     void startAgain();
+    void traceState() const;
     void startThumbnails();
+    void stopThumbnails();
+    void forgetThumbnail();
     Routine takeThumbnailRandom();
     void takeThumbnail();
     void ThumbnailSuccess(TexturePtr thumbnail);
@@ -73,17 +76,21 @@ private:
     Ref<EveryplayReplayer> replayer;
     bool listenersAdded = false;
     bool recordingEnabledEventReceived = false;
+    bool recordingEnabledByDevice = false;
     bool recordigEnabledByUser = false;
 
     bool isRecording = false;
     bool isRecordingFinished = false;
+    bool isPaused = false;
     bool isRemoved = false;  // the stop that is under way leaves nothing to play
     bool shouldPlayAfterStop = false;
     bool restartRecordingAfterStop = false;
 
     TexturePtr previousThumbnail;
+    bool thumbnailReady = false;
     bool showThumbnailInstantlyAfterLoad = true;
     bool shouldTakeThumbnais = false;
+    bool isThumbnailCoroutineActive = false;
     RoutineId thumbnailRoutine{};
     double maxThumbnailTime = 120;
     float thumbnailMin = 15;

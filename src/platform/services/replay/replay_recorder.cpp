@@ -59,7 +59,11 @@ void ReplayRecorder::resume() {
 
 void ReplayRecorder::takeThumbnail(TexturePtr target) {
     runtime().post([this, target] {
-        target->replace(graphics().captureScene({target->width(), target->height()}));
+        const glm::ivec2 size(target->width(), target->height());
+        // A target that was rounded up has lost the screen's shape, which the frame that shows it gives back.
+        target->replace(needsPowerOfTwoThumbnails
+                            ? graphics().captureScene(glm::ivec2(graphics().window().size())).resized(size.x, size.y)
+                            : graphics().captureScene(size));
         thumbnailReady(target, target->height() > target->width());
     });
 }

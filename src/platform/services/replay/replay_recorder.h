@@ -46,6 +46,9 @@ public:
     /// The running or last recording; null without one.
     std::shared_ptr<const Tape> tape() const { return reel; }
 
+    /// For a device that has no textures of other sizes. None with OpenGL ES 3 is like that.
+    bool needsPowerOfTwoThumbnails = false;
+
     Event<bool> readyForRecording;
     Event<> recordingStarted;
     Event<> recordingStopped;

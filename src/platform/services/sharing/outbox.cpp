@@ -3,6 +3,7 @@
 #include "platform/core/enum_names.h"
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/scene/runtime.h"
 #include "platform/services/sharing/service_dialog.h"
 
 namespace qm {
@@ -21,12 +22,14 @@ std::string lines(std::initializer_list<std::string_view> parts) {
 void Outbox::offer(Channel channel, Post post, std::function<void(Outcome)> onOutcome) {
     const ServiceDialog::Question question{fmt::format("outbox title {}", enumName(channel)), "outbox send",
                                            lines({post.title, post.text, post.link}), post.picture};
-    ServiceDialog::ask(question, [=, this](bool confirmed) {
+    const auto onAnswer = [=, this](bool confirmed) {
         Outcome outcome = Outcome::Cancelled;
         if (confirmed) outcome = store(channel, post) ? Outcome::Sent : Outcome::Failed;
         if (outcome == Outcome::Failed) logWarning("Cannot write a post into {}", folder.string());
         if (onOutcome) onOutcome(outcome);
-    });
+    };
+    // Not before the next frame, or a screenshot taken in this one would show the dialog.
+    runtime().post([=] { ServiceDialog::ask(question, onAnswer); });
 }
 
 bool Outbox::store(Channel channel, const Post& post) const {

@@ -18,8 +18,15 @@ void SocialClient::initialize() {
 void SocialClient::logIn() {
     if (std::exchange(loggingIn, true)) return;
     if (!device().online) return runtime().post([this] { finishLogIn(false); });
-    ServiceDialog::ask({"outbox title social", "yes", localize("outbox sign in"), nullptr},
-                       [this](bool confirmed) { finishLogIn(confirmed); });
+    takeFocus();
+    ServiceDialog::ask({"outbox title social", "yes", localize("outbox sign in"), nullptr}, [this](bool confirmed) {
+        focusChanged(true);
+        finishLogIn(confirmed);
+    });
+}
+
+void SocialClient::takeFocus() {
+    runtime().post([this] { focusChanged(false); });
 }
 
 void SocialClient::finishLogIn(bool succeeded) {
@@ -30,10 +37,16 @@ void SocialClient::finishLogIn(bool succeeded) {
 
 void SocialClient::post(Post post) {
     if (!loggedIn || !device().online) return runtime().post([this] { postFailed(); });
+    takeFocus();
     outbox().offer(Outbox::Channel::social, std::move(post), [this](Outbox::Outcome outcome) {
+        focusChanged(true);
         if (outcome == Outbox::Outcome::Failed) return postFailed();
         postSucceeded(outcome == Outbox::Outcome::Sent ? R"({"posted": true})" : R"({"cancelled": true})");
     });
+}
+
+void SocialClient::loadUserData() {
+    runtime().post([this] { loggedIn ? userDataLoaded(userId()) : userDataFailed(); });
 }
 
 void SocialClient::loadFriends(int) {

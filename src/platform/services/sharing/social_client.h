@@ -24,6 +24,7 @@ public:
 
     /// To the player's own feed.
     void post(Post post);
+    void loadUserData();
     void loadFriends(int limit);
 
     Event<> initialized;
@@ -32,11 +33,17 @@ public:
     /// Also for a post that the player called off: its result then contains "cancelled".
     Event<const std::string&> postSucceeded;
     Event<> postFailed;
+    /// With the player's user id.
+    Event<const std::string&> userDataLoaded;
+    Event<> userDataFailed;
     Event<const std::vector<std::string>&> friendsLoaded;
     Event<> friendsFailed;
+    /// Besides a request's own event: false as a dialog of the client covers the game, and true when it has gone.
+    Event<bool> focusChanged;
 
 private:
     void finishLogIn(bool succeeded);
+    void takeFocus();
 
     bool ready = false;
     bool loggingIn = false;
