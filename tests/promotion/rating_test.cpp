@@ -35,9 +35,10 @@ TEST(Rating, ARecordBringsTheQuestionWhichCountsWhenPlayGoesOn) {
     Playthrough game = Playthrough::inChallenge("House_0_0");
     PrefsKeysMain::setLevelsLoaded(13);
     PointController::Instance()->setPoints(6000);
-    game.waitForWidget("RecordPopup", 125s).wait(8s).click("RecordPopup/Resume").waitForWidget("RatePicture", 2s);
+    game.waitForWidget("RecordPopup", 125s).wait(8s);
     EXPECT_EQ(PrefsKeysMain::getRaterAskedCount(), 0);
 
+    game.click("RecordPopup/Resume").waitForWidget("RatePicture", 2s);
     game.click("InfoPopup/Yes").waitForWidget("BackGardenPicture", 2s).click("InfoPopup/No").wait(1s);
     EXPECT_THAT(device().openedLinks(), testing::ElementsAre(testing::EndsWith("id=example.quillmoss.game")));
     EXPECT_EQ(PrefsKeysMain::getRaterAskedCount(), 1);
