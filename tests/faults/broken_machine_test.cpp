@@ -1,5 +1,6 @@
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -32,8 +33,12 @@ protected:
         setenv("ALSOFT_DRIVERS", "null", true);
     }
 
-    /// Runs the game until it ends, and closes it as a player would once it has said `lastWords`.
-    Outcome run(std::string_view lastWords = {}) const {
+    void cutShort(const std::string& file, std::size_t bytes) const {
+        std::ofstream(assets / file) << readAsset(assetPath(file)).substr(0, bytes);
+    }
+
+    /// Runs the game until it ends, and closes it as a player would, `linger` after it has first said `lastWords`.
+    Outcome run(std::string_view lastWords = {}, std::chrono::seconds linger = {}) const {
         int output[2];
         if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
         const fs::path data = folder.path() / "data";
@@ -51,7 +56,10 @@ protected:
         Outcome outcome;
         for (char letter = 0; read(output[0], &letter, 1) == 1;) {
             outcome.said += letter;
-            if (!lastWords.empty() && outcome.said.ends_with(lastWords)) kill(game, SIGTERM);
+            if (lastWords.empty() || !outcome.said.ends_with(lastWords)) continue;
+            lastWords = {};
+            std::this_thread::sleep_for(linger);
+            kill(game, SIGTERM);
         }
         close(output[0]);
         int status = 0;
@@ -81,9 +89,20 @@ TEST_F(BrokenMachine, WithoutASoundDeviceTheGameStartsSilent) {
     EXPECT_EQ(outcome.exitCode, 0);
 }
 
+TEST_F(BrokenMachine, ADamagedSpriteOrFontIsNamedOnce) {
+    const std::string files[] = {"sprites/button_green.png", "sprites/button_green.yaml", "fonts/rounded.ttf"};
+    for (const std::string& file : files) cutShort(file, 5);
+    const Outcome outcome = run(files[0], std::chrono::seconds(1));
+    for (const std::string& file : files) {
+        EXPECT_THAT(outcome.said, HasSubstr(file));
+        EXPECT_EQ(outcome.said.find(file), outcome.said.rfind(file)) << outcome.said;
+    }
+    EXPECT_EQ(outcome.exitCode, 0);
+}
+
 TEST_F(BrokenMachine, ADamagedFileIsNamedAndCrashesNothing) {
     for (const std::string file : {"models/dog_00.glb", "sprites/button_green.png", "sounds/menu_theme.wav"}) {
-        std::ofstream(assets / file) << readAsset(assetPath(file)).substr(0, 30);
+        cutShort(file, 30);
         const Outcome outcome = run(file);
         EXPECT_THAT(outcome.said, testing::ContainsRegex("error: [^\n]*" + file));
         EXPECT_NE(outcome.exitCode, -1) << file;

@@ -5,9 +5,22 @@
 #include <fmt/format.h>
 
 #include "platform/core/assets.h"
+#include "platform/core/log.h"
 #include "platform/core/node.h"
 
 namespace qm {
+namespace {
+
+Picture pictureOrBlank(const std::filesystem::path& file) {
+    try {
+        return Picture::load(file);
+    } catch (const std::exception& damage) {
+        logError("{}", damage.what());
+        return Picture(1, 1);
+    }
+}
+
+}  // namespace
 
 const SpriteArt* SpriteArt::find(std::string_view name) {
     static std::map<std::string, SpriteArt, std::less<>> known;
@@ -16,17 +29,23 @@ const SpriteArt* SpriteArt::find(std::string_view name) {
     if (name.empty()) return nullptr;
     const auto file = assetPath(fmt::format("sprites/{}.yaml", name));
     if (!std::filesystem::exists(file)) return nullptr;
-    const Node measures = Node::load(file);
-    const Vec4 slice = measures.at("slice").toVec4();
     SpriteArt art;
     art.stem = name;
-    art.units = measures.at("size").toVec2();
-    art.rim = {slice[0], slice[1], slice[2], slice[3]};
+    try {
+        const Node measures = Node::load(file);
+        const Vec4 slice = measures.at("slice").toVec4();
+        art.units = measures.at("size").toVec2();
+        art.rim = {slice[0], slice[1], slice[2], slice[3]};
+    } catch (const std::exception& damage) {
+        // Kept all the same, as a plain picture: it is asked for in every frame.
+        logError("{}", damage.what());
+        art.units = Vec2(1);
+    }
     return &known.emplace(name, std::move(art)).first->second;
 }
 
 const TexturePtr& SpriteArt::texture() const {
-    if (!pixels) pixels = Texture::create(Picture::load(assetPath("sprites/" + stem + ".png")), {.mipmaps = true});
+    if (!pixels) pixels = Texture::create(pictureOrBlank(assetPath("sprites/" + stem + ".png")), {.mipmaps = true});
     return pixels;
 }
 

@@ -15,6 +15,7 @@
 #include <freetype/ftstroke.h>
 
 #include "platform/core/assets.h"
+#include "platform/core/log.h"
 
 namespace qm {
 namespace {
@@ -54,13 +55,14 @@ GlyphMask maskAround(const FT_Outline& outline, int margin) {
 }  // namespace
 
 /// One font file and the masks drawn from it so far. Nothing is hinted, so text measures the same at every size.
+/// A file that cannot be read has no characters, so the other font stands in for it.
 class FontFile {
 public:
     explicit FontFile(std::string_view name) {
         const auto file = assetPath(name);
         if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, file.c_str(), 0, &face) != 0) {
-            FT_Done_FreeType(library);
-            throw std::runtime_error(fmt::format("{}: cannot read this font", file.string()));
+            logError("{}: cannot read this font", file.string());
+            face = nullptr;
         }
     }
     ~FontFile() { FT_Done_FreeType(library); }
@@ -68,15 +70,17 @@ public:
     FontFile& operator=(const FontFile&) = delete;
 
     /// 0, the "missing" box, when the file lacks the character.
-    FT_UInt glyph(char32_t character) const { return FT_Get_Char_Index(face, character); }
+    FT_UInt glyph(char32_t character) const { return face ? FT_Get_Char_Index(face, character) : 0; }
 
     float advance(char32_t character) const {
+        if (!face) return 0;
         FT_Fixed units = 0;
         FT_Get_Advance(face, glyph(character), FT_LOAD_NO_SCALE, &units);
         return float(units) / face->units_per_EM;
     }
 
     float kerning(char32_t left, char32_t right) const {
+        if (!face) return 0;
         FT_Vector units{};
         FT_Get_Kerning(face, glyph(left), glyph(right), FT_KERNING_UNSCALED, &units);
         return float(units.x) / face->units_per_EM;
@@ -94,7 +98,7 @@ private:
 
     GlyphMask draw(const Key& key) {
         const auto [index, size, spread] = key;
-        if (FT_Set_Char_Size(face, 0, size, 72, 72) != 0 ||
+        if (!face || FT_Set_Char_Size(face, 0, size, 72, 72) != 0 ||
             FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
             face->glyph->outline.n_points == 0) {
             return {};
