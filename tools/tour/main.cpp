@@ -4,6 +4,8 @@
 
 #include "content/quality/quality_initializer.h"
 #include "platform/core/log.h"
+#include "platform/services/device.h"
+#include "platform/widgets/localization.h"
 #include "state/prefs_keys_main.h"
 #include "tour/tour.h"
 
@@ -13,6 +15,7 @@ namespace {
 std::filesystem::path outFolder;
 std::pair<int, int> size{1280, 720};
 int quality = 2;
+std::string language = "English";
 std::vector<std::array<float, 6>> cameras;
 
 /// True when the leg ran to its end and the game logged no error.
@@ -43,7 +46,13 @@ Launch launch() {
     return {.pictures = true, .width = size.first, .height = size.second, .prepare = [] {
                 PrefsKeysMain::setQuality(quality);
                 QualityInitializer::applyQuality(quality);
+                applyLanguage();
             }};
+}
+
+void applyLanguage() {
+    device().language = language;
+    if (!localization().setLanguage(language)) throw std::runtime_error("there is no language " + language);
 }
 
 const std::vector<std::array<float, 6>>& freeCameras() {
@@ -77,6 +86,7 @@ int main(int argc, char** argv) {
     options.add_option("--only", only, "Just these legs of the tour")->delimiter(',')->check(CLI::IsMember(names));
     options.add_option("--size", size, "The pictures' size, as WxH")->delimiter('x');
     options.add_option("--quality", quality, "The quality level")->check(CLI::Range(0, 2));
+    options.add_option("--language", language, "The language, as named in text/languages.yaml");
     options.add_option("--camera", cameras, "In levels, only these views: from x,y,z at x,y,z")->delimiter(',');
     CLI11_PARSE(options, argc, argv);
 

@@ -15,6 +15,8 @@ struct Leg {
 
 /// A launch that can take pictures, at the size that the command line asks for.
 Launch launch();
+/// Switches a running game to the language that the command line asks for. `launch` does so at the main menu.
+void applyLanguage();
 /// Saves the screen as NAME.png in the output folder.
 void picture(const Driver& game, std::string_view name);
 

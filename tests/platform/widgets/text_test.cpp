@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/node.h"
 #include "platform/widgets/localization.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 TextLayout set(std::string_view text, const TextFormat& format = {}) {
@@ -46,16 +48,33 @@ TEST(TextLayout, ShrinksRatherThanCutAWordAndSaysWhenThatIsNotEnough) {
     EXPECT_FALSE(set("a\nb\nc", {.box = {200, 40}}).fits);
 }
 
-TEST(Fonts, KnowEveryScriptAndEveryShippedText) {
+TEST(Fonts, KnowEveryScript) {
     EXPECT_TRUE(set("Zażółć ¿ñ? œuf ß ção Ёжик 犬ですカ 纪录 강아지").hasGlyphs);
     EXPECT_FALSE(set("🐕").hasGlyphs);
-    for (const std::string& language : localization().languages()) {
-        localization().setLanguage(language);
-        for (const std::string& key : localization().keys()) {
-            EXPECT_TRUE(set(localize(key)).hasGlyphs) << language << ": " << key;
+}
+
+/// For the number or name that the game appends. A full-width colon brings its own gap.
+bool leavesRoomForAValue(std::string_view text) {
+    return text.ends_with(' ') || text.ends_with("：");
+}
+
+TEST(ShippedTexts, AreCompleteAndHaveTheirGlyphsInEveryLanguage) {
+    const Localization english(assetPath("text"));
+    Localization table(assetPath("text"));
+    EXPECT_EQ(table.languages().size(), 13u);
+    for (const std::string& language : table.languages()) {
+        table.setLanguage(language);
+        EXPECT_THAT(table.untranslatedKeys(), IsEmpty()) << language;
+        for (const std::string& key : table.keys()) {
+            SCOPED_TRACE(language + ": " + key);
+            const std::string text = table.text(key);
+            EXPECT_FALSE(text.empty());
+            EXPECT_TRUE(leavesRoomForAValue(text) || !leavesRoomForAValue(english.text(key)));
+            for (const auto& font : {Font::DISPLAY, Font::BUILT_IN}) {
+                EXPECT_TRUE(layOutText(text, Font::named(font), {}).hasGlyphs) << font;
+            }
         }
     }
-    localization().setLanguage("English");
 }
 
 TEST(Utf8, ReplacesWhatIsMalformed) {
