@@ -11,6 +11,7 @@ void WorldText::describe(Type<WorldText>& type) {
     type.field("text", &WorldText::literal)
         .field("key", &WorldText::key)
         .field("height", &WorldText::height)
+        .field("maxWidth", &WorldText::maxWidth)
         .field("color", &WorldText::tint)
         .field("outline", &WorldText::outline)
         .field("outlineColor", &WorldText::outlineColor)
@@ -32,7 +33,9 @@ void WorldText::draw(DrawList& list, const Viewpoint& view) {
     const TexturePtr& picture =
         block.paint({toPixel(tint.withAlpha(1)), toPixel(outlineColor), outline * FONT_PIXELS}, {.mipmaps = true});
 
-    const Vec2 metresPerPixel = glm::abs(Vec2(object().worldScale())) * height / FONT_PIXELS;
+    float pixelSize = height / FONT_PIXELS;
+    if (maxWidth > 0) pixelSize = std::min(pixelSize, maxWidth / static_cast<float>(picture->width()));
+    const Vec2 metresPerPixel = glm::abs(Vec2(object().worldScale())) * pixelSize;
     const Vec2 corner = Vec2(-picture->width(), picture->height()) * metresPerPixel / 2.0f;
     list.addQuad(picture, {.from = corner, .to = -corner, .tint = Color::white().withAlpha(tint.a)},
                  object().position(), faceCamera ? view.right : object().right(), faceCamera ? view.up : object().up());

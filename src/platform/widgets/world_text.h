@@ -23,6 +23,7 @@ private:
     std::string literal;
     TextKey key;
     float height = 0.2f;  // of the font, in metres at scale 1
+    float maxWidth = 0;   // in metres at scale 1: a wider text shrinks to it; 0 for no limit
     Color tint;
     float outline = 0.1f;  // as a share of the height
     Color outlineColor{0.29f, 0.17f, 0.125f};
