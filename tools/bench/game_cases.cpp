@@ -37,6 +37,13 @@ double timeFrame(Playthrough& game, double realSeconds) {
     return watch.seconds();
 }
 
+/// Of all threads, by default. Unlike the wall clock, it hardly depends on what else the machine is doing.
+double processorSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 double peakMemoryInMib() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -111,6 +118,7 @@ std::string benchFrame(const std::string& level, int quality) {
 
     std::vector<double> times;
     double draws = 0, triangles = 0;
+    const double allBefore = processorSeconds(), mainBefore = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
     for (double played = 0, took = Driver::FRAME; played < DRAWN_SECONDS; played += took) {
         pilot.steer();
         took = times.emplace_back(timeFrame(game, took));
@@ -120,6 +128,9 @@ std::string benchFrame(const std::string& level, int quality) {
     const double frames = static_cast<double>(times.size());
     const double total = std::reduce(times.begin(), times.end());
     std::ranges::sort(times);
+    fmt::print("Processor time a frame: {:.1f} ms, {:.1f} of it on the main thread\n",
+               (processorSeconds() - allBefore) * 1000 / frames,
+               (processorSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore) * 1000 / frames);
     return fmt::format("fps={:.1f} p99_ms={:.1f} draws={:.0f} triangles={:.0f} rss_mb={:.0f}", frames / total,
                        times[times.size() * 99 / 100] * 1000, draws / frames, triangles / frames, peakMemoryInMib());
 }
@@ -127,12 +138,15 @@ std::string benchFrame(const std::string& level, int quality) {
 std::string benchSimulate(const std::string& level) {
     Playthrough game = Playthrough::inChallenge(level);
     Autopilot pilot(game);
-    double played = 0, took = 0;
+    double played = 0, took = 0, computed = 0;
     for (; !GameState::Instance()->timeChallengeFinished; played += Driver::FRAME) {
         if (played > 300) throw std::runtime_error("the challenge does not end");
         pilot.steer();
+        const double before = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
         took += timeFrame(game, Driver::FRAME);
+        computed += processorSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
     }
+    fmt::print("By processor time: {:.1f}\n", played / computed);
     return fmt::format("speed={:.1f}", played / took);
 }
 

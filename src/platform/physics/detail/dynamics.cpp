@@ -3,9 +3,30 @@
 #include "platform/physics/detail/polyhedron_contacts.h"
 
 namespace qm {
+namespace {
+
+btDefaultCollisionConstructionInfo poolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_customCollisionAlgorithmMaxElementSize = POLYHEDRON_CONTACTS_BYTES;
+    return sizes;
+}
+
+void examineUnlessAsleep(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto isAwake = [](const btBroadphaseProxy* proxy) {
+        return static_cast<const btCollisionObject*>(proxy->m_clientObject)->isActive();
+    };
+    if (isAwake(pair.m_pProxy0) || isAwake(pair.m_pProxy1)) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
+}
+
+}  // namespace
+
+DynamicsParts::DynamicsParts() : configuration(poolSizes()) {}
 
 Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
     usePolyhedronContacts(dispatcher);
+    dispatcher.setNearCallback(examineUnlessAsleep);
     setGravity({0, 0, 0});
     setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -16,7 +37,10 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     gDeactivationTime = 0.4;
 
     btContactSolverInfo& solving = getSolverInfo();
+    // Only a heap needs so many rounds. Each island stops by itself once no speed changes by a millimetre a second.
     solving.m_numIterations = 40;
+    solving.m_minimumSolverBatchSize = 1;
+    solving.m_leastSquaresResidualThreshold = 1e-6;
     solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     solving.m_warmstartingFactor = 1;
     solving.m_restitutionVelocityThreshold = 0.8;
@@ -31,6 +55,19 @@ void Dynamics::advance(btScalar seconds, const std::function<void()>& beforeSolv
     contactsFound = &beforeSolving;
     internalSingleStepSimulation(seconds);
     contactsFound = nullptr;
+}
+
+/// Bullet's own works out where every sleeping body is going, too.
+void Dynamics::predictUnconstraintMotion(btScalar seconds) {
+    for (int i = 0; i < movers().size(); ++i) {
+        btRigidBody& body = *movers()[i];
+        if (body.isStaticOrKinematicObject()) continue;
+        if (body.isActive()) {
+            body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+        } else {
+            body.setInterpolationWorldTransform(body.getWorldTransform());
+        }
+    }
 }
 
 void Dynamics::performDiscreteCollisionDetection() {

@@ -8,6 +8,8 @@ namespace qm {
 
 /// What a Bullet world is made of; a base class, so that it is built before the world and outlives it.
 struct DynamicsParts {
+    DynamicsParts();
+
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -35,6 +37,7 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    void predictUnconstraintMotion(btScalar seconds) override;
     void performDiscreteCollisionDetection() override;
 
     PairFilter filter;

@@ -17,6 +17,8 @@ namespace {
 constexpr btScalar FACE_ALIGNMENT = 0.995;
 constexpr btScalar ALIGNMENT_TIE = 3e-4;
 constexpr btScalar TOLERANCE = 0.001;
+/// Well within the distance at which surfaces touch, so that no contact is missed.
+constexpr btScalar UNNOTICED_TRAVEL = 0.002;
 
 struct Polyhedron {
     explicit Polyhedron(const btCollisionObjectWrapper& wrapper)
@@ -160,6 +162,15 @@ std::vector<PatchPoint> meshPatch(const Polyhedron& a, const btCollisionObjectWr
     return reducePatch(std::move(points), a.fixedDirection());
 }
 
+/// No point of the shape has come further than this since it had that pose.
+btScalar travel(const btCollisionObjectWrapper& shape, const btTransform& earlier) {
+    const btTransform& now = shape.getWorldTransform();
+    if (now == earlier) return 0;
+    const btMatrix3x3 turn = now.getBasis() - earlier.getBasis();
+    const btScalar chord = btSqrt((turn[0].length2() + turn[1].length2() + turn[2].length2()) / 2);
+    return now.getOrigin().distance(earlier.getOrigin()) + chord * shape.getCollisionShape()->getAngularMotionDisc();
+}
+
 class PolyhedronContacts final : public btCollisionAlgorithm {
 public:
     PolyhedronContacts(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObject* a,
@@ -169,6 +180,15 @@ public:
 
     void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, const btDispatcherInfo&,
                           btManifoldResult* result) override {
+        // Most pairs are still as far apart as they were, or lie on each other as they did.
+        if (travel(*a, examinedA) + travel(*b, examinedB) < slack) {
+            result->setPersistentManifold(manifold);
+            return result->refreshContactPoints();
+        }
+        examinedA = a->getWorldTransform();
+        examinedB = b->getWorldTransform();
+        slack = UNNOTICED_TRAVEL;
+
         if (b->getCollisionShape()->isConcave()) {
             replacePoints(*manifold, meshPatch(Polyhedron(*a), *b), a->m_index, b->m_index);
         } else if (a->getCollisionShape()->isConcave()) {
@@ -189,6 +209,7 @@ private:
     void collide(const Polyhedron& a, const Polyhedron& b, btManifoldResult& result) {
         const Gap gap = gapBetween(a.shape, a.pose, b.shape, b.pose);
         const btScalar distance = gap.distance + a.padding() + b.padding();
+        slack = std::max(slack, distance - gContactBreakingThreshold);
         if (distance > gContactBreakingThreshold) return manifold->clearManifold();
 
         if (const std::vector<PatchPoint> patch = facePatch(a, b, gap.normalOnB); !patch.empty()) {
@@ -201,12 +222,16 @@ private:
     }
 
     btPersistentManifold* manifold;
+    btTransform examinedA = btTransform::getIdentity();
+    btTransform examinedB = btTransform::getIdentity();
+    btScalar slack = 0;  ///< how far the two may travel from there before they are examined again
 };
 
 struct Maker : btCollisionAlgorithmCreateFunc {
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override {
+        static_assert(sizeof(PolyhedronContacts) <= POLYHEDRON_CONTACTS_BYTES);
         void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(PolyhedronContacts));
         return new (memory) PolyhedronContacts(info, a->getCollisionObject(), b->getCollisionObject());
     }

@@ -22,6 +22,8 @@ constexpr float FLATTEST_CASTER = 0.025f;
 constexpr float FOOTPRINT_DISTANCE = 22;
 constexpr float LOWEST_WITH_FOOTPRINT = 0.07f;
 constexpr float WIDEST_WITH_FOOTPRINT = 6;
+/// A blob only falls on what lies below it, and most are carried at the feet.
+constexpr float BLOB_LIFT = 0.1f;
 constexpr float UPRIGHT = 0.95f;
 /// How far from its object a drawing may still reach into view.
 constexpr float DRAWING_REACH = 6;
@@ -70,7 +72,7 @@ void gatherLights(Frame& frame, const Camera& camera, bool allowShadows) {
 void gatherBlobs(Frame& frame, const Camera& camera, const Frustum& view) {
     for (const BlobShadow* shadow : Lineup::blobs) {
         if (!sees(camera, *shadow)) continue;
-        const Blob blob{shadow->object().position(), shadow->size, shadow->reach};
+        const Blob blob{shadow->object().position() + UP * BLOB_LIFT, shadow->size, shadow->reach};
         const Vec3 half(blob.radius, blob.reach / 2, blob.radius);
         if (blob.radius > 0 && blob.reach > 0 && view.touches(blob.position - UP * half.y, half)) {
             frame.blobs.push_back(blob);

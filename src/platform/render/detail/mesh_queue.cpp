@@ -9,6 +9,8 @@ namespace {
 constexpr GLuint FIRST_ROW_ATTRIBUTE = 4;
 /// A shadow shows less of a shape than the shape does.
 constexpr float SHADOW_TOLERANCE = 2.5f;
+/// What is this many times wider than high counts as ground.
+constexpr float GROUND_FLATNESS = 8;
 
 void pointAtVertices(std::size_t base) {
     const auto at = [&](std::size_t field) { return atOffset(base + field); };
@@ -16,6 +18,19 @@ void pointAtVertices(std::size_t base) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, normal)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+}
+
+bool overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+/// An order for opaque meshes in which most hidden pixels are never shaded: characters, then things from near to far,
+/// and last the ground, from its top layer down.
+std::pair<int, float> hidingOrder(const Bounds& bounds, float depth) {
+    if (bounds.empty()) return {0, depth};
+    const Vec3 size = bounds.size();
+    const bool isGround = std::min(size.x, size.z) > GROUND_FLATNESS * size.y;
+    return isGround ? std::pair(2, -bounds.max.y) : std::pair(1, depth);
 }
 
 }  // namespace
@@ -56,6 +71,7 @@ void MeshQueue::add(const DrawItem& item) {
     const bool mirrored = glm::determinant(glm::mat3(item.world)) < 0;
     const auto& parts = mesh.levelFor(item.tolerance).parts;
     const auto& shadowParts = mesh.levelFor(item.tolerance * SHADOW_TOLERANCE).parts;
+    const Bounds bounds = item.pose.empty() ? (*item.mesh)->bounds.transformed(item.world) : Bounds{};
     const Material* standard = Material::standard().get();
 
     for (std::size_t slot = 0; slot < parts.size(); ++slot) {
@@ -64,7 +80,7 @@ void MeshQueue::add(const DrawItem& item) {
         const bool transparent = material->isTransparent();
         if (item.visible && parts[slot].count > 0) {
             entries.push_back({transparent ? Pass::Transparent : Pass::Opaque, material, &mesh, parts[slot],
-                               firstSkinnedVertex, mirrored, &item});
+                               firstSkinnedVertex, mirrored, &item, bounds});
         }
         if (item.castsShadow && !transparent && shadowParts[slot].count > 0) {
             entries.push_back({Pass::Shadow, standard, &mesh, shadowParts[slot], firstSkinnedVertex, mirrored, &item});
@@ -97,28 +113,36 @@ void MeshQueue::gatherDraws() {
         ++draws.back().count;
     }
 
-    // Opaque draws go by material, to spare changes of state, and then from near to far, to spare hidden pixels.
     std::ranges::stable_sort(draws, {}, [&](const Draw& draw) {
         const Entry& entry = entries[draw.first];
-        const bool opaque = entry.pass == Pass::Opaque;
-        return std::tuple(entry.pass, opaque && entry.firstSkinnedVertex < 0,
-                          opaque ? std::string_view(entry.material->name) : "", opaque ? entry.item->depth : 0);
+        return std::pair(
+            entry.pass, entry.pass == Pass::Opaque ? hidingOrder(entry.bounds, entry.item->depth) : std::pair(0, 0.0f));
     });
 }
 
 void MeshQueue::draw(Pass pass, const ApplyMaterial& applyMaterial) {
     glBindVertexArray(layout);
-    std::pair<const Material*, bool> applied;
+    const Material* applied = nullptr;
     for (const Draw& draw : draws) {
         const Entry& entry = entries[draw.first];
         if (entry.pass != pass) {
             continue;
         }
-        if (const std::pair wanted(entry.material, entry.firstSkinnedVertex >= 0); wanted != applied) {
-            applied = wanted;
-            applyMaterial(*wanted.first, wanted.second);
+        if (entry.material != applied) {
+            applied = entry.material;
+            applyMaterial(*applied);
         }
         submit(draw);
+    }
+}
+
+void MeshQueue::drawSceneryIn(const Bounds& box) {
+    glBindVertexArray(layout);
+    for (std::uint32_t index = 0; index < entries.size(); ++index) {
+        const Entry& entry = entries[index];
+        if (entry.pass == Pass::Opaque && overlap(entry.bounds, box)) {
+            submit({index, 1});
+        }
     }
 }
 

@@ -13,13 +13,15 @@ class MeshQueue {
 public:
     enum class Pass { Shadow, Opaque, Transparent };
 
-    /// Called before the draws that share a material and are all skinned or all rigid.
-    using ApplyMaterial = std::function<void(const Material&, bool skinned)>;
+    /// Called before the draws that share a material.
+    using ApplyMaterial = std::function<void(const Material&)>;
 
     MeshQueue(Uploads& uploads, DrawStats& stats);
 
     void fill(std::span<const DrawItem> items);
     void draw(Pass pass, const ApplyMaterial& applyMaterial);
+    /// Draws the rigid opaque meshes that reach into a box once more, with the program in use.
+    void drawSceneryIn(const Bounds& box);
 
 private:
     struct Entry {
@@ -30,6 +32,7 @@ private:
         int firstSkinnedVertex;  ///< -1 for a rigid mesh
         bool mirrored;
         const DrawItem* item;
+        Bounds bounds;  ///< in the world; empty for a skinned mesh
 
         bool sharesDrawWith(const Entry& other) const;
     };

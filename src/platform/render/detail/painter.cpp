@@ -98,6 +98,7 @@ void Painter::paintWorld(const Frame& frame) {
     glClearColor(frame.background.r, frame.background.g, frame.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     state->surfaces.drawOpaque(frame);
+    state->surfaces.drawBlobs(frame, state->size);
     state->contacts.draw(frame);
     if (frame.showSky) {
         paintSky(frame);

@@ -21,8 +21,9 @@ uniform vec4 tint, uvTransform;
 uniform vec2 fog;
 uniform float vertexColors, unlit, paleness, shadowBias;
 
+invariant gl_Position;
 out vec4 litAndFog;
-out vec4 worldAndAlpha;
+out float opacity;
 #if TEXTURED
 out vec2 texel;
 #endif
@@ -31,7 +32,12 @@ out vec3 shaded;
 out vec3 inShadowMap;
 #endif
 #if LAMPS
-out vec3 facing;
+uniform vec4 lampMapPlacement, spotPlace;
+uniform vec3 spotAxis;
+uniform float lampTop;
+out vec4 inLampMap;  // where, how far below the lamps, and how much turned to them
+out vec3 toSpot;     // in ranges
+out vec2 alongAxisAndNormal;
 out vec3 reflectance;
 #endif
 
@@ -51,7 +57,7 @@ void main() {
 
     litAndFog.rgb = mix(pale * sqrt(ambient + sunlight * sun), albedo.rgb, unlit) + glow;
     litAndFog.a = gl_Position.w * fog.x + fog.y;
-    worldAndAlpha = vec4(world, albedo.a);
+    opacity = albedo.a;
 #if TEXTURED
     texel = uv * uvTransform.xy + uvTransform.zw;
 #endif
@@ -60,7 +66,10 @@ void main() {
     inShadowMap = (toShadowMap * vec4(world + n * shadowBias, 1.0)).xyz;
 #endif
 #if LAMPS
-    facing = n;
+    inLampMap = vec4(world.xz * lampMapPlacement.xy + lampMapPlacement.zw, (lampTop - world.y) * 0.4 + 1.2,
+                     0.85 + 0.15 * n.y);
+    toSpot = (spotPlace.xyz - world) * spotPlace.w;
+    alongAxisAndNormal = vec2(dot(toSpot, spotAxis), dot(toSpot, n) * 0.6);
     reflectance = albedo.rgb * albedo.rgb * (1.0 - unlit);
 #endif
 }
@@ -70,7 +79,7 @@ uniform vec3 fogColor;
 uniform float covers;
 
 in vec4 litAndFog;
-in vec4 worldAndAlpha;
+in float opacity;
 out vec4 result;
 
 #if TEXTURED
@@ -94,52 +103,34 @@ float sunshine() {
 }
 #endif
 
-#if BLOBS
-uniform vec4 blobs[2 * BLOBS];
-uniform float blobStrength;
-
-float blobShade() {
-    float darkest = 0.0;
-    for (int i = 0; i < BLOBS; ++i) {
-        vec3 d = (blobs[2 * i].xyz - worldAndAlpha.xyz) * blobs[2 * i + 1].xyx;
-        darkest = max(darkest, min(1.0 - dot(d, d), d.y * 24.0));
-    }
-    return 1.0 - blobStrength * smoothstep(0.0, 0.7, darkest);
-}
-#endif
-
 #if LAMPS
 uniform sampler2D lampMap;
-uniform vec4 lampMapPlacement, spotPlace, spotCone;
 uniform vec3 spotLight;
-uniform float lampTop;
-in vec3 facing;
+uniform float spotEdge;
+in vec4 inLampMap;
+in vec3 toSpot;
+in vec2 alongAxisAndNormal;
 in vec3 reflectance;
 
 vec3 lamplight() {
-    vec3 lamps = texture(lampMap, worldAndAlpha.xz * lampMapPlacement.xy + lampMapPlacement.zw).rgb;
-    lamps *= clamp((lampTop - worldAndAlpha.y) * 0.4 + 1.2, 0.0, 1.0) * (0.85 + 0.15 * facing.y);
+    vec3 lamps = texture(lampMap, inLampMap.xy).rgb * (clamp(inLampMap.z, 0.0, 1.0) * inLampMap.w);
 
-    vec3 toSpot = spotPlace.xyz - worldAndAlpha.xyz;
-    float squared = dot(toSpot, toSpot) + 1e-4;
-    toSpot *= inversesqrt(squared);
-    float fade = max(1.0 - squared * spotPlace.w, 0.0) * clamp(dot(toSpot, spotCone.xyz) + spotCone.w, 0.0, 1.0);
-    float spot = fade * fade * clamp(dot(facing, toSpot) * 0.6 + 0.45, 0.0, 1.0);
+    float squared = dot(toSpot, toSpot) + 1e-6;
+    vec2 cosines = alongAxisAndNormal * inversesqrt(squared);
+    float fade = max(1.0 - squared, 0.0) * clamp(cosines.x - spotEdge, 0.0, 1.0);
+    float spot = fade * fade * clamp(cosines.y + 0.45, 0.0, 1.0);
     return min(lamps * lamps + spotLight * spot, 1.1);
 }
 #endif
 
 void main() {
     vec3 color = litAndFog.rgb;
-    float alpha = worldAndAlpha.a;
+    float alpha = opacity;
 #if SHADOWS
     color = mix(shaded, color, sunshine());
 #endif
 #if LAMPS
     color = sqrt(color * color + reflectance * lamplight());
-#endif
-#if BLOBS
-    color *= blobShade();
 #endif
 #if TEXTURED
     vec4 painted = texture(picture, texel);
@@ -148,6 +139,33 @@ void main() {
 #endif
     color = mix(color, fogColor * covers, clamp(litAndFog.a, 0.0, 1.0));
     result = vec4(color, covers) * alpha;
+}
+)"};
+
+const ShaderSource BLOB_SHADER{
+    R"(
+layout(location = 0) in vec3 position;
+layout(location = 4) in mat3x4 rows;
+uniform mat4 viewProjection;
+uniform vec3 blobPlace, blobSize;
+uniform vec2 fog;
+invariant gl_Position;
+out vec4 toBlobAndClearness;
+
+void main() {
+    vec3 world = vec4(position, 1.0) * rows;
+    gl_Position = viewProjection * vec4(world, 1.0);
+    toBlobAndClearness = vec4((blobPlace - world) / blobSize, 1.0 - (gl_Position.w * fog.x + fog.y));
+}
+)",
+    R"(
+in vec4 toBlobAndClearness;
+out vec4 result;
+
+void main() {
+    vec3 d = toBlobAndClearness.xyz;
+    float shade = 0.3 * smoothstep(0.0, 0.7, min(1.0 - dot(d, d), d.y * 24.0));
+    result = vec4(0.0, 0.0, 0.0, shade * clamp(toBlobAndClearness.w, 0.0, 1.0));
 }
 )"};
 

@@ -4,8 +4,10 @@
 
 namespace qm::gl {
 
-/// Lit meshes. Switches: TEXTURED, SHADOWS, LAMPS; BLOBS is a count.
+/// Lit meshes. Switches: TEXTURED, SHADOWS, LAMPS.
 extern const ShaderSource SURFACE_SHADER;
+/// One blob shadow, over meshes that have been drawn lit.
+extern const ShaderSource BLOB_SHADER;
 /// Meshes into the shadow map.
 extern const ShaderSource DEPTH_SHADER;
 /// Draw lists. Switch: TEXTURED.

@@ -1,5 +1,7 @@
 #include "platform/render/detail/surface_pass.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,7 +12,6 @@ namespace {
 
 constexpr int SHADOW_UNIT = 1;
 constexpr int LAMP_UNIT = 2;
-constexpr float BLOB_STRENGTH = 0.3f;
 /// How many shadow-map texels a surface is moved outward so that it does not shade itself.
 constexpr float SHADOW_BIAS_TEXELS = 1.6f;
 
@@ -20,21 +21,34 @@ Vec3 rgb(Color color) {
 
 void setLamps(const Program& program, const Spot& spot, const LampMap& lamps) {
     const float sharpness = 2.2f / std::max(1 - spot.coneCosine, 1e-4f);
-    program.set("spotPlace", Vec4(spot.position, 1 / (spot.range * spot.range)));
-    program.set("spotCone", Vec4(-spot.direction, -spot.coneCosine) * sharpness);
+    program.set("spotPlace", Vec4(spot.position, 1 / spot.range));
+    program.set("spotAxis", -spot.direction * sharpness);
+    program.set("spotEdge", spot.coneCosine * sharpness);
     program.set("spotLight", spot.light);
     program.set("lampMap", LAMP_UNIT);
     program.set("lampMapPlacement", lamps.placement());
     program.set("lampTop", lamps.top());
 }
 
-void setBlobs(const Program& program, std::span<const Blob> blobs) {
-    std::array<Vec4, 2 * Frame::MAX_BLOBS> packed{};
-    for (std::size_t index = 0; index < std::min<std::size_t>(blobs.size(), Frame::MAX_BLOBS); ++index) {
-        packed[2 * index] = Vec4(blobs[index].position, 0);
-        packed[2 * index + 1] = Vec4(1 / blobs[index].radius, 1 / blobs[index].reach, 0, 0);
+void setFog(const Program& program, const Frame& frame) {
+    const auto& fog = frame.atmosphere.fog;
+    program.set("fog", fog.enabled ? Vec2(1, -fog.start) / std::max(fog.end - fog.start, 0.01f) : Vec2(0));
+    program.set("fogColor", rgb(fog.color));
+}
+
+/// Limits drawing to the pixels that a box may cover.
+void scissorTo(const Bounds& box, const Mat4& viewProjection, glm::ivec2 size) {
+    Vec2 low(1), high(-1);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::bvec3 far(corner & 1, corner & 2, corner & 4);
+        const Vec4 seen = viewProjection * Vec4(glm::mix(box.min, box.max, far), 1);
+        const bool behindEye = seen.w < 1e-3f;
+        low = glm::min(low, behindEye ? Vec2(-1) : Vec2(seen) / seen.w);
+        high = glm::max(high, behindEye ? Vec2(1) : Vec2(seen) / seen.w);
     }
-    program.set("blobs", packed);
+    const auto toPixels = [&](Vec2 point) { return (glm::clamp(point, -1.0f, 1.0f) + 1.0f) / 2.0f * Vec2(size); };
+    const glm::ivec2 first(toPixels(low)), last(glm::ceil(toPixels(high)));
+    glScissor(first.x, first.y, last.x - first.x, last.y - first.y);
 }
 
 void setFrame(const Program& program, const Frame& frame) {
@@ -47,9 +61,7 @@ void setFrame(const Program& program, const Frame& frame) {
     program.set("lightFromAbove", rgb(ambient) * sky.lightFromAbove);
     program.set("lightFromBelow", rgb(ambient) * sky.lightFromBelow);
     program.set("paleness", sky.paleness);
-    program.set("fog", fog.enabled ? Vec2(1, -fog.start) / std::max(fog.end - fog.start, 0.01f) : Vec2(0));
-    program.set("fogColor", rgb(fog.color));
-    setBlobs(program, frame.blobs);
+    setFog(program, frame);
     if (frame.sunViewProjection) {
         const float texel = 1 / float(frame.quality.shadowMapSize);
         const Mat4 toUnitCube = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
@@ -112,7 +124,7 @@ void SurfacePass::drawShadowMap(const Frame& frame) {
     glPolygonOffset(1.5f, 4);
     depthProgram->use();
     depthProgram->set("viewProjection", *frame.sunViewProjection);
-    queue.draw(MeshQueue::Pass::Shadow, [](const Material&, bool) {});
+    queue.draw(MeshQueue::Pass::Shadow, [](const Material&) {});
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -120,6 +132,26 @@ void SurfacePass::drawOpaque(const Frame& frame) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     drawLit(frame, MeshQueue::Pass::Opaque);
+}
+
+/// Drawing the few meshes under a blob again is far cheaper than asking every pixel about every blob.
+void SurfacePass::drawBlobs(const Frame& frame, glm::ivec2 size) {
+    if (frame.sunViewProjection || frame.blobs.empty()) return;
+    if (!blobProgram) blobProgram.emplace(BLOB_SHADER, "");
+    blobProgram->use();
+    blobProgram->set("viewProjection", frame.viewProjection);
+    setFog(*blobProgram, frame);
+    glDepthMask(GL_FALSE);
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glEnable(capability);
+    for (const Blob& blob : frame.blobs | std::views::take(Frame::MAX_BLOBS)) {
+        const Vec3 reach(blob.radius, blob.reach, blob.radius);
+        const Bounds shaded{blob.position - reach, blob.position + Vec3(blob.radius, 0, blob.radius)};
+        blobProgram->set("blobPlace", blob.position);
+        blobProgram->set("blobSize", reach);
+        scissorTo(shaded, frame.viewProjection, size);
+        queue.drawSceneryIn(shaded);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void SurfacePass::drawTransparent(const Frame& frame) {
@@ -130,7 +162,7 @@ void SurfacePass::drawTransparent(const Frame& frame) {
 
 void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     const Program* current = nullptr;
-    queue.draw(pass, [&](const Material& material, bool skinned) {
+    queue.draw(pass, [&](const Material& material) {
         if (const Program& program = programFor(frame, material); &program != current) {
             current = &program;
             program.use();
@@ -138,8 +170,6 @@ void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
             setLamps(program, frame.spot.value_or(Spot{}), lampMap);
         }
         setMaterial(*current, material, frame.time);
-        // Characters throw the blobs, and must not be darkened by their own.
-        current->set("blobStrength", skinned ? 0.0f : BLOB_STRENGTH);
         if (material.mainTexture) {
             uploads.bind(material.mainTexture);
         }
@@ -152,9 +182,8 @@ const Program& SurfacePass::programFor(const Frame& frame, const Material& mater
     if (const auto found = programs.find(variant); found != programs.end()) {
         return found->second;
     }
-    const std::string defines =
-        fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define LAMPS {:d}\n#define BLOBS {}\n",
-                    variant.textured, variant.shadows, variant.lamps, variant.shadows ? 0 : Frame::MAX_BLOBS);
+    const std::string defines = fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define LAMPS {:d}\n",
+                                            variant.textured, variant.shadows, variant.lamps);
     return programs.try_emplace(variant, SURFACE_SHADER, defines).first->second;
 }
 

@@ -17,6 +17,8 @@ public:
     /// Queues the frame's meshes and draws the shadow map, which leaves another framebuffer bound.
     void prepare(const Frame& frame);
     void drawOpaque(const Frame& frame);
+    /// After the opaque meshes, into a target of this size.
+    void drawBlobs(const Frame& frame, glm::ivec2 size);
     void drawTransparent(const Frame& frame);
 
 private:
@@ -36,6 +38,7 @@ private:
     LampMap lampMap;
     std::map<Variant, Program> programs;
     std::optional<Program> depthProgram;
+    std::optional<Program> blobProgram;
     TextureName shadowMap;
     Framebuffer shadowTarget;
     int shadowMapSize = 0;
