@@ -21,6 +21,9 @@ EngineOptions engineOptions(const Launch& launch, const std::filesystem::path& s
                       .vsync = false,
                       .drawing = launch.pictures || launch.drawEveryFrame,
                       .offscreen = true};
+    // A run that draws every frame is measured, so it also pays for its sound, which goes nowhere.
+    options.sound = launch.drawEveryFrame;
+    if (options.sound) setenv("ALSOFT_DRIVERS", "null", true);
     options.network = launch.network;
     options.seed = launch.seed;
     return options;

@@ -1,7 +1,5 @@
 #include "bench/game_cases.h"
 
-#include <numeric>
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,19 +94,27 @@ double secondsToLoad(const ShippedLevel& level) {
     Playthrough game({.drawEveryFrame = true});
     runUntilShown(game, "MainMenu");
     PrefsKeysMain::setFirstLaunch(false);
+    PrefsKeys::setTimeToUpgradeShown(true);
     const Stopwatch watch;
     Levels::Instance()->loadLevel(Levels::Instance()->getLevelByString(level.name).value(), false, false);
     runUntilShown(game, level.scene);
+    // The authored delay goes by in a few long frames, so that only the work in it and after it counts.
+    while (!GameState::Instance()->initializedScene) {
+        if (watch.seconds() > 30) throw std::runtime_error("the level " + level.name + " does not begin");
+        game.runFrame(0.25);
+    }
+    game.runFrame(Driver::FRAME);
     return watch.seconds();
 }
 
 }  // namespace
 
 std::string benchFrame(const std::string& level, int quality) {
-    Launch launch{.pictures = true};
+    Launch launch{.drawEveryFrame = true};
     launch.prepare = [quality] {
         PrefsKeysMain::setQuality(quality);
         QualityInitializer::applyQuality(quality);
+        graphics().drawsEveryFrame = false;
     };
     Playthrough game = Playthrough::inChallenge(level, launch);
     Autopilot pilot(game);
@@ -118,6 +124,7 @@ std::string benchFrame(const std::string& level, int quality) {
 
     std::vector<double> times;
     double draws = 0, triangles = 0;
+    const Stopwatch whole;
     const double allBefore = processorSeconds(), mainBefore = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
     for (double played = 0, took = Driver::FRAME; played < DRAWN_SECONDS; played += took) {
         pilot.steer();
@@ -126,7 +133,8 @@ std::string benchFrame(const std::string& level, int quality) {
         triangles += graphics().stats().triangles;
     }
     const double frames = static_cast<double>(times.size());
-    const double total = std::reduce(times.begin(), times.end());
+    // With the autopilot's time, during which the renderer works on.
+    const double total = whole.seconds();
     std::ranges::sort(times);
     fmt::print("Processor time a frame: {:.1f} ms, {:.1f} of it on the main thread\n",
                (processorSeconds() - allBefore) * 1000 / frames,

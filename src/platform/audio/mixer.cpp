@@ -18,11 +18,17 @@ namespace {
 constexpr double FADE_SECONDS = 0.1;  // the mixer ramps a change of gain within its next block
 constexpr float WIDEST_ANGLE = 0.4f;  // radians; at about 0.5 a sound leaves the far speaker altogether
 constexpr float MONO_BOOST = 1.5f;    // makes up for sharing one channel between two speakers
+constexpr ALint LONG_SOUND_BYTES = 4 << 20;
+
+ALuint bufferIn(ALuint source) {
+    ALint buffer = 0;
+    alGetSourcei(source, AL_BUFFER, &buffer);
+    return static_cast<ALuint>(buffer);
+}
 
 bool isMono(ALuint source) {
-    ALint buffer = 0, channels = 0;
-    alGetSourcei(source, AL_BUFFER, &buffer);
-    alGetBufferi(static_cast<ALuint>(buffer), AL_CHANNELS, &channels);
+    ALint channels = 0;
+    alGetBufferi(bufferIn(source), AL_CHANNELS, &channels);
     return channels == 1;
 }
 
@@ -30,6 +36,15 @@ bool hasStopped(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
+}
+
+/// A piece of music takes some 15 MiB.
+bool dropIfLongAndIdle(ALuint buffer, const std::vector<ALuint>& sources) {
+    ALint bytes = 0;
+    alGetBufferi(buffer, AL_SIZE, &bytes);
+    if (bytes < LONG_SOUND_BYTES || std::ranges::count(sources, buffer, bufferIn) > 0) return false;
+    alDeleteBuffers(1, &buffer);
+    return true;
 }
 
 }  // namespace
@@ -73,6 +88,7 @@ Mixer::~Mixer() {
 
 unsigned Mixer::bufferOf(const std::filesystem::path& file) {
     if (const auto known = buffers.find(file); known != buffers.end()) return known->second;
+    std::erase_if(buffers, [&](const auto& entry) { return dropIfLongAndIdle(entry.second, channels); });
     const Wave wave = Wave::load(file);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
