@@ -15,6 +15,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/layers.h"
 #include "platform/realtime/network_view.h"
+#include "platform/realtime/realtime.h"
 #include "platform/scene/type.h"
 #include "promotion/replays/everyplay_replayer.h"
 #include "world/ambience/music_player.h"
@@ -59,7 +60,8 @@ void resetProps(std::vector<Ref<Twin>>& twins) {
 }  // namespace
 
 void MultiplayerSceneInitializer::describe(Type<MultiplayerSceneInitializer>& type) {
-    type.field("additionalObjectsToDestroy", &MultiplayerSceneInitializer::additionalObjectsToDestroy);
+    type.field("additionalObjectsToDestroy", &MultiplayerSceneInitializer::additionalObjectsToDestroy)
+        .remote("removeBrokenProp", &MultiplayerSceneInitializer::removeBrokenProp);
 }
 
 int MultiplayerSceneInitializer::easedRequirement(int requiredItems) {
@@ -81,6 +83,8 @@ void MultiplayerSceneInitializer::onCreate() {
         if (unwanted) unwanted->destroy();
     }
     convertProps();
+    object().getOrAdd<NetworkView>();
+    realtime().playerEntered.subscribe(this, &MultiplayerSceneInitializer::tellOfBrokenProps);
     if (networkControllers) networkControllers->setActive(true);
 }
 
@@ -100,7 +104,9 @@ void MultiplayerSceneInitializer::convertProps() {
     store->setActive(false);
     for (const Ref<Points>& points : allInScene<Points>()) {
         Object& prop = points->object();
-        if (prop.get<customFracture>()) spares.push_back({prop, instantiate(prop, store), prop.parent()});
+        if (prop.get<customFracture>()) {
+            spares.push_back({prop, instantiate(prop, store), prop.parent(), prop.position()});
+        }
         convert(*points);
     }
     combos = allInScene<Combo>();
@@ -128,6 +134,24 @@ void MultiplayerSceneInitializer::replaceBrokenProps() {
         if (spare.prop && !spare.prop->doomed()) continue;
         spare.prop = instantiate(*spare.copy, spare.parent);
         convert(*spare.prop->get<Points>());
+    }
+}
+
+void MultiplayerSceneInitializer::tellOfBrokenProps(int newcomer) {
+    NetworkView& view = *sibling<NetworkView>();
+    if (!view.isMine()) return;
+    for (const Spare& spare : spares) {
+        if (spare.prop && !spare.prop->doomed()) continue;
+        view.call(NetworkView::To::Others, *this, &MultiplayerSceneInitializer::removeBrokenProp, newcomer,
+                  spare.place);
+    }
+}
+
+void MultiplayerSceneInitializer::removeBrokenProp(int newcomer, Vec3 place) {
+    constexpr float SAME_PLACE = 0.001f;
+    if (newcomer != realtime().localPlayer()) return;
+    for (const Spare& spare : spares) {
+        if (spare.prop && glm::distance(spare.place, place) < SAME_PLACE) spare.prop->destroy();
     }
 }
 

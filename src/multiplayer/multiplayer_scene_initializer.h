@@ -43,6 +43,7 @@ private:
         Ref<Object> prop;
         Ref<Object> copy;
         Ref<Object> parent;
+        Vec3 place;  ///< names it to the other peers
     };
 
     void onCreate() override;
@@ -52,6 +53,8 @@ private:
     void convertProps();
     void convert(Points& points);
     void replaceBrokenProps();
+    void tellOfBrokenProps(int newcomer);
+    void removeBrokenProp(int newcomer, Vec3 place);
 
     static inline Ref<MultiplayerSceneInitializer> instance;
 

@@ -6,6 +6,7 @@
 #include "character/movement/movement_controller.h"
 #include "character/movement/walking_controller.h"
 #include "multiplayer/avatar/network_lerp.h"
+#include "multiplayer/avatar/network_player_controller.h"
 #include "multiplayer/avatar/network_player_list.h"
 #include "multiplayer/avatar/network_spawn_controller.h"
 #include "multiplayer/network_utils.h"
@@ -74,9 +75,11 @@ void NetworkPlayer::ResetPlayerToSpawnPoint(int id, bool resetScore) {
 void NetworkPlayer::resetPlayerToSpawnPoint(int id, bool resetScore) {
     setSpawnPointID(id);
     if (lerpSync) lerpSync->initialSync = true;
-    if (!isMine()) return;
-    if (resetScore) score = 0;
-    if (spawnPoint) placeAt(spawnPoint->object());
+    if (resetScore && isMine()) score = 0;
+    if (!spawnPoint) return;
+    const Object& point = spawnPoint->object();
+    if (isMine()) return placeAt(point);
+    if (const auto replay = sibling<NetworkPlayerController>()) replay->jumpTo(point.position(), point.rotation());
 }
 
 void NetworkPlayer::placeAt(const Object& point) {

@@ -155,6 +155,37 @@ TEST_F(RoomMate, AnotherDogTakesTheNewerOfTwoSnapshotsOfOneMomentAndStaysThere) 
     });
 }
 
+TEST_F(RoomMate, AnotherDogIsAtItsSpawnPointAtOnceThoughOlderSnapshotsStillArrive) {
+    visit([](Playthrough& game, RoomBot& master, RoomBot&) {
+        const NetworkPlayer& player = *Object::findFirst<NetworkPlayerList>()->GetNetworkPlayerByID(MASTER);
+        const Object& spawn = objectNamed(
+            NetworkPlayer::MyInstance()->SpawnPointID() == sceneView("Spawn1").number ? "Spawn3" : "Spawn1");
+        master.send(wire::RemoteCall{
+            NO_PLAYER, {MASTER, 1}, "resetPlayerToSpawnPoint", {spawn.get<NetworkView>()->id(), true}});
+        game.waitUntil("the call", [&] { return player.SpawnPointID() > 0; });
+        EXPECT_LT(glm::distance(player.object().position(), spawn.position()), 0.2f);
+
+        const NetworkPlayerSyncData stale{realtime().networkTime() - 1, spawn.position() + UP * 1.5f};
+        WireWriter out;
+        out.integer(2);
+        out.time(stale.Timestamp);
+        for (int copy = 0; copy < 2; ++copy) NetworkPlayerSyncData::fields(out, stale);
+        WireReader in(out.data());
+        player.sibling<NetworkPlayerController>()->readState(in);
+        game.wait(0.5s);
+        EXPECT_LT(glm::distance(player.object().position(), spawn.position()), 0.2f);
+    });
+}
+
+TEST_F(RoomMate, PointsOfTheCountdownDoNotCountInTheRound) {
+    visit([](Playthrough& game, RoomBot& master, RoomBot&) {
+        enter(game, master, Countdown);
+        PointController::Instance()->setPoints(40);
+        enter(game, master, Round);
+        EXPECT_EQ(points() + NetworkPlayer::MyInstance()->Score(), 0);
+    });
+}
+
 TEST_F(RoomMate, AMuchSlowerPlayerIsTakenOutOfAQuickPlayRoom) {
     std::optional<LossyProxy> proxy;
     beforeConnecting = [&](Guest&) {

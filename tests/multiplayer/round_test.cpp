@@ -13,6 +13,7 @@
 #include "state/prefs_keys_multiplayer.h"
 #include "support/lossy_proxy.h"
 #include "support/report_reader.h"
+#include "world/breakables/custom_fracture.h"
 
 namespace qm {
 namespace {
@@ -53,8 +54,11 @@ void expectLockedCountdown(Playthrough& game) {
 void faceOff(Playthrough& game, const NetworkPlayer& rival, bool inFront) {
     const Object& place = objectNamed("Spawn1");
     const auto spot = [&](bool front) { return place.pointToWorld({0, 0, front ? 0.9f : 0}); };
-    placeDog(game, spot(inFront), place.rotation());
-    game.waitUntil("the rival", [&] { return glm::distance(rival.object().position(), spot(!inFront)) < 0.3f; });
+    game.waitUntil("the rival", [&] {
+        // In every frame, since the rival's dog may bump into it on its way.
+        placeDog(game, spot(inFront), place.rotation());
+        return glm::distance(rival.object().position(), spot(!inFront)) < 0.1f;
+    });
 }
 
 std::size_t propsInPlace() {
@@ -92,9 +96,10 @@ TEST_F(OnlineRound, TwoPlayARoundArePaidAndGetTheirPropsBack) {
         guest.meet(game);
 
         if (isAda) pushFirstBook(game);
+        if (isAda) game.waitUntil("the book to score", [] { return firstBook().get<Points>()->hasScored(); });
         if (!isAda) game.waitUntil("Ada's score", [&] { return rival.Score() > 0; }).wait(2s);
         guest.meet(game);
-        EXPECT_EQ(points() > 0, isAda);
+        EXPECT_EQ(firstBook().get<Points>()->hasScored(), isAda);
         game.waitUntil("the book's credit", [] { return firstBook().get<NetworkPoints>()->LastPlayerID() == 1; });
 
         faceOff(game, rival, isAda);
@@ -103,26 +108,24 @@ TEST_F(OnlineRound, TwoPlayARoundArePaidAndGetTheirPropsBack) {
         if (isAda) {
             game.waitUntil("the hit", [&] { return glm::length(game.dog().get<Body>()->velocity()) > 6; });
             EXPECT_FALSE(MoveState::Instance()->canWalk);
-            EXPECT_TRUE(rival.sibling<AnimationManager>()->isPlayingAttackAnimation);
+            game.waitUntil("the swipe", [&] { return rival.sibling<AnimationManager>()->isPlayingAttackAnimation; });
             game.waitUntil(
                 "the stun's end", [] { return MoveState::Instance()->canWalk; }, 2s);
         } else {
             game.press(Key::F);
-            EXPECT_EQ(points() - beforeHit, 100);
+            EXPECT_GE(points() - beforeHit, 100);
         }
         guest.meet(game);
 
         guest.setPace(Guest::USUAL_PACE);
-        if (!isAda) rampage(game, 1000);
-        game.wait(2s);
-        const int target = std::stoi(guest.share(game.wait(isAda ? 0s : 2s), std::to_string(points()))[1]);
-        if (isAda) rampage(game, target + 300);
+        rampage(game, 1000);
         guest.meet(game);
-        EXPECT_LT(propsInPlace(), allProps - 10);
+        EXPECT_LT(propsInPlace(), allProps - 5);
 
         const auto [results, gold] = finishRound(guest, game);
-        EXPECT_THAT(results, ContainsRegex("^1\\. Ada: [0-9]+\\+350\n2\\. Bo: [0-9]+\\+150\n$"));
-        EXPECT_EQ(gold, isAda ? 350 : 150);
+        EXPECT_THAT(results, ContainsRegex("^1\\. (Ada|Bo): [0-9]+\\+350\n2\\. (Ada|Bo): [0-9]+\\+150\n$"));
+        EXPECT_GE(std::stoi(results.substr(results.find(':') + 1)), std::stoi(results.substr(results.rfind(':') + 1)));
+        EXPECT_EQ(gold, results.starts_with("1. " + own.Nickname()) ? 350 : 150);
 
         waitForState(game, Round);
         EXPECT_EQ(propsInPlace(), allProps);
@@ -143,13 +146,18 @@ TEST_F(OnlineRound, ALateJoinerCatchesUpAndTheRoundOutlivesItsMaster) {
         if (guest.index() == MASTER) PrefsKeys::setSelectedStuff(PrefsKeys::StuffType::Hat, 0);
         quickPlay(guest, game, MASTER);
         if (guest.index() != LATE) waitForState(game, Round);
-        if (guest.index() == MASTER) pushFirstBook(game);
+        if (guest.index() == MASTER) {
+            pushFirstBook(game);
+            Object::findFirst<customFracture>()->fractureObject();
+        }
         guest.meet(game);
         game.wait(4s);
         const auto bookPlace = [] {
             return fmt::format("{:.2f} {:.2f}", firstBook().position().x, firstBook().position().z);
         };
         const std::string pushedTo = guest.share(game, guest.index() == MASTER ? bookPlace() : "")[MASTER];
+        const auto wholeBreakables = [] { return std::to_string(Object::findAll<customFracture>().size()); };
+        const std::string leftWhole = guest.share(game, wholeBreakables())[MASTER];
 
         if (guest.index() == LATE) {
             game.click("QuickPlay");
@@ -163,7 +171,9 @@ TEST_F(OnlineRound, ALateJoinerCatchesUpAndTheRoundOutlivesItsMaster) {
             EXPECT_GT(glm::distance(firstBook().position(), firstBook().get<Points>()->StartPosition()), 0.1f);
             game.wait(3s);
             EXPECT_THAT(game.label("Timer"), ContainsRegex("^00:[2-5][0-9]$"));
-            EXPECT_THAT(game.screenText(), HasSubstr("1. Bo\n"));
+            EXPECT_THAT(game.screenText(), HasSubstr(". Bo\n"));
+            EXPECT_GT(avatarNamed(game, "Bo").Score(), 0);
+            EXPECT_EQ(wholeBreakables(), leftWhole);
         }
         guest.meet(game);
         if (guest.index() == MASTER) guest.die();

@@ -15,6 +15,8 @@ constexpr float OFFSET_DECAY = 0.1f;
 constexpr float CATCH_UP = 10;
 /// Far more than the longest delay holds back from an honest peer.
 constexpr std::size_t MOST_QUEUED = 256;
+/// A snapshot this near to where a dog was sent shows that it has arrived.
+constexpr float ARRIVAL_DISTANCE = 0.5f;
 
 }  // namespace
 
@@ -66,10 +68,25 @@ void NetworkPlayerController::readState(WireReader& in) {
     for (NetworkPlayerSyncData& snapshot : snapshots) {
         // One from the far future would hold up all that follow it.
         if (snapshot.Timestamp > now + LONGEST_DELAY) continue;
+        if (now < awaitsJumpUntil && glm::distance(snapshot.Position, targetPosition) > ARRIVAL_DISTANCE) continue;
+        awaitsJumpUntil = 0;
         snapshot.Timestamp += timeOffset;
         syncQueue.push_back(snapshot);
         if (syncQueue.size() > MOST_QUEUED) syncQueue.pop_front();
     }
+}
+
+void NetworkPlayerController::jumpTo(Vec3 position, Quat rotation) {
+    syncQueue.clear();
+    data1 = data2 = std::nullopt;
+    awaitsJumpUntil = realtime().networkTime() + 2 * LONGEST_DELAY;
+    targetPosition = position;
+    targetRotation = rotation;
+    object().setPose(position, rotation);
+    // The arrival of a dog can start a round, and so come here before this component's creation.
+    Body& body = *sibling<Body>();
+    body.setVelocity(Vec3(0));
+    body.setAngularVelocity(Vec3(0));
 }
 
 void NetworkPlayerController::advancePair(double now) {

@@ -37,6 +37,10 @@ public:
     /// How far the replay runs behind the owner, in seconds.
     double replayDelay() const { return timeOffset; }
 
+    /// For another player's dog whose owner has been told to go there. Gliding after it, late, the dog would plough
+    /// through the props that have just been put back.
+    void jumpTo(Vec3 position, Quat rotation);
+
     void writeState(WireWriter& out) override;
     void readState(WireReader& in) override;
 
@@ -61,6 +65,7 @@ private:
     std::optional<NetworkPlayerSyncData> data2;
     Vec3 targetPosition{0};
     Quat targetRotation = NO_ROTATION;
+    double awaitsJumpUntil = 0;  // snapshots from before a jump may still be on their way
 };
 
 }  // namespace qm

@@ -52,7 +52,10 @@ void RoundTimer::onCreate() {
 
 void RoundTimer::OnGameStateChanged(const NetworkGameStateTransition& transition) {
     setEnabled(transition.CurrentState == NetworkGameState::Round);
-    if (!enabled()) MultiplayerGameflowController::Instance()->restartRound();
+    // Also after the countdown: a dog may have been put down on a prop that the last round left at its spawn point.
+    if (!enabled() || transition.PreviousState == NetworkGameState::Countdown) {
+        MultiplayerGameflowController::Instance()->restartRound();
+    }
 }
 
 void RoundTimer::onFrame() {

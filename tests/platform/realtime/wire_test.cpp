@@ -12,7 +12,7 @@ using namespace wire;
 
 TEST(Wire, ACallArrivesAsItWasSentAndNeitherShorterNorLonger) {
     const RemoteCall sent{
-        3, {0, 1 << 27}, "née", {-LARGEST_WIRE_INTEGER, Vec3(0, -2.5f, 1), NO_ROTATION, std::vector{1, -1}}};
+        3, {0, 1 << 27}, "née 犬 🐕", {-LARGEST_WIRE_INTEGER, Vec3(0, -2.5f, 1), NO_ROTATION, std::vector{1, -1}}};
     const std::string bytes = encode(ClientMessage(sent)).value().bytes;
     const auto read = std::get<RemoteCall>(decodeClientMessage(bytes).value());
     EXPECT_EQ(std::tie(read.receiver, read.view, read.method, read.arguments),
@@ -28,6 +28,9 @@ TEST(Wire, WhatBreaksARangeIsNeitherWrittenNorRead) {
                               1e30f,
                               std::string("two\nlines"),
                               std::string("cut \xc3"),
+                              std::string("overlong \xc0\x8a"),
+                              std::string("surrogate \xed\xa0\x80"),
+                              std::string("too high \xf4\x90\x80\x80"),
                               std::string(MAX_NAME_BYTES + 1, 'x'),
                               std::vector<int>(MAX_NUMBERS + 1)};
     for (const Argument& bad : cases) {

@@ -33,13 +33,24 @@ Number numberFrom(std::string_view bytes) {
 }  // namespace
 
 bool isPlainText(std::string_view text) {
-    int owed = 0;
-    for (const unsigned char byte : text) {
-        const int leadingOnes = std::countl_one(byte);
-        if ((leadingOnes == 1) != (owed > 0) || leadingOnes > 4 || byte < ' ') return false;
-        owed = leadingOnes > 1 ? leadingOnes - 1 : std::max(owed - 1, 0);
+    // By the length of a sequence: anything below has a shorter form, or is a control character.
+    constexpr char32_t SMALLEST[] = {0, ' ', 0xa0, 0x800, 0x10000};
+    while (!text.empty()) {
+        const auto lead = static_cast<unsigned char>(text.front());
+        const std::size_t leadingOnes = std::countl_one(lead);
+        const std::size_t length = std::max<std::size_t>(leadingOnes, 1);
+        if (leadingOnes == 1 || length > 4 || length > text.size()) return false;
+
+        char32_t code = lead & 0x7f >> leadingOnes;
+        for (const unsigned char byte : text.substr(1, length - 1)) {
+            if (std::countl_one(byte) != 1) return false;
+            code = code << 6 | (byte & 0x3f);
+        }
+        const bool isSurrogate = 0xd800 <= code && code <= 0xdfff;
+        if (code < SMALLEST[length] || code > 0x10ffff || isSurrogate) return false;
+        text.remove_prefix(length);
     }
-    return owed == 0;
+    return true;
 }
 
 // An integer takes seven bits a byte, with its sign in the lowest.

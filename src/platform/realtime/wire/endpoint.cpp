@@ -22,6 +22,16 @@ void configure(ENetPeer& peer) {
     peer.packetThrottleDeceleration = 0;
 }
 
+/// The library takes only acknowledgements for signs of life, and doubles its wait at each try. On a lossy line, one
+/// message that is unlucky four times would end a connection whose streams are flowing.
+void noteSignOfLife(ENetPeer& peer) {
+    constexpr enet_uint32 LONGEST_RETRY_MS = 1000;
+    peer.earliestTimeout = 0;
+    if (enet_list_empty(&peer.sentReliableCommands)) return;
+    auto& oldest = *static_cast<ENetOutgoingCommand*>(enet_list_front(&peer.sentReliableCommands));
+    oldest.roundTripTimeout = std::min(oldest.roundTripTimeout, LONGEST_RETRY_MS);
+}
+
 std::size_t weightOf(ENetList& waiting) {
     std::size_t weight = 0;
     for (ENetListIterator item = enet_list_begin(&waiting); item != enet_list_end(&waiting); item = item->next) {
@@ -54,6 +64,7 @@ struct Endpoint::Host {
             configure(*event.peer);
             return {Event::Kind::Connected, peer};
         }
+        noteSignOfLife(*event.peer);
         Event received{
             Event::Kind::Received, peer, {event.packet->data, event.packet->data + event.packet->dataLength}};
         enet_packet_destroy(event.packet);
