@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "character/animation/walk_animations.h"
+#include "gui/overlay/info_feedback.h"
 #include "multiplayer/avatar/network_animation_manager.h"
 #include "multiplayer/multiplayer_game_config.h"
 #include "multiplayer/network_utils.h"
@@ -46,7 +47,7 @@ constexpr const char* SIMPLE_PANELS = R"(
 class SimplePanels : public testing::Test {
 protected:
     SimplePanels() {
-        game.load("- prefab: ");
+        game.load("- InfoFeedback: {}")->get<InfoFeedback>()->init();
         for (const char* scene : {"MainMenu", "MultiplayerSelection"})
             runtime().library().addScene(scene, Node::parse("[]", scene));
     }
