@@ -63,9 +63,10 @@ const LevelPrefs& progressAtHome() {
     return Levels::Instance()->levels.front().levelPrefs;
 }
 
-/// Each is a new record, and too low to earn an item.
+/// Each is a new record, and too low to earn an item. Gold is paid at a random three quarters to five quarters of the
+/// level's rate, so a score worth two gold always pays at least one.
 int scoreOfChallenge(int number) {
-    return 25 * number;
+    return 50 * number;
 }
 
 class KilledGame : public testing::Test {
