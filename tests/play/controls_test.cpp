@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "flow/game_state.h"
@@ -46,7 +48,7 @@ TEST(DogControls, TheOpeningCutSceneHoldsTheDogAndThenFreesIt) {
 
 TEST(DogControls, EachDeviceRunsTheDogAtItsSpeedAndLettingGoStopsIt) {
     Playthrough game = Playthrough::inLevel(HOME);
-    feed::VirtualPad pad;
+    std::optional<feed::VirtualPad> pad(std::in_place);
     game.wait(1s);
     const Vec2 ahead = componentOn<Joystick>("Joystick").centre() + Vec2(0, 110);
     const std::pair<const char*, std::function<void(bool)>> devices[] = {
@@ -54,7 +56,12 @@ TEST(DogControls, EachDeviceRunsTheDogAtItsSpeedAndLettingGoStopsIt) {
         {"finger", [&](bool on) { on ? feed::fingerDown(1, ahead) : feed::fingerUp(1, ahead); }},
         {"pad",
          [&](bool on) {
-             pad.leftStick({0, on ? 1 : 0});
+             pad->leftStick({0, on ? 1 : 0});
+         }},
+        {"pad pulled out mid-run",
+         [&](bool on) {
+             if (!on) return pad.reset();
+             pad->leftStick({0, 1});
          }},
     };
     for (const auto& [name, push] : devices) {

@@ -3,8 +3,10 @@
 #include "flow/play/gameflow_controller.h"
 #include "gui/hud/game_gui_controller.h"
 #include "gui/localization/string_keys.h"
+#include "platform/core/assets.h"
 #include "platform/widgets/localization.h"
 #include "state/config_data.h"
+#include "support/input_feed.h"
 #include "tour/tour.h"
 
 namespace qm::tour {
@@ -93,6 +95,22 @@ void otherPopups() {
     picture(game.wait(1s), "popup_upgrade");
 }
 
+/// Outdoors, with the dog on the run, and a tip in three scripts at once: the fonts must serve them side by side.
+void scripts() {
+    Localization table(assetPath("text"));
+    std::string text;
+    for (const char* language : {"English", "Russian", "Japanese"}) {
+        table.setLanguage(language);
+        text += (text.empty() ? "" : "\n") + table.text(StringKeys::TUTORIAL_DESTROY_GROUP);
+    }
+    Playthrough game = Playthrough::inLevel("Garden_0_0", launch());
+    game.wait(9s);
+    feed::keyDown(Key::W);
+    hud().showTip(false, true, text, 0, nullptr, {});
+    picture(game.wait(1.2), "hud_scripts");
+    feed::keyUp(Key::W);
+}
+
 void tutorial() {
     Playthrough game = Playthrough::atMenu(launch());
     Levels::Instance()->loadLevel(Levels::Instance()->firstLevelParams, true, false);
@@ -107,8 +125,11 @@ void tutorial() {
 }  // namespace
 
 void addHudLegs(std::vector<Leg>& legs) {
-    legs.insert(legs.end(),
-                {{"hud", inPlay}, {"info_popups", infoPopups}, {"popups", otherPopups}, {"tutorial", tutorial}});
+    legs.insert(legs.end(), {{"hud", inPlay},
+                             {"info_popups", infoPopups},
+                             {"popups", otherPopups},
+                             {"scripts", scripts},
+                             {"tutorial", tutorial}});
 }
 
 }  // namespace qm::tour
