@@ -82,6 +82,11 @@ TEST(Door, OneThatNoRewardUnlocksNeitherShowsAPopupNorPauses) {
     Playthrough game = Playthrough::inLevel("House_0_0", {.prepare = [] { setUnlocked("Map_0_0", false); }});
     EXPECT_FALSE(walkIntoTheDoor(game, "FrontDoor").shows("DoorPopup"));
     EXPECT_FALSE(paused());
+    EXPECT_TRUE(componentOn<DoorController>("DoorController").PopupWasDisplayed()) << "not merely a blocked door";
+
+    walkIntoTheDoor(game, "FrontDoor").click("UseDoor").wait(1s);
+    EXPECT_FALSE(game.shows("DoorPopup") || paused());
+    EXPECT_EQ(activeLevel(), "House_0_0");
 }
 
 TEST(Door, TheGardenStaysShutOnTheFirstLaunch) {
