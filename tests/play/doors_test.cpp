@@ -69,6 +69,10 @@ TEST(Door, ThePriceOpensTheLevel) {
     Playthrough game = Playthrough::inLevel("House_0_0", {.prepare = [] { PrefsKeysMain::setGems(5); }});
     walkIntoTheDoor(game).click("DoorPopup/Buy").waitForScene("BackGarden");
     EXPECT_EQ(game.waitForWidget("HUD/Gems").label("HUD/Gems"), "0");
+    EXPECT_EQ(activeLevel(), "Garden_0_0");
+    const LevelPrefs& garden = Levels::Instance()->getLevelPrefs(levelNamed("Garden_0_0"));
+    EXPECT_TRUE(garden.unlocked && garden.purchased);
+    EXPECT_EQ(PrefsKeysMain::getGems(), 0);
 }
 
 TEST(Door, ItsPopupLeadsToTheChallengeThatUnlocksIt) {
