@@ -69,6 +69,10 @@ TEST(Door, ThePriceOpensTheLevel) {
     Playthrough game = Playthrough::inLevel("House_0_0", {.prepare = [] { PrefsKeysMain::setGems(5); }});
     walkIntoTheDoor(game).click("DoorPopup/Buy").waitForScene("BackGarden");
     EXPECT_EQ(game.waitForWidget("HUD/Gems").label("HUD/Gems"), "0");
+    EXPECT_EQ(activeLevel(), "Garden_0_0");
+    const LevelPrefs& garden = Levels::Instance()->getLevelPrefs(levelNamed("Garden_0_0"));
+    EXPECT_TRUE(garden.unlocked && garden.purchased);
+    EXPECT_EQ(PrefsKeysMain::getGems(), 0);
 }
 
 TEST(Door, ItsPopupLeadsToTheChallengeThatUnlocksIt) {
@@ -82,6 +86,11 @@ TEST(Door, OneThatNoRewardUnlocksNeitherShowsAPopupNorPauses) {
     Playthrough game = Playthrough::inLevel("House_0_0", {.prepare = [] { setUnlocked("Map_0_0", false); }});
     EXPECT_FALSE(walkIntoTheDoor(game, "FrontDoor").shows("DoorPopup"));
     EXPECT_FALSE(paused());
+    EXPECT_TRUE(componentOn<DoorController>("DoorController").PopupWasDisplayed()) << "not merely a blocked door";
+
+    walkIntoTheDoor(game, "FrontDoor").click("UseDoor").wait(1s);
+    EXPECT_FALSE(game.shows("DoorPopup") || paused());
+    EXPECT_EQ(activeLevel(), "House_0_0");
 }
 
 TEST(Door, TheGardenStaysShutOnTheFirstLaunch) {

@@ -121,5 +121,22 @@ TEST_F(FirstSteps, TheCameraSwingsBackBehindTheDogAfterADrag) {
     EXPECT_LT(offHeading(), 3);
 }
 
+TEST_F(FirstSteps, TheCameraSpeedOfTheSettingsScalesADrag) {
+    const auto turnOfADrag = [&](float cameraSpeed) {
+        PrefsKeysMain::setCameraSensitivity(cameraSpeed);
+        goToTheStart();
+        const float before = Camera::main()->object().eulerAngles().y;
+        feed::fingerDown(1, {600, 500});
+        for (int step = 1; step <= 10; ++step, game.frames()) feed::fingerMove(1, {600 + 6 * step, 500});
+        const float turn = std::abs(deltaAngle(Camera::main()->object().eulerAngles().y, before));
+        feed::fingerUp(1, {660, 500});
+        return turn;
+    };
+    const float slowest = turnOfADrag(0);
+    const float fastest = turnOfADrag(1);
+    EXPECT_GT(slowest, 1);
+    EXPECT_NEAR(fastest / slowest, 4, 0.5f);
+}
+
 }  // namespace
 }  // namespace qm

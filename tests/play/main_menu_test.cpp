@@ -4,9 +4,11 @@
 #include "flow/menu/main_menu_controller.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/device.h"
+#include "promotion/social/social_reward_controller.h"
 #include "state/config_data.h"
 #include "state/global_urls.h"
 #include "state/prefs_keys.h"
+#include "state/prefs_keys_main.h"
 #include "support/menu_visit.h"
 #include "support/report_reader.h"
 
@@ -88,6 +90,24 @@ TEST(MainMenu, APostThatEarnsNothingIsNotReportedAsRewarded) {
     EXPECT_FALSE(sent.empty());
     for (const std::string& report : sent) EXPECT_EQ(report.find("eward"), report.npos) << report;
     EXPECT_FALSE(game.wait(1s).shows("SocialPopup"));
+}
+
+TEST(MainMenu, APaidPostPaysOnceAndShowsWhatItPaid) {
+    Playthrough game = Playthrough::atMenu({.prepare = [] { PrefsKeysMain::setLevelsLoaded(1); }});
+    device().online = true;
+    const auto offer = SocialRewardController::getReward();
+    ASSERT_TRUE(offer);
+    MainMenuController& menu = *Object::findFirst<MainMenuController>();
+    const int gold = PrefsKeysMain::getGold(), gems = PrefsKeysMain::getGems();
+
+    menu.postSuccess();
+    menu.postSuccess();
+    EXPECT_EQ(PrefsKeysMain::getGold() - gold, offer->RewardInGold() ? offer->RewardValue() : 0);
+    EXPECT_EQ(PrefsKeysMain::getGems() - gems, offer->RewardInGold() ? 0 : offer->RewardValue());
+    game.wait(1s);
+    EXPECT_EQ(game.label("SocialPopup/Amount"), std::to_string(offer->RewardValue()));
+    EXPECT_EQ(game.shows("SocialPopup/Coin"), offer->RewardInGold());
+    EXPECT_EQ(game.shows("SocialPopup/Gem"), !offer->RewardInGold());
 }
 
 }  // namespace

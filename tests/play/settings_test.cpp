@@ -2,8 +2,10 @@
 
 #include "platform/audio/audio.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/runtime.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/controls/slider.h"
+#include "platform/widgets/widgets.h"
 #include "state/config_data.h"
 #include "state/prefs_keys_main.h"
 #include "support/input_feed.h"
@@ -72,6 +74,43 @@ TEST(Settings, AQualityBeyondTheListShowsTheLastAndStaysUntilItIsCycled) {
 TEST(Settings, HaveNoReplayRowWithoutTheRecorder) {
     Playthrough game = Playthrough::atMenu({.prepare = [] { ConfigData::EVERYPLAY_ENABLED = false; }});
     EXPECT_FALSE(game.click("Settings").waitForScene("Settings").shows("Replays"));
+}
+
+TEST(Settings, AreReachedAndChangedByPad) {
+    Playthrough game = Playthrough::atMenu();
+    feed::VirtualPad pad;
+    const auto nudge = [&](Vec2 direction, int times = 1) {
+        for (int time = 0; time < times; ++time) {
+            pad.directionalPad(direction);
+            game.frames(3);
+            pad.directionalPad({0, 0});
+            game.frames(3);
+        }
+    };
+    const auto push = [&](Key button) {
+        pad.set(button, true);
+        game.frames(2);
+        pad.set(button, false);
+        game.wait(1.5);
+    };
+    const auto focused = [] { return widgets().selected() ? widgets().selected()->object().path() : ""; };
+
+    game.wait(1s);  // for the buttons to come in
+    nudge({0, -1}, 3);
+    nudge({-1, 0}, 3);
+    EXPECT_EQ(focused(), "Screen/MainButtons/Settings/Button");
+    push(Key::Joystick1Button0);
+    EXPECT_EQ(runtime().sceneName(), "Settings");
+
+    nudge({0, -1}, 2);
+    EXPECT_EQ(focused(), "Screen/Frame/Rows/CameraSpeed/Slider");
+    nudge({1, 0}, 2);
+    nudge({0, -1});
+    push(Key::Joystick1Button0);
+    push(Key::Joystick1Button1);
+    EXPECT_EQ(runtime().sceneName(), "MainMenu");
+    EXPECT_GT(PrefsKeysMain::getCameraSensitivity(), 0.5f);
+    EXPECT_TRUE(PrefsKeysMain::getReplaysOn());
 }
 
 }  // namespace

@@ -59,7 +59,10 @@ TEST(Tutorial, CanBeTappedThroughAndDoesNotComeAgain) {
         watchTheComboLesson(game);
     });
     separateRun([&] {
-        Playthrough game = Playthrough::inLevel("House_0_0", launch);
+        Playthrough game = Playthrough::atMenu(launch);
+        startSinglePlayer(game);
+        game.waitForScene("ChooseLevel").wait(1s).tap("House_0_0").waitForScene("Loading").waitForScene("Home");
+        game.waitForPlay();
         EXPECT_FALSE(Object::find("TutorialSingleton"));
         EXPECT_TRUE(game.wait(1s).shows("Pause"));
     });
