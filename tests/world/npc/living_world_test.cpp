@@ -131,6 +131,17 @@ TEST(BulldogQuest, ItThrowsTheDogUntilItIsFedAndThenTheKeyOpensTheShed) {
     EXPECT_GT(angleBetween(leaf.forward(), FORWARD), 90);
 }
 
+TEST(BulldogQuest, ACatchWithNobodyToThrowStillFreesTheDogAfterASecond) {
+    Town town("- {prefab: bulldog_quest, at: [0, 0, 8], yaw: 180}");
+    componentOn<NPC_AI>("Bulldog").setPlayerObject({});
+    objectNamed("Jaws").sendMessage("attackCat");
+    EXPECT_FALSE(MoveState::Instance()->CanWalk());
+    town.wait(0.9s);
+    EXPECT_FALSE(MoveState::Instance()->CanWalk());
+    town.wait(0.15s);
+    EXPECT_TRUE(MoveState::Instance()->CanWalk());
+}
+
 TEST(CookingPot, TwoBottlesTintTheSteamAndTheThirdLightsTheFire) {
     Town town("- {prefab: cooking_pot, at: [10, 0, 0]}");
     const Particles& steam = componentOn<Particles>("Steam");
@@ -144,7 +155,11 @@ TEST(CookingPot, TwoBottlesTintTheSteamAndTheThirdLightsTheFire) {
     EXPECT_TRUE(fire.isPlaying());
     EXPECT_FALSE(steam.isPlaying());
     EXPECT_TRUE(componentOn<Combo>("Pot").completed());
+    const int paid = PointController::Instance()->Points();
     objectNamed("Pot").sendMessage("changeSteamColorBlue");
+    objectNamed("Pot").sendMessage("test");
+    town.wait(1s);
+    EXPECT_EQ(PointController::Instance()->Points(), paid);
     EXPECT_EQ(town.timesHeard("fire_burst"), 1);
     EXPECT_EQ(town.timesHeard("ascending"), 1);
 
