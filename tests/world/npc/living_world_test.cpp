@@ -142,6 +142,18 @@ TEST(BulldogQuest, ACatchWithNobodyToThrowStillFreesTheDogAfterASecond) {
     EXPECT_TRUE(MoveState::Instance()->CanWalk());
 }
 
+TEST(Key, OneOnTheGroundOpensItsDoorWhenTheDogTakesIt) {
+    Town town(R"(
+- {prefab: key, with: {opens: Shed}, at: [0, 0, 3]}
+- {name: Shed, prefab: hinged_door, at: [-8, 0, 0]})");
+    const Object& leaf = *objectNamed("Shed").findBelow("Leaf");
+    const Ref<Object> key = objectNamed("Key");
+    town.runAt(key, [&] { return !key; });
+    town.wait(1s);
+    EXPECT_EQ(town.timesHeard("key_jingle"), 1);
+    EXPECT_GT(angleBetween(leaf.forward(), FORWARD), 90);
+}
+
 TEST(CookingPot, TwoBottlesTintTheSteamAndTheThirdLightsTheFire) {
     Town town("- {prefab: cooking_pot, at: [10, 0, 0]}");
     const Particles& steam = componentOn<Particles>("Steam");
