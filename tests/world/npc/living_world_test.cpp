@@ -267,6 +267,15 @@ TEST(Townsfolk, ABumpedLadderBringsItsWorkerDown) {
     EXPECT_LT(objectNamed("Person").position().y, 0.1f);
 }
 
+TEST(Townsfolk, ALadderThatNobodyStandsOnStillPaysWhenItFalls) {
+    Town town("- {prefab: person_on_ladder, at: [0, 0, 3], ChangeStateAndMoveLadder: {aiToChange: \"\"}}");
+    const int before = PointController::Instance()->Points();
+    objectNamed("person_on_ladder").sendMessage("proceed");
+    town.waitForText("Timber!");
+    EXPECT_EQ(PointController::Instance()->Points() - before, PointController::Instance()->multiplied(500));
+    EXPECT_EQ(town.stateOf("Person"), State::Normal);
+}
+
 TEST(Townsfolk, ADinerOverturnsTheTableAndGivesChase) {
     Town town("- {prefab: diner, at: [0, 0, 3], yaw: 90}");
     town.runUntil("the protest", [&] { return town.timesHeard("ManAngry") > 0; });
