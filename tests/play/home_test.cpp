@@ -4,6 +4,7 @@
 #include "flow/game_state.h"
 #include "flow/scoring/point_controller.h"
 #include "flow/scoring/points.h"
+#include "platform/animation/animation.h"
 #include "platform/core/random.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -12,6 +13,7 @@
 #include "support/input_feed.h"
 #include "support/playthrough.h"
 #include "support/separate_run.h"
+#include "world/npc/npc_ai.h"
 
 namespace qm {
 namespace {
@@ -127,6 +129,81 @@ TEST(Home, TheDogCanShoveThePuppysSteakAlong) {
     game.dog().setPose(from - FORWARD * 0.7f, NO_ROTATION);
     game.wait(8s).hold(Key::W, 0.6s).wait(1s);
     EXPECT_GT(steak.position().z - from.z, 0.8f);
+}
+
+TEST(Home, ThePuppyInTheKitchenTurnsUpItsNoseAtGreensAndSleepsOnMeat) {
+    using State = NPC_AI::AiState;
+    Playthrough game = Playthrough::inLevel(HOME);
+    const NPC_AI& puppy = componentOn<NPC_AI>("Puppy");
+    const auto chase = [&] {
+        feed::keyDown(Key::W);
+        game.waitUntil(
+            "the puppy is caught",
+            [&] {
+                const Vec3 at = puppy.object().position();
+                game.dog().lookAt({at.x, game.dog().position().y, at.z});
+                return puppy.state == State::Idle;
+            },
+            10s);
+        feed::keyUp(Key::W);
+    };
+    // The dog swipes a food from just behind it, as it would after shoving it over.
+    const auto serve = [&](std::string_view food) {
+        const Vec3 pet = puppy.object().position();
+        Vec3 away = game.dog().position() - pet;
+        away = normalized(Vec3(away.x, 0, away.z));
+        objectNamed(food).setPosition(pet + away * 0.6f + UP * 0.02f);
+        game.dog().setPosition(pet + away * 1.25f);
+        game.dog().lookAt({pet.x, game.dog().position().y, pet.z});
+        game.frames(2).press(Key::H);
+    };
+
+    standAt(game, "Puppy", {0, 0, -1.5f});
+    chase();
+    game.waitUntil(
+        "the plea", [&] { return game.screenText().find("I'm hungry!") != std::string::npos; }, 5s);
+    serve("pet_carrot");
+    game.waitUntil(
+        "the sulk", [&] { return puppy.state == State::FreeRoam; }, 5s);
+    objectNamed("pet_carrot").destroy();
+
+    game.wait(10s);
+    chase();
+    const int before = score();
+    serve("pet_steak");
+    game.waitUntil(
+        "the label", [&] { return game.screenText().find("Puppy fed !") != std::string::npos; }, 8s);
+    EXPECT_EQ(puppy.state, State::Normal);
+    EXPECT_GT(componentOn<Animation>("Puppy").weight("sleep"), 0.9f);
+    EXPECT_FALSE(Object::find("pet_steak"));
+    EXPECT_GE(score() - before, PointController::Instance()->multiplied(1000));
+}
+
+TEST(Home, TheVacuumCleanerInTheLivingRoomGivesTheDogARide) {
+    Playthrough game = Playthrough::inLevel(HOME);
+    const Object& cleaner = objectNamed("Vacuum");
+    const auto rides = [] { return GameState::Instance()->parentSwitched; };
+    // It roams, and would come for a dog that waits.
+    game.dog().setPose(cleaner.pointToWorld({0, 0, -2}), cleaner.rotation());
+    game.wait(0.3s);
+    ASSERT_FALSE(rides());
+    feed::keyDown(Key::W);
+    game.waitUntil(
+        "the ride",
+        [&] {
+            game.dog().lookAt({cleaner.position().x, game.dog().position().y, cleaner.position().z});
+            return rides();
+        },
+        8s);
+    feed::keyUp(Key::W);
+    const Vec3 boardedAt = game.dog().position();
+    game.waitUntil(
+        "a metre's ride", [&] { return glm::distance(game.dog().position(), boardedAt) > 1; }, 10s);
+    EXPECT_TRUE(rides());
+
+    game.hold(Key::S, 1s);
+    EXPECT_FALSE(rides());
+    EXPECT_GT(glm::distance(game.dog().position(), cleaner.position()), 0.5f);
 }
 
 TEST(Home, ARompScoresAndNoWallEverHidesTheDog) {

@@ -34,7 +34,8 @@ void GoldScript::describe(Type<GoldScript>& type) {
 
 void GoldScript::addGold() const {
     constexpr std::array AMOUNTS{10, 20, 50, 100};
-    const int amount = AMOUNTS.at(static_cast<std::size_t>(value));
+    const auto index = static_cast<std::size_t>(value);
+    const int amount = index < AMOUNTS.size() ? AMOUNTS[index] : 0;
     GameplayResources::Instance()->addGold(amount, false, GameplayResources::Source::Collected);
     audio().playCapped(GAMESounds::goldSound, GAMESounds::CAPPED_ID);
 }

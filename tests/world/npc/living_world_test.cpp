@@ -131,6 +131,29 @@ TEST(BulldogQuest, ItThrowsTheDogUntilItIsFedAndThenTheKeyOpensTheShed) {
     EXPECT_GT(angleBetween(leaf.forward(), FORWARD), 90);
 }
 
+TEST(BulldogQuest, ACatchWithNobodyToThrowStillFreesTheDogAfterASecond) {
+    Town town("- {prefab: bulldog_quest, at: [0, 0, 8], yaw: 180}");
+    componentOn<NPC_AI>("Bulldog").setPlayerObject({});
+    objectNamed("Jaws").sendMessage("attackCat");
+    EXPECT_FALSE(MoveState::Instance()->CanWalk());
+    town.wait(0.9s);
+    EXPECT_FALSE(MoveState::Instance()->CanWalk());
+    town.wait(0.15s);
+    EXPECT_TRUE(MoveState::Instance()->CanWalk());
+}
+
+TEST(Key, OneOnTheGroundOpensItsDoorWhenTheDogTakesIt) {
+    Town town(R"(
+- {prefab: key, with: {opens: Shed}, at: [0, 0, 3]}
+- {name: Shed, prefab: hinged_door, at: [-8, 0, 0]})");
+    const Object& leaf = *objectNamed("Shed").findBelow("Leaf");
+    const Ref<Object> key = objectNamed("Key");
+    town.runAt(key, [&] { return !key; });
+    town.wait(1s);
+    EXPECT_EQ(town.timesHeard("key_jingle"), 1);
+    EXPECT_GT(angleBetween(leaf.forward(), FORWARD), 90);
+}
+
 TEST(CookingPot, TwoBottlesTintTheSteamAndTheThirdLightsTheFire) {
     Town town("- {prefab: cooking_pot, at: [10, 0, 0]}");
     const Particles& steam = componentOn<Particles>("Steam");
@@ -144,7 +167,11 @@ TEST(CookingPot, TwoBottlesTintTheSteamAndTheThirdLightsTheFire) {
     EXPECT_TRUE(fire.isPlaying());
     EXPECT_FALSE(steam.isPlaying());
     EXPECT_TRUE(componentOn<Combo>("Pot").completed());
+    const int paid = PointController::Instance()->Points();
     objectNamed("Pot").sendMessage("changeSteamColorBlue");
+    objectNamed("Pot").sendMessage("test");
+    town.wait(1s);
+    EXPECT_EQ(PointController::Instance()->Points(), paid);
     EXPECT_EQ(town.timesHeard("fire_burst"), 1);
     EXPECT_EQ(town.timesHeard("ascending"), 1);
 
@@ -238,6 +265,15 @@ TEST(Townsfolk, ABumpedLadderBringsItsWorkerDown) {
     town.waitForText("Timber!");
     town.waitFor("Person", State::FreeRoam);
     EXPECT_LT(objectNamed("Person").position().y, 0.1f);
+}
+
+TEST(Townsfolk, ALadderThatNobodyStandsOnStillPaysWhenItFalls) {
+    Town town("- {prefab: person_on_ladder, at: [0, 0, 3], ChangeStateAndMoveLadder: {aiToChange: \"\"}}");
+    const int before = PointController::Instance()->Points();
+    objectNamed("person_on_ladder").sendMessage("proceed");
+    town.waitForText("Timber!");
+    EXPECT_EQ(PointController::Instance()->Points() - before, PointController::Instance()->multiplied(500));
+    EXPECT_EQ(town.stateOf("Person"), State::Normal);
 }
 
 TEST(Townsfolk, ADinerOverturnsTheTableAndGivesChase) {

@@ -70,6 +70,22 @@ TEST(NpcStates, EachCueLeadsToItsState) {
     }
 }
 
+TEST(NpcStates, ScriptsSetItChasingOrDeadFromAnyState) {
+    for (const char* from : {"Normal", "Run", "Attack", "Dead"}) {
+        Field field(
+            std::string("state: ") + from +
+            ", chasingStats: {stateToChangeAfterCatch: Chase, catchReceiver: Bell, catchFunctionName: playSound}");
+        field.putTarget(2.2f);
+        field.ai().object().sendMessage("chaseObject");
+        EXPECT_EQ(field.ai().state, State::Chase) << from;
+        field.wait(1.2);
+        EXPECT_EQ(field.timesHeard("doorbell"), 1) << "a catch that leads to Chase stays in Chase";
+        EXPECT_EQ(field.ai().state, State::Chase) << from;
+        field.ai().object().sendMessage("die");
+        EXPECT_EQ(field.ai().state, State::Dead) << from;
+    }
+}
+
 TEST(NpcStates, WithoutATargetNobodyIsFollowedOrFled) {
     Field field("runningStats: {isRunRandom: true, runningAwayEnabled: true}");
     field.ai().setPlayerObject({});
