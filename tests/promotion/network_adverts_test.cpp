@@ -8,6 +8,7 @@
 #include "platform/services/adverts/advert_networks.h"
 #include "promotion/adverts/advanced_ads.h"
 #include "state/prefs_keys_main.h"
+#include "support/online_visit.h"
 #include "support/playthrough.h"
 #include "support/test_backend.h"
 
@@ -84,6 +85,24 @@ TEST_F(NetworkAdverts, WithoutFillTheLevelLoadsAtOnceButANewcomerWaitsForTheTime
     EXPECT_LT(secondsUntilLevel(startLoading(game)), 0.5);
     PrefsKeysMain::setTotalTimePlayed(0);
     EXPECT_NEAR(secondsUntilLevel(startLoading(game)), 5, 0.2);
+}
+
+TEST_F(NetworkAdverts, TheOnlineMenuAsksForOneAdvertEachTimeItOpens) {
+    Playthrough game = launchWith(InterstitialNetwork::CREATIVE);
+    game.wait(21s);
+    openRoomSelection(game);
+    EXPECT_TRUE(game.shows("Advert"));
+    game.click("CloseAdvert").wait(1s);
+
+    // Ready again, and past the interval: only the menu's once-a-visit holds the next one back.
+    AdvancedAds::Instance()->initAdmob();
+    game.wait(21s);
+    runtime().setApplicationPaused(true);
+    game.frames();
+    runtime().setApplicationPaused(false);
+    EXPECT_FALSE(game.wait(1s).shows("Advert"));
+    runtime().loadScene("MultiplayerSelection");
+    EXPECT_TRUE(game.wait(1s).shows("Advert"));
 }
 
 }  // namespace
