@@ -2,6 +2,7 @@
 
 #include "character/stats/character_stats.h"
 #include "economy/catalogue/main_characters.h"
+#include "economy/customization/character_customization.h"
 #include "economy/time_to_upgrade_controller.h"
 #include "flow/game_state.h"
 #include "state/prefs_keys_main.h"
@@ -22,11 +23,15 @@ TEST(UpgradePrompt, TheFirstGardenGivesADogOnceAndIsThenPlayedWithIt) {
         Playthrough game = Playthrough::atMenu(launch);
         markUnlocked("Garden_0_0");
         openLevelSelection(game);
-        Levels::Instance()->loadLevel(levelNamed("Garden_0_0"), true, false);
+        game.click("Garden_0_0");
         game.waitForWidget("UpgradePrompt/Accept").click("UpgradePrompt/Accept").waitForScene("CatCustomization");
 
+        const int gift = MainCharacters::Instance()->character(1).Gold();
         game.click("TakeGift").wait(1s);
-        EXPECT_EQ(PrefsKeysMain::getGold(), MainCharacters::Instance()->character(1).Gold());
+        EXPECT_EQ(PrefsKeysMain::getGold(), gift);
+        EXPECT_FALSE(game.shows("TakeGift"));
+        componentOn<CharacterCustomization>("Shop").addMoneyForFirstForceBuy();
+        EXPECT_EQ(PrefsKeysMain::getGold(), gift) << "the gift pays once";
         EXPECT_FALSE(game.shows("Tabs") || game.shows("Next") || game.shows("Play"));
     });
     separateRun([&] {

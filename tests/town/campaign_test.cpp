@@ -1,8 +1,11 @@
+#include <limits>
+
 #include "economy/catalogue/main_characters.h"
 #include "flow/game_state.h"
 #include "flow/levels/levels.h"
 #include "flow/play/gameflow_controller.h"
 #include "flow/play/time_challenge_activator.h"
+#include "flow/scoring/point_controller.h"
 #include "platform/scene/runtime.h"
 #include "state/prefs_keys_main.h"
 #include "support/autopilot/autopilot.h"
@@ -54,7 +57,8 @@ void goToLevel(Playthrough& game, const ShippedLevel& level) {
         isFresh = isFresh || scene == "ChooseLevel" || scene == "CatCustomization";
         if (scene == "CatCustomization") {
             if (game.wait(1s).shows("TakeGift")) game.click("TakeGift").wait(1s);
-            leaveTheShopWithTheBestDog(game);
+            // The urged dog is the only one on show until it is bought.
+            game.shows("ItemName") ? leaveTheShopWithTheBestDog(game) : void(game.click("Buy"));
         } else if (scene == "ChooseLevel") {
             chooseLevel(game, level);
         } else if (game.shows("RecordPopup")) {
@@ -71,7 +75,8 @@ void goToLevel(Playthrough& game, const ShippedLevel& level) {
     throw std::runtime_error("the way to " + level.name + " ends at:\n" + game.screenText());
 }
 
-int playTheChallenge(Playthrough& game) {
+/// Plays the challenge of the level that is running, and hunts for points only while the score is below `enough`.
+int playTheChallenge(Playthrough& game, int enough = std::numeric_limits<int>::max()) {
     Autopilot pilot(game);
     const Vec3 spot = Object::findFirst<TimeChallengeActivator>()->object().position();
     const auto isOffered = [&] { return game.shows("TipBox/Yes") || game.shows("ChallengePicture"); };
@@ -79,14 +84,35 @@ int playTheChallenge(Playthrough& game) {
     game.press(Key::Return).wait(0.5);
     if (!GameState::Instance()->timeChallengeStarting)
         game.click(game.shows("InfoPopup") ? "InfoPopup/Ok" : "TipBox/Yes");
-    return pilot.finishChallenge();
+    if (enough == std::numeric_limits<int>::max()) return pilot.finishChallenge();
+    int score = 0;
+    game.waitUntil(
+        "the end of the challenge",
+        [&] {
+            if (GameState::Instance()->timeChallengeFinished) return true;
+            score = PointController::Instance()->Points();
+            if (score < enough) pilot.steer();
+            return false;
+        },
+        Driver::Seconds(2 * GameflowController::TIME_CHALLENGE_DURATION));
+    return score;
+}
+
+int dogsBought() {
+    int bought = 0;
+    for (int dog = 1; dog < std::ssize(MainCharacters::Instance()->characters); ++dog) bought += owns(dog);
+    return bought;
+}
+
+void playTheTutorial(Playthrough& game) {
+    startSinglePlayer(game);
+    game.waitUntil(
+        "the end of the tutorial", [&] { return !PrefsKeysMain::getFirstLaunch() && game.shows("Pause"); }, 120s);
 }
 
 TEST(Campaign, UnlocksEveryLevelFromAnEmptyDataFolderWithDogsThatItHasEarned) {
     Playthrough game = Playthrough::atMenu();
-    startSinglePlayer(game);
-    game.waitUntil(
-        "the end of the tutorial", [&] { return !PrefsKeysMain::getFirstLaunch() && game.shows("Pause"); }, 120s);
+    playTheTutorial(game);
 
     int challenges = 0;
     for (const ShippedLevel& level : shippedLevels()) {
@@ -103,10 +129,26 @@ TEST(Campaign, UnlocksEveryLevelFromAnEmptyDataFolderWithDogsThatItHasEarned) {
         ASSERT_GE(data.levelPrefs.stars, 1);
     }
 
-    int dogsBought = 0;
-    for (int dog = 1; dog < std::ssize(MainCharacters::Instance()->characters); ++dog) dogsBought += owns(dog);
-    EXPECT_GE(dogsBought * 4, challenges) << "a new dog should come every few challenges";
-    EXPECT_LT(dogsBought, 14) << "and dogs should be left to play for";
+    EXPECT_GE(dogsBought() * 4, challenges) << "a new dog should come every few challenges";
+    EXPECT_LT(dogsBought(), 14) << "and dogs should be left to play for";
+}
+
+TEST(Campaign, APlayerWhoStopsAtTwoStarsStillAffordsANewDogEveryFewChallengesAtFirst) {
+    constexpr int CHALLENGES = 8;
+    Playthrough game = Playthrough::atMenu();
+    playTheTutorial(game);
+    const std::vector<ShippedLevel> levels = shippedLevels();
+    for (int challenge = 0; challenge < CHALLENGES; ++challenge) {
+        const ShippedLevel& level = levels.at(challenge);
+        SCOPED_TRACE(level.name);
+        if (challenge > 0) goToLevel(game, level);
+        const LevelData& data = Levels::Instance()->getLevelData(*Levels::Instance()->getLevelByString(level.name));
+        const int score = playTheChallenge(game, data.pointsTwoStar);
+        fmt::print("{:<14} dog {:2}: {:6} points; has {} gold\n", level.name, PrefsKeys::getSelectedStuff(DOG), score,
+                   PrefsKeysMain::getGold());
+        ASSERT_GE(data.levelPrefs.stars, 1);
+    }
+    EXPECT_GE(dogsBought() * 3, CHALLENGES) << "the gift's dog, and then one every two or three challenges";
 }
 
 }  // namespace
