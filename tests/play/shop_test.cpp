@@ -92,6 +92,21 @@ TEST(Shop, WithTooLittleNothingChanges) {
     EXPECT_EQ(reports.take(), Reports{});
 }
 
+TEST(Shop, APieceWithBothPricesShowsThePriceThatItTakes) {
+    Playthrough game = Playthrough::atMenu();
+    StuffData& hat = StuffSingleton::Instance()->hats[5];
+    hat.gems = 3;
+    browseTo(enterShop(game, hat.gold, 10), "HatsTab", "Pirate Hat");
+    EXPECT_EQ(game.label("Buy"), "3");
+    EXPECT_TRUE(game.shows("Buy/Gem"));
+    EXPECT_FALSE(game.shows("Buy/Coin"));
+
+    game.tap("Buy").wait(1s);
+    EXPECT_TRUE(owns(Hat, 5));
+    EXPECT_EQ(PrefsKeysMain::getGems(), 7);
+    EXPECT_EQ(PrefsKeysMain::getGold(), hat.gold);
+}
+
 TEST(Shop, APurchaseLeavesExactlyItsReportsAndCounters) {
     Playthrough game;
     browseTo(enterShop(game, 1000, 55), "CollarsTab", "Bow Tie");
