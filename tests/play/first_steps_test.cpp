@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "flow/game_state.h"
@@ -67,14 +69,34 @@ TEST(StartCutScene, HoldsTheDogAndThenFreesIt) {
     EXPECT_GT(glm::distance(game.dog().position(), start), 1);
 }
 
+TEST(StartCutScene, HoldsTheDogAgainAfterARestart) {
+    Playthrough game = Playthrough::inLevel(HOME);
+    game.click("Pause").click("PausePopup/Restart").waitForScene("Loading").waitForScene("Home");
+    game.waitUntil("the cut-scene", [] { return GameState::Instance()->cinematicAcive; });
+    const Vec3 held = game.dog().position();
+    feed::keyDown(Key::W);
+    game.wait(0.5s);
+    EXPECT_LT(glm::distance(game.dog().position(), held), 0.05f);
+    feed::keyUp(Key::W);
+
+    const Vec3 start = game.waitForPlay().dog().position();
+    game.hold(Key::W, 0.5s);
+    EXPECT_GT(glm::distance(game.dog().position(), start), 0.5f);
+}
+
 TEST_F(FirstSteps, EachDeviceRunsTheDogAtItsSpeedAndLettingGoStopsIt) {
-    feed::VirtualPad pad;
+    std::optional<feed::VirtualPad> pad(std::in_place);
     const Joystick& stick = *Object::findFirst<Joystick>();
     const Vec2 rim = stick.centre() + Vec2(0, stick.areaRadius);
     const std::pair<const char*, std::function<void(bool)>> devices[] = {
         {"keys", [](bool down) { down ? feed::keyDown(Key::W) : feed::keyUp(Key::W); }},
         {"touch", [&](bool down) { down ? feed::fingerDown(1, rim) : feed::fingerUp(1, rim); }},
-        {"pad", [&](bool down) { pad.leftStick(Vec2(0, down)); }},
+        {"pad", [&](bool down) { pad->leftStick(Vec2(0, down)); }},
+        {"pad pulled out mid-run",
+         [&](bool down) {
+             if (!down) return pad.reset();
+             pad->leftStick({0, 1});
+         }},
     };
     for (const auto& [name, push] : devices) {
         SCOPED_TRACE(name);
@@ -119,6 +141,18 @@ TEST_F(FirstSteps, TheCameraSwingsBackBehindTheDogAfterADrag) {
     feed::fingerUp(1, {900, 500});
     game.wait(10s);
     EXPECT_LT(offHeading(), 3);
+}
+
+TEST_F(FirstSteps, TheCameraSwingsBackBehindTheDogAfterTheRightStick) {
+    feed::VirtualPad pad;
+    const auto offCentre = [&] { return std::abs(Camera::main()->object().position().x - game.dog().position().x); };
+    goToTheStart();
+    pad.rightStick({1, 0});
+    game.wait(0.4s);
+    pad.rightStick({0, 0});
+    EXPECT_GT(offCentre(), 0.8f);
+    game.wait(10s);
+    EXPECT_LT(offCentre(), 0.1f);
 }
 
 TEST_F(FirstSteps, TheCameraSpeedOfTheSettingsScalesADrag) {
