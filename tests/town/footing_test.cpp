@@ -106,11 +106,10 @@ TEST_P(EachLevel, KeepsADogThatRompsAtRandom) {
     const bool isNight = GetParam().name.find("_100") != std::string::npos;
     Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(isNight ? FASTEST_DOG : 0));
     const Limits limits(GetParam().scene);
-    const std::vector<Arrival> ways = arrivals();
-    for (const Arrival& way : ways) {
+    for (const Arrival& way : arrivals()) {
         arrive(game, way);
         const Object& dog = game.dog();
-        Autopilot(game).romp(300.0s / ways.size(), [&] {
+        Autopilot(game).romp(5min, [&] {
             if (limits.contain(dog.position())) return;
             throw std::runtime_error(fmt::format("from {}, the dog left the SafetyVolume at {}: close the walls there",
                                                  way.name, asText(dog.position())));
@@ -223,9 +222,8 @@ TEST_P(EachLevel, EveryDoorLeadsWhereItsSignSaysAndBack) {
 
         const auto day = std::ranges::find(levels.levels, target.sceneName, &LevelData::sceneName);
         const Ref<WorldText> sign = door.object().parent()->getInChildren<WorldText>();
-        if (sign) {
-            EXPECT_EQ(sign->text(), localize(day->displayName));
-        }
+        ASSERT_TRUE(sign) << whereIs(door.object()) << " has no sign";
+        EXPECT_EQ(sign->text(), localize(day->displayName));
         goThrough(game, *goThrough(game, door));
         EXPECT_EQ(levels.getSelectedLevelScene(), GetParam().scene);
     }
