@@ -134,6 +134,15 @@ TEST_P(EachScene, KeepsADogThatIsKnockedAway) {
     }
 }
 
+// A sofa, a deck or a roof: somewhere above the floor that a dog gets to by running and jumping.
+TEST_P(EachScene, HasSomewhereToJumpUpTo) {
+    const Playthrough game = Playthrough::inLevel(GetParam().name);
+    const FloorPlan plan(game.dog().position());
+    float highest = -1e9f;
+    for (int spot = 0; spot < plan.size(); ++spot) highest = std::max(highest, plan.place(spot).y);
+    EXPECT_GE(highest, 0.5f) << "the dog can get no higher than " << highest << " m";
+}
+
 TEST_P(EachScene, HasRoomForSixDogsOnline) {
     Playthrough game = Playthrough::inLevel(GetParam().name);
     AuthoredScene scene(GetParam().scene);
