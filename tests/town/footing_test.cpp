@@ -44,7 +44,10 @@ void arrive(Playthrough& game, const Arrival& way) {
     levels.loadLevel(levels.getActiveLevel(), false, way.withChallenge);
     PrefsKeys::setDoorPointFrom(way.from);
     game.frames(2).waitUntil("the start", [] { return GameState::Instance()->cinematicAcive; });
-    game.waitForPlay().wait(way.withChallenge ? 4s : 0.5s);
+    const double start = Time::now();
+    game.waitForPlay();
+    EXPECT_LT(Time::now() - start, 3) << "the start keeps the dog waiting after " << way.name;
+    game.wait(way.withChallenge ? 4s : 0.5s);
 }
 
 bool hasGroundBelow(Vec3 place) {
