@@ -1,6 +1,7 @@
 #include <set>
 
 #include "economy/achievements_controller.h"
+#include "economy/catalogue/stuff_singleton.h"
 #include "flow/levels/levels.h"
 #include "flow/play/time_challenge_activator.h"
 #include "flow/scoring/combo.h"
@@ -141,6 +142,50 @@ TEST(Town, HasEveryKindOfInteractionAndEveryDeed) {
     for (int deed = int(Deed::EatTheMeal); deed <= int(Deed::ShepherdsDog); ++deed) {
         EXPECT_TRUE(deeds.contains(Deed(deed))) << "nothing earns the achievement " << enumName(Deed(deed));
     }
+}
+
+TEST(Town, HasTheLevelsAndAccessoriesThatItsPlanPromises) {
+    const Playthrough game = Playthrough::atMenu();
+    struct Row {
+        std::string level, scene;
+        int oneStar, twoStars, threeStars;
+    };
+    // In the order that they open, the street aside.
+    const std::vector<Row> plan{
+        {"House_0_0", "Home", 1, 5000, 8000},
+        {"Garden_0_0", "BackGarden", 4000, 8000, 12000},
+        {"House_1_0", "Shop", 8000, 14000, 25000},
+        {"Garden_2_0", "PoolParty", 20000, 35000, 55000},
+        {"Garden_3_0", "Farm", 35000, 55000, 75000},
+        {"Garden_4_0", "Fair", 50000, 65000, 100000},
+        {"Map_0_0", "Street", 10000, 20000, 30000},
+        {"House_1000_0", "Home", 50000, 58000, 65000},
+        {"Garden_1000_0", "BackGarden", 55000, 60000, 65000},
+        {"House_1001_0", "Shop", 75000, 90000, 110000},
+        {"Garden_1002_0", "PoolParty", 110000, 125000, 140000},
+        {"Garden_1003_0", "Farm", 140000, 160000, 180000},
+        {"Garden_1004_0", "Fair", 160000, 200000, 240000},
+    };
+    const std::vector<LevelData>& levels = Levels::Instance()->levels;
+    ASSERT_EQ(levels.size(), plan.size());
+    for (std::size_t index = 0; index < plan.size(); ++index) {
+        const Row& row = plan[index];
+        const LevelData& level = levels[index];
+        EXPECT_EQ(level.levelParams.makeString(), row.level);
+        EXPECT_EQ(level.sceneName, row.scene) << row.level;
+        EXPECT_EQ(std::tuple(level.pointsOneStar, level.pointsTwoStar, level.pointsThreeStar),
+                  std::tuple(row.oneStar, row.twoStars, row.threeStars))
+            << row.level << "'s stars";
+    }
+
+    const StuffSingleton& stuff = *StuffSingleton::Instance();
+    ASSERT_GE(stuff.hats.size(), 8);
+    EXPECT_THAT(stuff.hats[5].displayName, testing::HasSubstr("Pirate")) << "the pirate's hat earns its achievement";
+    EXPECT_THAT(stuff.hats[7].displayName, testing::HasSubstr("Punk")) << "the punk's hat earns its achievement";
+    EXPECT_GE(stuff.glasses.size(), 4);
+    EXPECT_EQ(std::ranges::count(stuff.glasses, "SwAg", &StuffData::displayName), 1);
+    EXPECT_GE(stuff.collars.size(), 4);
+    EXPECT_GE(stuff.shoes.size(), 3);
 }
 
 }  // namespace

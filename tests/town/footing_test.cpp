@@ -44,7 +44,10 @@ void arrive(Playthrough& game, const Arrival& way) {
     levels.loadLevel(levels.getActiveLevel(), false, way.withChallenge);
     PrefsKeys::setDoorPointFrom(way.from);
     game.frames(2).waitUntil("the start", [] { return GameState::Instance()->cinematicAcive; });
-    game.waitForPlay().wait(way.withChallenge ? 4s : 0.5s);
+    const double start = Time::now();
+    game.waitForPlay();
+    EXPECT_LT(Time::now() - start, 3) << "the start keeps the dog waiting after " << way.name;
+    game.wait(way.withChallenge ? 4s : 0.5s);
 }
 
 bool hasGroundBelow(Vec3 place) {
@@ -106,11 +109,10 @@ TEST_P(EachLevel, KeepsADogThatRompsAtRandom) {
     const bool isNight = GetParam().name.find("_100") != std::string::npos;
     Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(isNight ? FASTEST_DOG : 0));
     const Limits limits(GetParam().scene);
-    const std::vector<Arrival> ways = arrivals();
-    for (const Arrival& way : ways) {
+    for (const Arrival& way : arrivals()) {
         arrive(game, way);
         const Object& dog = game.dog();
-        Autopilot(game).romp(300.0s / ways.size(), [&] {
+        Autopilot(game).romp(5min, [&] {
             if (limits.contain(dog.position())) return;
             throw std::runtime_error(fmt::format("from {}, the dog left the SafetyVolume at {}: close the walls there",
                                                  way.name, asText(dog.position())));
@@ -133,6 +135,15 @@ TEST_P(EachScene, KeepsADogThatIsKnockedAway) {
             << "knocked from " << asText(from) << " at " << asText(velocity) << " m/s, it left the SafetyVolume for "
             << asText(game.dog().position()) << ": the walls there need to be thicker, higher or closed with a lid";
     }
+}
+
+// A sofa, a deck or a roof: somewhere above the floor that a dog gets to by running and jumping.
+TEST_P(EachScene, HasSomewhereToJumpUpTo) {
+    const Playthrough game = Playthrough::inLevel(GetParam().name);
+    const FloorPlan plan(game.dog().position());
+    float highest = -1e9f;
+    for (int spot = 0; spot < plan.size(); ++spot) highest = std::max(highest, plan.place(spot).y);
+    EXPECT_GE(highest, 0.5f) << "the dog can get no higher than " << highest << " m";
 }
 
 TEST_P(EachScene, HasRoomForSixDogsOnline) {
@@ -223,9 +234,8 @@ TEST_P(EachLevel, EveryDoorLeadsWhereItsSignSaysAndBack) {
 
         const auto day = std::ranges::find(levels.levels, target.sceneName, &LevelData::sceneName);
         const Ref<WorldText> sign = door.object().parent()->getInChildren<WorldText>();
-        if (sign) {
-            EXPECT_EQ(sign->text(), localize(day->displayName));
-        }
+        ASSERT_TRUE(sign) << whereIs(door.object()) << " has no sign";
+        EXPECT_EQ(sign->text(), localize(day->displayName));
         goThrough(game, *goThrough(game, door));
         EXPECT_EQ(levels.getSelectedLevelScene(), GetParam().scene);
     }
