@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/levels/levels.h"
 #include "platform/scene/runtime.h"
 #include "state/prefs_keys_main.h"
 #include "support/menu_visit.h"
@@ -80,7 +81,12 @@ TEST_P(MonkeyRun, FromAScreen) {
 
 TEST_P(MonkeyRun, FromALevel) {
     separateRun([] {
-        Playthrough game = Playthrough::inLevel(startAmong(shippedLevels()).name, launch());
+        // Loose at once, without waiting for the dog to be free: a prompt at the level's start holds it until the
+        // monkey happens to answer.
+        Playthrough game = Playthrough::atMenu(launch());
+        if (!launch().tutorial) PrefsKeysMain::setFirstLaunch(false);
+        const Ref<Levels> levels = Levels::Instance();
+        levels->loadLevel(*levels->getLevelByString(startAmong(shippedLevels()).name), true, false);
         letLoose(game);
     });
 }
