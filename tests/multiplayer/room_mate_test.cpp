@@ -201,6 +201,37 @@ TEST_F(RoomMate, AMuchSlowerPlayerIsTakenOutOfAQuickPlayRoom) {
     });
 }
 
+TEST_F(RoomMate, TheMasterGivesACoatOnlyToThePlayerWhoAsksForIt) {
+    play(1, [&](Guest&, Playthrough& game) {
+        game.click("QuickPlay");
+        waitForRoom(game);
+        RoomBot thief = bot(), owner = bot();
+        const PlayerId owners = owner.request(wire::JoinRoom{realtime().room()->name});
+        thief.request(wire::JoinRoom{realtime().room()->name});
+        owner.send(anyDog());
+        thief.send(anyDog());
+        const Ref<NetworkPlayerList> players = Object::findFirst<NetworkPlayerList>();
+        game.waitUntil(
+            "both dogs", [&] { return players->NumPlayers() == 3; }, 120s);
+
+        const NetworkView& ownDog = *NetworkPlayer::MyInstance()->sibling<NetworkView>();
+        const auto ask = [&](RoomBot& sender) {
+            // The hit comes after the request, and is heard.
+            const int before = game.timesHeard("Yelp");
+            sender.send(wire::RemoteCall{NO_PLAYER, sceneView("Coats"), "requestMaterial", {owners}});
+            sender.send(wire::RemoteCall{NO_PLAYER, {ownDog.ownerId(), ownDog.id()}, "applyForce", {Vec3(0)}});
+            game.waitUntil(
+                "the hit", [&] { return game.timesHeard("Yelp") > before; }, 120s);
+            return players->GetNetworkPlayerByID(owners)->sibling<NetworkCatMaterial>()->MaterialID();
+        };
+        EXPECT_EQ(ask(thief), -1);
+        EXPECT_GE(ask(owner), 0);
+        // Told to put it on; throws if it never is.
+        while (owner.take<wire::Relayed<wire::RemoteCall>>().content.method != "setMaterial") {
+        }
+    });
+}
+
 TEST_F(RoomMate, AHundredThousandForgedCallsAndStreamsBreakNothing) {
     play(1, [&](Guest&, Playthrough& game) {
         RoomBot keeper = bot();
