@@ -180,9 +180,12 @@ TEST_F(RoomMate, AnotherDogIsAtItsSpawnPointAtOnceThoughOlderSnapshotsStillArriv
 TEST_F(RoomMate, PointsOfTheCountdownDoNotCountInTheRound) {
     visit([](Playthrough& game, RoomBot& master, RoomBot&) {
         enter(game, master, Countdown);
-        PointController::Instance()->setPoints(40);
+        // As a prop that the dog was put down on would pay.
+        PointController::Instance()->addPoints(40, "Books", false);
+        ASSERT_EQ(NetworkPlayer::MyInstance()->Score(), 40);
         enter(game, master, Round);
-        EXPECT_EQ(points() + NetworkPlayer::MyInstance()->Score(), 0);
+        EXPECT_EQ(points(), 0);
+        EXPECT_EQ(NetworkPlayer::MyInstance()->Score(), 0) << "the room would see them";
     });
 }
 
