@@ -2,25 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/wallet/gameplay_resources.h"
 #include "flow/game_state.h"
 #include "flow/scoring/point_controller.h"
 #include "flow/scoring/points.h"
 #include "multiplayer/avatar/network_spawn_controller.h"
+#include "multiplayer/multiplayer_gameflow_controller.h"
 #include "multiplayer/multiplayer_scene_initializer.h"
 #include "platform/realtime/realtime.h"
+#include "state/prefs_keys_main.h"
 #include "support/online_visit.h"
 #include "world/interactions/interaction.h"
 
 namespace qm {
 namespace {
 
-/// Alone, in a room that needs no server.
-void enterRoom(Playthrough& game, const std::string& level) {
+/// Alone, in a room that needs no server; returns while the level loads.
+void startLoading(Playthrough& game, const std::string& level) {
     GameState::setMultiplayerMode(true);
     realtime().setOfflineMode(true);
     realtime().createRoom("", {}, "");
     game.frames();
     Levels::Instance()->loadLevel(Levels::Instance()->getLevelByString(level).value(), true, false);
+}
+
+void enterRoom(Playthrough& game, const std::string& level) {
+    startLoading(game, level);
     waitForRoom(game);
     game.wait(4s);
 }
@@ -61,6 +68,20 @@ TEST_P(EveryLevelOnline, HasSixPlacesToStartAndGetsEveryPropBack) {
     MultiplayerSceneInitializer::Instance()->ResetScene();
     game.wait(3s);
     EXPECT_GE(Object::findAll<Points>().size(), props.size());
+}
+
+// Props score two seconds before the level controller reloads the wallet: what they pay must add to the stored gold.
+TEST(OnlineWallet, GoldPaidBeforeTheGameStartsAddsToWhatWasStored) {
+    Playthrough game = Playthrough::atMenu();
+    PrefsKeysMain::setGold(500);
+    startLoading(game, "House_0_0");
+    game.waitUntil(
+        "props to score",
+        [] { return MultiplayerGameflowController::Instance() && GameState::Instance()->initializedScene; }, 60s);
+    GameplayResources::Instance()->addGold(40, false, PrefsKeysMain::ResourcesSource::Combo);
+    game.wait(3s);
+    EXPECT_EQ(PrefsKeysMain::getGold(), 540);
+    EXPECT_EQ(GameplayResources::Instance()->Gold(), 540);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelOnline,

@@ -180,9 +180,12 @@ TEST_F(RoomMate, AnotherDogIsAtItsSpawnPointAtOnceThoughOlderSnapshotsStillArriv
 TEST_F(RoomMate, PointsOfTheCountdownDoNotCountInTheRound) {
     visit([](Playthrough& game, RoomBot& master, RoomBot&) {
         enter(game, master, Countdown);
-        PointController::Instance()->setPoints(40);
+        // As a prop that the dog was put down on would pay.
+        PointController::Instance()->addPoints(40, "Books", false);
+        ASSERT_EQ(NetworkPlayer::MyInstance()->Score(), 40);
         enter(game, master, Round);
-        EXPECT_EQ(points() + NetworkPlayer::MyInstance()->Score(), 0);
+        EXPECT_EQ(points(), 0);
+        EXPECT_EQ(NetworkPlayer::MyInstance()->Score(), 0) << "the room would see them";
     });
 }
 
@@ -198,6 +201,37 @@ TEST_F(RoomMate, AMuchSlowerPlayerIsTakenOutOfAQuickPlayRoom) {
         EXPECT_TRUE(realtime().room()) << "not within ten seconds";
         game.waitForWidget("ConnectionDialog/Message");
         EXPECT_EQ(game.label("ConnectionDialog/Message"), localize("ping kick"));
+    });
+}
+
+TEST_F(RoomMate, TheMasterGivesACoatOnlyToThePlayerWhoAsksForIt) {
+    play(1, [&](Guest&, Playthrough& game) {
+        game.click("QuickPlay");
+        waitForRoom(game);
+        RoomBot thief = bot(), owner = bot();
+        const PlayerId owners = owner.request(wire::JoinRoom{realtime().room()->name});
+        thief.request(wire::JoinRoom{realtime().room()->name});
+        owner.send(anyDog());
+        thief.send(anyDog());
+        const Ref<NetworkPlayerList> players = Object::findFirst<NetworkPlayerList>();
+        game.waitUntil(
+            "both dogs", [&] { return players->NumPlayers() == 3; }, 120s);
+
+        const NetworkView& ownDog = *NetworkPlayer::MyInstance()->sibling<NetworkView>();
+        const auto ask = [&](RoomBot& sender) {
+            // The hit comes after the request, and is heard.
+            const int before = game.timesHeard("Yelp");
+            sender.send(wire::RemoteCall{NO_PLAYER, sceneView("Coats"), "requestMaterial", {owners}});
+            sender.send(wire::RemoteCall{NO_PLAYER, {ownDog.ownerId(), ownDog.id()}, "applyForce", {Vec3(0)}});
+            game.waitUntil(
+                "the hit", [&] { return game.timesHeard("Yelp") > before; }, 120s);
+            return players->GetNetworkPlayerByID(owners)->sibling<NetworkCatMaterial>()->MaterialID();
+        };
+        EXPECT_EQ(ask(thief), -1);
+        EXPECT_GE(ask(owner), 0);
+        // Told to put it on; throws if it never is.
+        while (owner.take<wire::Relayed<wire::RemoteCall>>().content.method != "setMaterial") {
+        }
     });
 }
 

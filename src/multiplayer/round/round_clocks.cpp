@@ -1,6 +1,7 @@
 #include "multiplayer/round/round_clocks.h"
 
 #include "multiplayer/multiplayer_gameflow_controller.h"
+#include "multiplayer/network_player.h"
 #include "multiplayer/round/network_timer.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/type.h"
@@ -55,6 +56,11 @@ void RoundTimer::OnGameStateChanged(const NetworkGameStateTransition& transition
     // Also after the countdown: a dog may have been put down on a prop that the last round left at its spawn point.
     if (!enabled() || transition.PreviousState == NetworkGameState::Countdown) {
         MultiplayerGameflowController::Instance()->restartRound();
+    }
+    // Setting the points tells the room nothing, and it ranks by the score that it was last told. Only here: at the
+    // start of a summary the score is the round's result.
+    if (enabled() && transition.PreviousState == NetworkGameState::Countdown) {
+        if (const Ref<NetworkPlayer> own = NetworkPlayer::MyInstance()) own->setScore(0);
     }
 }
 
