@@ -4,20 +4,28 @@
 #include <gmock/gmock.h>
 
 #include "analytics/sinks/game_analytics_spawner.h"
+#include "flow/levels/levels.h"
 #include "flow/scoring/point_controller.h"
 #include "platform/core/files.h"
 #include "state/prefs_keys.h"
 #include "state/prefs_keys_analytics.h"
 #include "state/prefs_keys_main.h"
+#include "state/prefs_keys_multiplayer.h"
+#include "support/account_visit.h"
+#include "support/online_party.h"
 #include "support/playthrough.h"
 #include "support/report_reader.h"
 #include "support/separate_run.h"
+#include "support/shop_visit.h"
 #include "support/test_backend.h"
 
 namespace qm {
 namespace {
 
+using testing::ContainsRegex;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -32,7 +40,12 @@ void finishChallenge(Playthrough& game) {
 }
 
 Reports without(Reports reports, const std::string& pattern) {
-    std::erase_if(reports, testing::Matches(testing::ContainsRegex(pattern)));
+    std::erase_if(reports, testing::Matches(ContainsRegex(pattern)));
+    return reports;
+}
+
+Reports startingWith(std::string_view start, Reports reports) {
+    std::erase_if(reports, [&](const std::string& line) { return !line.starts_with(start); });
     return reports;
 }
 
@@ -142,6 +155,159 @@ TEST(ReportsInPlay, AFinishedChallengeLeavesExactlyItsReportsAndCounters) {
             EXPECT_EQ(PrefsKeysAnalytics::getEventsReported(counter), 1) << counter;
         }
     }
+}
+
+TEST(ReportsInPlay, APurchaseLeavesExactlyItsReportsAndCounters) {
+    Playthrough game;
+    browseTo(enterShop(game, 1000, 55), "CollarsTab", "Bow Tie");
+    ReportReader reports;
+    reports.take();
+
+    const std::string player = " totalTimePlayed=0.0 " + VERSIONS;
+    game.click("Buy");
+    EXPECT_EQ(reports.take(), (Reports{R"(engine ItemPurchased category="collar" name="Bow Tie")" + player,
+                                       "game resource|Sink|Gold|400.0|collar|Bow Tie",
+                                       "game design|BuyItem:collar:Bow Tie", "web buyItem|collar|Bow Tie|1"}));
+    browseTo(game, "DogsTab", "Pepper").click("OnShow").click("BuyQuestion/Yes");
+    EXPECT_EQ(reports.take(), (Reports{R"(engine ItemPurchased category="character" name="Pepper")" + player,
+                                       "game resource|Sink|Gems|50.0|character|Pepper",
+                                       "game design|BuyItem:character:Pepper", "web buyItem|character|Pepper|1"}));
+
+    using Category = PrefsKeysMain::PurchaseCategory;
+    EXPECT_EQ(PrefsKeysMain::getGold(), 600);
+    EXPECT_EQ(PrefsKeysMain::getTotalGoldSpent(), 400);
+    EXPECT_EQ(PrefsKeysMain::getTotalGoldSpentDetailed(Category::Collar), 400);
+    EXPECT_EQ(PrefsKeysMain::getGems(), 5);
+    EXPECT_EQ(PrefsKeysMain::getTotalGemsSpentDetailed(Category::Character), 50);
+}
+
+TEST(ReportsInPlay, ASignInLeavesExactlyItsReportsAndCounters) {
+    const TestBackend server;
+    saveRichAccount(server);
+    Playthrough game = Playthrough::atMenu({.network = server.network()});
+    openSignIn(settle(game));
+    ReportReader reports;
+    reports.take();
+    signInAsRexAfterATypo(game);
+
+    const Reports sent = reports.take();
+    EXPECT_THAT(startingWith("engine Merge", sent),
+                ElementsAre("engine MergeAccTry isFirst=true",
+                            R"(engine MergeAccResult isSuccess=false isFirst=true reasonCode="reason 40307")",
+                            "engine MergeAccTry isFirst=false",
+                            R"(engine MergeAccResult isSuccess=true isFirst=true reasonCode="reason 0")"));
+    EXPECT_THAT(
+        startingWith("web BrainCloud|Merge", sent),
+        ElementsAre("web BrainCloud|MergeAccountFirst|Try|1", "web BrainCloud|MergeAccountTry|Try|1",
+                    "web BrainCloud|MergeAccountFirst|Fail|1", "web BrainCloud|MergeAccountFail|Fail|1",
+                    "web BrainCloud|MergeAccountFailErrors|reason 40307|1", "web BrainCloud|MergeAccountTry|Try|1",
+                    "web BrainCloud|MergeAccountFirst|Success|1", "web BrainCloud|MergeAccountSuccess|Success|1"));
+    EXPECT_THAT(startingWith("web BrainCloudLogin", sent),
+                ElementsAre("web BrainCloudLogin|LoginLocalAccount|TimePlayed|0",
+                            "web BrainCloudLogin|LoginLocalAccount|MultiplayerTimePlayed|0",
+                            "web BrainCloudLogin|LoginLocalAccount|totalGems|0",
+                            "web BrainCloudLogin|LoginLocalAccount|totalGold|0",
+                            "web BrainCloudLogin|LoginServerAccount|TimePlayed|0",
+                            "web BrainCloudLogin|LoginServerAccount|MultiplayerTimePlayed|0",
+                            "web BrainCloudLogin|LoginServerAccount|totalGems|0",
+                            "web BrainCloudLogin|LoginServerAccount|totalGold|900"));
+    EXPECT_THAT(startingWith("engine AuthEmail", sent),
+                ElementsAre("engine AuthEmailTry isFirst=true",
+                            R"(engine AuthEmailResult isSuccess=true isFirst=true reasonCode="reason 0")"));
+    // The sign-in, and the authentication that follows it, each read the files and the properties.
+    EXPECT_EQ(startingWith("web BrainCloud|Read", sent).size(), 8u);
+    EXPECT_EQ(sent.size(), 42u);
+    EXPECT_EQ(PrefsKeysAnalytics::getEventsReported("BrainCloudMergeAccount__Try"), 2);
+    EXPECT_EQ(PrefsKeysAnalytics::getEventsReported("BrainCloudMergeAccount__Success"), 1);
+}
+
+/// The first player founded the room, and has left it; the second joined, and is still there.
+void expectRoundEvents(const Reports& engineEvents, bool isFirst) {
+    const std::vector<const char*> ofFirst = {
+        "AttemptedStartGame CreateGame=false isQuickPlay=true regionCode=\"eu\"",
+        "JoinQuickplayFailure .* error=\"No match found\"",
+        "AttemptCreateQuickPlay ",
+        "StartGameSuccess CreateGame=true isQuickPlay=true .* Level=\"House_0_0\"",
+        "SceneOpen sceneName=\"Loading\"",
+        "SceneOpen sceneName=\"Home\"",
+        "PlayerWaitForOthers success=true .* levelName=\"House_0_0\"",
+        "Score level=\"House_0_0\" flowType=\"launched\"",
+        "PlayerLeftMultiplayerGame time=.* hasSomeoneJoied=true",
+        "SceneOpen sceneName=\"CatCustomization\"",
+    };
+    const std::vector<const char*> ofSecond = {
+        ofFirst[0], "StartGameSuccess CreateGame=false isQuickPlay=true", ofFirst[4], ofFirst[5], ofFirst[6],
+        ofFirst[7],
+    };
+    std::vector<testing::Matcher<std::string>> expected;
+    for (const char* pattern : isFirst ? ofFirst : ofSecond) expected.push_back(ContainsRegex(pattern));
+    EXPECT_THAT(engineEvents, ElementsAreArray(expected));
+}
+
+void expectRoundWebHits(Reports hits, bool isFirst) {
+    std::vector<testing::Matcher<std::string>> expected;
+    const auto expect = [&](const std::string& start) { expected.push_back(StartsWith("web " + start)); };
+
+    expect("MultiplayerFirstContact|FistTimeInMultiplayer|QuickPlayClicked|1");
+    using Steps = std::vector<const char*>;
+    for (const char* step :
+         isFirst ? Steps{"TryJoin", "JoinFailure", "TryCreate", "CreateSuccess"} : Steps{"TryJoin", "JoinSuccess"}) {
+        expect(fmt::format("MultiplayerBehaviourFlow|QuickPlay{}|First|", step));
+        if (step == std::string("JoinSuccess")) expect("MultiplayerBehaviourFlow|QuickPlayJoinSuccess|FirstPlayers|2");
+        expect(fmt::format("MultiplayerBehaviourFlow_eu|QuickPlay{}|First|", step));
+    }
+    expect("behaviour|sceneLaunched|Loading_launchedFirst|1");
+    expect("behaviour|sceneLaunched|Home_launchedFirst|1");
+    for (const char* group : {"", "eu_"}) {
+        for (const char* label : {"Total", "House_0_0", "QuickPlay"}) {
+            expect(fmt::format("MultiplayerPlayerWaiting|{}SomeoneJoined|{}|", group, label));
+        }
+    }
+    expect("gameflow|House_0_0|_launchedFirst|1");
+    for (const char* label : {"WithOthers|2", "WithOthersPing", "eu_WithOthers|2", "eu_WithOthersPing"}) {
+        if (isFirst) expect(fmt::format("Multiplayer|PlayerLeftGame|{}", label));
+    }
+
+    // It is only sent for a ping of a millisecond or more.
+    std::erase_if(hits, testing::Matches(HasSubstr("TotalPing")));
+    EXPECT_THAT(hits, ElementsAreArray(expected));
+}
+
+void expectRoundCounters(bool hasWon) {
+    using Keys = PrefsKeysMultiplayer;
+    const int wins = hasWon ? 1 : 0;
+    EXPECT_EQ(Keys::getMultiplayerGamesStarted(), 2) << "the level's statistics count the visit too";
+    EXPECT_EQ(Keys::getMultiplayerRoundsStarted(), 1);
+    EXPECT_EQ(Keys::getMultiplayerRoundsCompleted(), 1);
+    EXPECT_EQ(Keys::getMultiplayerRoundsWon(), wins);
+
+    const LevelPrefs home = PrefsKeys::loadLevelData(Levels::Instance()->firstLevelParams);
+    EXPECT_EQ(std::tuple(home.gamesStartedMultiplayer, home.roundsStartedMultiplayer, home.roundsFinishedMultiplayer,
+                         home.roundsWonMultiplayer),
+              std::tuple(1, 1, 1, wins));
+}
+
+TEST(ReportsInPlay, AMultiplayerRoundLeavesExactlyItsReportsAndCounters) {
+    OnlineParty party;
+    party.play(2, [&](Guest& guest, Playthrough& game) {
+        const bool isAda = guest.index() == 0;
+        ReportReader reports;
+        reports.take();
+        OnlineParty::quickPlay(guest, game);
+        waitForState(game, NetworkGameState::Round);
+        // Nobody scores, so the round goes to Ada, who joined first.
+        skipToLastSeconds(guest, game);
+        waitForResults(game);
+        guest.meet(game);
+        if (isAda) game.press(Key::Escape).click("LeaveRoom").waitForScene("CatCustomization");
+        if (!isAda) waitForState(game, NetworkGameState::Freerun);
+
+        const Reports sent = reports.take();
+        expectRoundEvents(startingWith("engine ", sent), isAda);
+        expectRoundWebHits(startingWith("web ", sent), isAda);
+        expectRoundCounters(isAda);
+        guest.meet(game);
+    });
 }
 
 TEST(ReportsInPlay, TheFirstMilestoneComesAfterFiveMinutesAndOnlyOnce) {

@@ -8,7 +8,6 @@
 #include "platform/core/files.h"
 #include "platform/prefs/prefs.h"
 #include "platform/widgets/controls/text_input.h"
-#include "state/prefs_keys_analytics.h"
 #include "state/prefs_keys_cloud_flags.h"
 #include "state/prefs_keys_daily_bonus.h"
 #include "state/prefs_keys_main.h"
@@ -18,7 +17,6 @@
 #include "support/log_capture.h"
 #include "support/meddling_proxy.h"
 #include "support/menu_visit.h"
-#include "support/report_reader.h"
 #include "support/separate_run.h"
 
 namespace qm {
@@ -31,8 +29,8 @@ using testing::Not;
 using StuffType = PrefsKeys::StuffType;
 using StuffKey = PrefsKeys::StuffKey;
 
-constexpr char EMAIL[] = "rex@example.com";
-constexpr char PASSWORD[] = "Sausage#77";
+constexpr auto& EMAIL = REX_EMAIL;
+constexpr auto& PASSWORD = REX_PASSWORD;
 
 class Account : public testing::Test {
 protected:
@@ -46,12 +44,6 @@ protected:
     void signInAsRex(Playthrough& game) {
         openSignIn(game);
         ASSERT_EQ(submitSignIn(game, EMAIL, PASSWORD), "You are signed in as rex@example.com");
-    }
-    /// Leaves an account with 900 gold, which has collected 5000 in all.
-    void saveRichAccount() {
-        AccountClient rex(server);
-        rex.signIn(EMAIL, PASSWORD).data("createEntity", {{"entityType", "playerKeys"}, {"data", {{"gold", 900}}}});
-        rex.data("incrementStatistics", {{"statistics", {{"totalGoldCollected", 5000}}}});
     }
 
     void offerVariant(const std::string& variant) {
@@ -190,58 +182,20 @@ TEST_F(Account, AResetLinkSetsANewPasswordOnce) {
     EXPECT_THAT(submitSignIn(game, EMAIL, PASSWORD), HasSubstr("signed in"));
 }
 
-TEST_F(Account, ASignInIsReportedAndItsPasswordIsNowhereToBeFound) {
-    saveRichAccount();
+TEST_F(Account, ASignInLeavesItsPasswordNowhere) {
+    saveRichAccount(server);
     const TemporaryFolder data;
     const LogCapture log;
     {
         Playthrough game = Playthrough::atMenu({.dataFolder = data.path(), .network = server.network()});
         openSignIn(settle(game));
-        ReportReader reports;
-        reports.take();
-        submitSignIn(game, EMAIL, std::string(PASSWORD) + "oops");
-        submitSignIn(game, EMAIL, PASSWORD);
-        const Reports sent = reports.take();
-        const auto about = [&](std::string_view subject) {
-            Reports lines = sent;
-            std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(subject); });
-            return lines;
-        };
-        EXPECT_THAT(about("engine Merge"),
-                    ElementsAre("engine MergeAccTry isFirst=true",
-                                R"(engine MergeAccResult isSuccess=false isFirst=true reasonCode="reason 40307")",
-                                "engine MergeAccTry isFirst=false",
-                                R"(engine MergeAccResult isSuccess=true isFirst=true reasonCode="reason 0")"));
-        EXPECT_THAT(
-            about("web BrainCloud|Merge"),
-            ElementsAre("web BrainCloud|MergeAccountFirst|Try|1", "web BrainCloud|MergeAccountTry|Try|1",
-                        "web BrainCloud|MergeAccountFirst|Fail|1", "web BrainCloud|MergeAccountFail|Fail|1",
-                        "web BrainCloud|MergeAccountFailErrors|reason 40307|1", "web BrainCloud|MergeAccountTry|Try|1",
-                        "web BrainCloud|MergeAccountFirst|Success|1", "web BrainCloud|MergeAccountSuccess|Success|1"));
-        EXPECT_THAT(about("web BrainCloudLogin"),
-                    ElementsAre("web BrainCloudLogin|LoginLocalAccount|TimePlayed|0",
-                                "web BrainCloudLogin|LoginLocalAccount|MultiplayerTimePlayed|0",
-                                "web BrainCloudLogin|LoginLocalAccount|totalGems|0",
-                                "web BrainCloudLogin|LoginLocalAccount|totalGold|0",
-                                "web BrainCloudLogin|LoginServerAccount|TimePlayed|0",
-                                "web BrainCloudLogin|LoginServerAccount|MultiplayerTimePlayed|0",
-                                "web BrainCloudLogin|LoginServerAccount|totalGems|0",
-                                "web BrainCloudLogin|LoginServerAccount|totalGold|900"));
-        EXPECT_THAT(about("engine AuthEmail"),
-                    ElementsAre("engine AuthEmailTry isFirst=true",
-                                R"(engine AuthEmailResult isSuccess=true isFirst=true reasonCode="reason 0")"));
-        // The sign-in, and the authentication that follows it, each read the files and the properties.
-        EXPECT_EQ(about("web BrainCloud|Read").size(), 8u);
-        EXPECT_EQ(sent.size(), 42u);
-        EXPECT_EQ(PrefsKeysAnalytics::getEventsReported("BrainCloudMergeAccount__Try"), 2);
-        EXPECT_EQ(PrefsKeysAnalytics::getEventsReported("BrainCloudMergeAccount__Success"), 1);
-
+        signInAsRexAfterATypo(game);
         for (const Ref<TextInput>& field : Object::findAll<TextInput>(Inactive::Include)) EXPECT_EQ(field->value(), "");
         for (const auto& [key, value] : prefs().all())
             EXPECT_THAT(SimpleCrypt::GetString(key), Not(HasSubstr(PASSWORD)));
     }
     EXPECT_THAT(log.text(), Not(HasSubstr(PASSWORD)));
-    ASSERT_FALSE(listFiles(data.path(), ".jsonl").empty());
+    ASSERT_FALSE(listFiles(data.path(), ".jsonl").empty()) << "the analytics sinks are among the files";
     for (const auto& file : listFiles(data.path()))
         EXPECT_EQ(readFile(file)->find(PASSWORD), std::string::npos) << file;
 }
@@ -289,7 +243,7 @@ TEST_F(Account, AnEntityThatFailedAtRegistrationIsMadeLaterAndOnlyOnce) {
 }
 
 TEST_F(Account, ADownloadThatFailedAtSignInNeverLetsTheDeviceOverwriteTheAccount) {
-    saveRichAccount();
+    saveRichAccount(server);
     const TemporaryFolder data;
     separateRun([&] {
         MeddlingProxy proxy(server);
@@ -313,7 +267,7 @@ TEST_F(Account, ADownloadThatFailedAtSignInNeverLetsTheDeviceOverwriteTheAccount
 }
 
 TEST_F(Account, RepliesThatArriveAfterALogoutLeaveTheWipedStoreAlone) {
-    saveRichAccount();
+    saveRichAccount(server);
     Playthrough game = launch(server.network());
     const int startingGold = PrefsKeysMain::getGold();
     BrainCloudConnect::Instance()->TryMergeAccount(EMAIL, PASSWORD);

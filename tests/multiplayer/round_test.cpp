@@ -1,6 +1,5 @@
 #include "character/animation/animation_manager.h"
 #include "character/movement/move_state.h"
-#include "flow/levels/levels.h"
 #include "multiplayer/avatar/network_cat_material.h"
 #include "multiplayer/avatar/network_player_controller.h"
 #include "multiplayer/avatar/network_player_list.h"
@@ -10,9 +9,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/layers.h"
 #include "state/prefs_keys_main.h"
-#include "state/prefs_keys_multiplayer.h"
 #include "support/lossy_proxy.h"
-#include "support/report_reader.h"
 #include "world/breakables/custom_fracture.h"
 
 namespace qm {
@@ -223,95 +220,13 @@ TEST_F(OnlineRound, OverABadLineAllSeeTheSameResultThoughPointsComeToTheLastMome
     });
 }
 
-/// The first player founded the room, and has left it; the second joined, and is still there.
-void expectReports(const Reports& engineEvents, bool isFirst) {
-    const std::vector<const char*> ofFirst = {
-        "AttemptedStartGame CreateGame=false isQuickPlay=true regionCode=\"eu\"",
-        "JoinQuickplayFailure .* error=\"No match found\"",
-        "AttemptCreateQuickPlay ",
-        "StartGameSuccess CreateGame=true isQuickPlay=true .* Level=\"House_0_0\"",
-        "SceneOpen sceneName=\"Loading\"",
-        "SceneOpen sceneName=\"Home\"",
-        "PlayerWaitForOthers success=true .* levelName=\"House_0_0\"",
-        "Score level=\"House_0_0\" flowType=\"launched\"",
-        "PlayerLeftMultiplayerGame time=.* hasSomeoneJoied=true",
-        "SceneOpen sceneName=\"CatCustomization\"",
-    };
-    const std::vector<const char*> ofSecond = {
-        ofFirst[0], "StartGameSuccess CreateGame=false isQuickPlay=true", ofFirst[4], ofFirst[5], ofFirst[6],
-        ofFirst[7],
-    };
-    std::vector<testing::Matcher<std::string>> expected;
-    for (const char* pattern : isFirst ? ofFirst : ofSecond) expected.push_back(ContainsRegex(pattern));
-    EXPECT_THAT(engineEvents, testing::ElementsAreArray(expected));
-}
-
-void expectWebHits(Reports hits, bool isFirst) {
-    std::vector<testing::Matcher<std::string>> expected;
-    const auto expect = [&](const std::string& start) { expected.push_back(testing::StartsWith("web " + start)); };
-
-    expect("MultiplayerFirstContact|FistTimeInMultiplayer|QuickPlayClicked|1");
-    using Steps = std::vector<const char*>;
-    for (const char* step :
-         isFirst ? Steps{"TryJoin", "JoinFailure", "TryCreate", "CreateSuccess"} : Steps{"TryJoin", "JoinSuccess"}) {
-        expect(fmt::format("MultiplayerBehaviourFlow|QuickPlay{}|First|", step));
-        if (step == std::string("JoinSuccess")) expect("MultiplayerBehaviourFlow|QuickPlayJoinSuccess|FirstPlayers|2");
-        expect(fmt::format("MultiplayerBehaviourFlow_eu|QuickPlay{}|First|", step));
-    }
-    expect("behaviour|sceneLaunched|Loading_launchedFirst|1");
-    expect("behaviour|sceneLaunched|Home_launchedFirst|1");
-    for (const char* group : {"", "eu_"}) {
-        for (const char* label : {"Total", "House_0_0", "QuickPlay"}) {
-            expect(fmt::format("MultiplayerPlayerWaiting|{}SomeoneJoined|{}|", group, label));
-        }
-    }
-    expect("gameflow|House_0_0|_launchedFirst|1");
-    for (const char* label : {"WithOthers|2", "WithOthersPing", "eu_WithOthers|2", "eu_WithOthersPing"}) {
-        if (isFirst) expect(fmt::format("Multiplayer|PlayerLeftGame|{}", label));
-    }
-
-    // It is only sent for a ping of a millisecond or more.
-    std::erase_if(hits, testing::Matches(HasSubstr("TotalPing")));
-    EXPECT_THAT(hits, testing::ElementsAreArray(expected));
-}
-
-Reports startingWith(std::string_view sink, Reports reports) {
-    std::erase_if(reports, [&](const std::string& line) { return !line.starts_with(sink); });
-    return reports;
-}
-
-void expectCounters(bool hasWon) {
-    using Keys = PrefsKeysMultiplayer;
-    const int wins = hasWon ? 1 : 0;
-    EXPECT_EQ(Keys::getMultiplayerGamesStarted(), 2) << "the level's statistics count the visit too";
-    EXPECT_EQ(Keys::getMultiplayerRoundsStarted(), 1);
-    EXPECT_EQ(Keys::getMultiplayerRoundsCompleted(), 1);
-    EXPECT_EQ(Keys::getMultiplayerRoundsWon(), wins);
-
-    const LevelPrefs home = PrefsKeys::loadLevelData(Levels::Instance()->firstLevelParams);
-    EXPECT_EQ(std::tuple(home.gamesStartedMultiplayer, home.roundsStartedMultiplayer, home.roundsFinishedMultiplayer,
-                         home.roundsWonMultiplayer),
-              std::tuple(1, 1, 1, wins));
-}
-
-TEST_F(OnlineRound, ATieGoesToWhoJoinedFirstAndTheVisitIsReported) {
+TEST_F(OnlineRound, ATieGoesToWhoJoinedFirst) {
     play(2, [&](Guest& guest, Playthrough& game) {
-        const bool isAda = guest.index() == 0;
-        ReportReader reports;
-        reports.take();
         quickPlay(guest, game);
         waitForState(game, Round);
         const auto [results, gold] = finishRound(guest, game);
         EXPECT_EQ(results, "1. Ada: 0\n2. Bo: 0\n");
         EXPECT_EQ(gold, 0);
-        if (isAda) game.press(Key::Escape).click("LeaveRoom").waitForScene("CatCustomization");
-        if (!isAda) waitForState(game, Freerun);
-
-        const Reports sent = reports.take();
-        expectReports(startingWith("engine ", sent), isAda);
-        expectWebHits(startingWith("web ", sent), isAda);
-        expectCounters(isAda);
-        guest.meet(game);
     });
 }
 

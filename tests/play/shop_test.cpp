@@ -13,27 +13,12 @@
 #include "support/menu_visit.h"
 #include "support/report_reader.h"
 #include "support/separate_run.h"
+#include "support/shop_visit.h"
 
 namespace qm {
 namespace {
 
 using enum PrefsKeys::StuffType;
-
-Playthrough& enterShop(Playthrough& game, int gold = 0, int gems = 0) {
-    game.waitForScene("MainMenu");
-    PrefsKeysMain::setFirstLaunch(false);
-    PrefsKeysMain::setGold(gold);
-    PrefsKeysMain::setGems(gems);
-    openShop(game);
-    return game;
-}
-
-Playthrough& browseTo(Playthrough& game, const char* tab, const std::string& name) {
-    game.click(tab);
-    for (int step = 0; step < 30 && game.label("ItemName") != name; ++step) game.click("Next");
-    EXPECT_EQ(game.wait(0.5).label("ItemName"), name);
-    return game;
-}
 
 bool owns(PrefsKeys::StuffType type, int number) {
     return PrefsKeys::getStuffParam(type, number, PrefsKeys::StuffKey::Unlocked);
@@ -105,30 +90,6 @@ TEST(Shop, APieceWithBothPricesShowsThePriceThatItTakes) {
     EXPECT_TRUE(owns(Hat, 5));
     EXPECT_EQ(PrefsKeysMain::getGems(), 7);
     EXPECT_EQ(PrefsKeysMain::getGold(), hat.gold);
-}
-
-TEST(Shop, APurchaseLeavesExactlyItsReportsAndCounters) {
-    Playthrough game;
-    browseTo(enterShop(game, 1000, 55), "CollarsTab", "Bow Tie");
-    ReportReader reports;
-    reports.take();
-
-    const std::string player = R"( totalTimePlayed=0.0 appVersion="2000_" firstAppVersion="2000_")";
-    game.click("Buy");
-    EXPECT_EQ(reports.take(), (Reports{R"(engine ItemPurchased category="collar" name="Bow Tie")" + player,
-                                       "game resource|Sink|Gold|400.0|collar|Bow Tie",
-                                       "game design|BuyItem:collar:Bow Tie", "web buyItem|collar|Bow Tie|1"}));
-    browseTo(game, "DogsTab", "Pepper").click("OnShow").click("BuyQuestion/Yes");
-    EXPECT_EQ(reports.take(), (Reports{R"(engine ItemPurchased category="character" name="Pepper")" + player,
-                                       "game resource|Sink|Gems|50.0|character|Pepper",
-                                       "game design|BuyItem:character:Pepper", "web buyItem|character|Pepper|1"}));
-
-    using Category = PrefsKeysMain::PurchaseCategory;
-    EXPECT_EQ(PrefsKeysMain::getGold(), 600);
-    EXPECT_EQ(PrefsKeysMain::getTotalGoldSpent(), 400);
-    EXPECT_EQ(PrefsKeysMain::getTotalGoldSpentDetailed(Category::Collar), 400);
-    EXPECT_EQ(PrefsKeysMain::getGems(), 5);
-    EXPECT_EQ(PrefsKeysMain::getTotalGemsSpentDetailed(Category::Character), 50);
 }
 
 TEST(Shop, WhatIsNotForSaleTakesNothing) {

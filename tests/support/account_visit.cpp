@@ -3,8 +3,15 @@
 #include "platform/cloud/cloud.h"
 #include "platform/widgets/controls/text_input.h"
 #include "platform/widgets/widgets.h"
+#include "support/account_client.h"
 
 namespace qm {
+
+void saveRichAccount(const TestBackend& server) {
+    AccountClient rex(server);
+    rex.signIn(REX_EMAIL, REX_PASSWORD).data("createEntity", {{"entityType", "playerKeys"}, {"data", {{"gold", 900}}}});
+    rex.data("incrementStatistics", {{"statistics", {{"totalGoldCollected", 5000}}}});
+}
 
 Driver& settle(Driver& game) {
     return game.waitUntil("the backend's replies", [] { return cloud().idle(); });
@@ -43,6 +50,11 @@ std::string submitSignIn(Driver& game, std::string_view email, std::string_view 
     fillIn(game, "SignInForm/Email", email);
     fillIn(game, "SignInForm/Password", password);
     return takeAccountResult(game.press(Key::Return));
+}
+
+void signInAsRexAfterATypo(Driver& game) {
+    submitSignIn(game, REX_EMAIL, std::string(REX_PASSWORD) + "oops");
+    submitSignIn(game, REX_EMAIL, REX_PASSWORD);
 }
 
 void logOut(Driver& game) {

@@ -5,6 +5,15 @@
 // Ways through the main menu's account popups.
 namespace qm {
 
+class TestBackend;
+
+/// The player whom the account tests sign in.
+inline constexpr char REX_EMAIL[] = "rex@example.com";
+inline constexpr char REX_PASSWORD[] = "Sausage#77";
+
+/// Leaves Rex's account on the server with 900 gold, which has collected 5000 in all.
+void saveRichAccount(const TestBackend& server);
+
 /// Runs frames until every request of the game has been answered.
 Driver& settle(Driver& game);
 
@@ -14,6 +23,8 @@ void openSignIn(Driver& game);
 std::string submitRegistration(Driver& game, std::string_view email, std::string_view password, std::string_view again);
 std::string submitSignIn(Driver& game, std::string_view email, std::string_view password);
 std::string takeAccountResult(Driver& game);
+/// Signs in as Rex in the open form, with a wrong password first.
+void signInAsRexAfterATypo(Driver& game);
 /// Replaces what a field holds.
 void fillIn(Driver& game, std::string_view field, std::string_view text);
 
