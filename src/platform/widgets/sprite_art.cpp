@@ -11,12 +11,13 @@
 namespace qm {
 namespace {
 
-Picture pictureOrBlank(const std::filesystem::path& file) {
+TexturePtr textureOrBlank(const std::filesystem::path& file) {
+    const Sampling sampling{.mipmaps = true};
     try {
-        return Picture::load(file);
+        return Texture::read(file, Picture::load(file), sampling);
     } catch (const std::exception& damage) {
         logError("{}", damage.what());
-        return Picture(1, 1);
+        return Texture::create(Picture(1, 1), sampling);
     }
 }
 
@@ -45,7 +46,7 @@ const SpriteArt* SpriteArt::find(std::string_view name) {
 }
 
 const TexturePtr& SpriteArt::texture() const {
-    if (!pixels) pixels = Texture::create(pictureOrBlank(assetPath("sprites/" + stem + ".png")), {.mipmaps = true});
+    if (!pixels) pixels = textureOrBlank(assetPath("sprites/" + stem + ".png"));
     return pixels;
 }
 
