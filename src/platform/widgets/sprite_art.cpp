@@ -1,6 +1,7 @@
 #include "platform/widgets/sprite_art.h"
 
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -21,10 +22,15 @@ TexturePtr textureOrBlank(const std::filesystem::path& file) {
     }
 }
 
+std::map<std::string, SpriteArt, std::less<>>& allArt() {
+    static std::map<std::string, SpriteArt, std::less<>> arts;
+    return arts;
+}
+
 }  // namespace
 
 const SpriteArt* SpriteArt::find(std::string_view name) {
-    static std::map<std::string, SpriteArt, std::less<>> known;
+    auto& known = allArt();
     if (const auto found = known.find(name); found != known.end()) return &found->second;
 
     if (name.empty()) return nullptr;
@@ -46,8 +52,19 @@ const SpriteArt* SpriteArt::find(std::string_view name) {
 }
 
 const TexturePtr& SpriteArt::texture() const {
+    asked = true;
     if (!pixels) pixels = textureOrBlank(assetPath("sprites/" + stem + ".png"));
     return pixels;
+}
+
+}  // namespace qm
+
+namespace qm {
+
+void SpriteArt::forgetUnused() {
+    for (auto& [name, art] : allArt()) {
+        if (!std::exchange(art.asked, false)) art.pixels.reset();
+    }
 }
 
 }  // namespace qm
