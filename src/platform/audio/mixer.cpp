@@ -18,7 +18,10 @@ namespace {
 constexpr double FADE_SECONDS = 0.1;  // the mixer ramps a change of gain within its next block
 constexpr float WIDEST_ANGLE = 0.4f;  // radians; at about 0.5 a sound leaves the far speaker altogether
 constexpr float MONO_BOOST = 1.5f;    // makes up for sharing one channel between two speakers
-constexpr ALint LONG_SOUND_BYTES = 4 << 20;
+/// Music, which would take some 15 MiB decoded, is decoded as it plays.
+constexpr std::size_t LONG_SOUND_BYTES = 4 << 20;
+/// Seconds of a long sound that are queued, in buffers of one second: more than the longest frame of a level load.
+constexpr int QUEUED_SECONDS = 4;
 
 ALuint bufferIn(ALuint source) {
     ALint buffer = 0;
@@ -32,19 +35,15 @@ bool isMono(ALuint source) {
     return channels == 1;
 }
 
+void setData(ALuint buffer, int channels, const std::vector<std::int16_t>& samples, int sampleRate) {
+    alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), sampleRate);
+}
+
 bool hasStopped(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;
-}
-
-/// A piece of music takes some 15 MiB.
-bool dropIfLongAndIdle(ALuint buffer, const std::vector<ALuint>& sources) {
-    ALint bytes = 0;
-    alGetBufferi(buffer, AL_SIZE, &bytes);
-    if (bytes < LONG_SOUND_BYTES || std::ranges::count(sources, buffer, bufferIn) > 0) return false;
-    alDeleteBuffers(1, &buffer);
-    return true;
 }
 
 }  // namespace
@@ -81,6 +80,9 @@ Mixer::Mixer(const Card& opened) : card(std::make_unique<Card>(opened)) {}
 Mixer::~Mixer() {
     for (const Channel channel : channels) alDeleteSources(1, &channel);
     for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    for (auto& [channel, stream] : streams) {
+        alDeleteBuffers(static_cast<ALsizei>(stream.buffers.size()), stream.buffers.data());
+    }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(card->context);
     alcCloseDevice(card->device);
@@ -88,23 +90,34 @@ Mixer::~Mixer() {
 
 unsigned Mixer::bufferOf(const std::filesystem::path& file) {
     if (const auto known = buffers.find(file); known != buffers.end()) return known->second;
-    std::erase_if(buffers, [&](const auto& entry) { return dropIfLongAndIdle(entry.second, channels); });
-    const Wave wave = Wave::load(file);
+    if (longSounds.contains(file)) return 0;
+    auto wave = std::make_shared<const WaveFile>(WaveFile::load(file));
+    if (wave->frames * wave->channels * sizeof(std::int16_t) >= LONG_SOUND_BYTES) {
+        // Only the pieces that play keep theirs.
+        std::erase_if(longSounds, [](const auto& entry) { return entry.second.use_count() == 1; });
+        longSounds[file] = std::move(wave);
+        return 0;
+    }
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
-                 static_cast<ALsizei>(wave.samples.size() * sizeof(std::int16_t)), wave.sampleRate);
+    setData(buffer, wave->channels, wave->decode(0, wave->blocks()), wave->sampleRate);
     return buffers[file] = buffer;
 }
 
 Mixer::Channel Mixer::start(const std::filesystem::path& file, bool loop, Levels levels) {
     const ALuint buffer = bufferOf(file);
     ALuint source = 0;
-    alGenSources(1, &source);
+    if (buffer == 0) {
+        source = startStream(longSounds.at(file), loop);
+    } else {
+        alGenSources(1, &source);
+        if (source != 0) {
+            channels.push_back(source);
+            alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+            alSourcei(source, AL_LOOPING, loop);
+        }
+    }
     if (source == 0) return 0;
-    channels.push_back(source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(source, AL_LOOPING, loop);
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(source, AL_MAX_GAIN, MONO_BOOST);
     adjust(source, levels);
@@ -112,10 +125,64 @@ Mixer::Channel Mixer::start(const std::filesystem::path& file, bool loop, Levels
     return source;
 }
 
+Mixer::Channel Mixer::startStream(const std::shared_ptr<const WaveFile>& wave, bool loop) {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (source == 0) return 0;
+    channels.push_back(source);
+    Stream& stream = streams[source];
+    stream.wave = wave;
+    stream.loop = loop;
+    stream.buffers.resize(QUEUED_SECONDS);
+    alGenBuffers(QUEUED_SECONDS, stream.buffers.data());
+    for (const ALuint buffer : stream.buffers) {
+        if (fill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
+    }
+    return source;
+}
+
+bool Mixer::fill(Stream& stream, unsigned buffer) {
+    const WaveFile& wave = *stream.wave;
+    if (stream.nextBlock >= wave.blocks()) {
+        if (!stream.loop) return false;
+        stream.nextBlock = 0;
+    }
+    const std::size_t count = std::max(1, wave.sampleRate / wave.framesPerBlock);
+    setData(buffer, wave.channels, wave.decode(stream.nextBlock, count), wave.sampleRate);
+    stream.nextBlock += count;
+    return true;
+}
+
+void Mixer::feedStreams() {
+    for (auto& [source, stream] : streams) {
+        ALint played = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(source, 1, &buffer);
+            if (fill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
+        }
+        ALint queued = 0;
+        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+        if (queued > 0 && !isPaused && hasStopped(source)) alSourcePlay(source);
+    }
+}
+
+void Mixer::drop(Channel channel) {
+    alDeleteSources(1, &channel);
+    std::erase(channels, channel);
+    if (const auto stream = streams.find(channel); stream != streams.end()) {
+        alDeleteBuffers(static_cast<ALsizei>(stream->second.buffers.size()), stream->second.buffers.data());
+        streams.erase(stream);
+    }
+}
+
 void Mixer::adjust(Channel channel, Levels levels) {
     if (channel == 0) return;
     const float angle = levels.pan * WIDEST_ANGLE;
-    alSourcef(channel, AL_GAIN, levels.gain * (isMono(channel) ? MONO_BOOST : 1));
+    const auto stream = streams.find(channel);
+    const bool mono = stream != streams.end() ? stream->second.wave->channels == 1 : isMono(channel);
+    alSourcef(channel, AL_GAIN, levels.gain * (mono ? MONO_BOOST : 1));
     alSourcef(channel, AL_PITCH, levels.pitch);
     alSource3f(channel, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
 }
@@ -131,6 +198,7 @@ void Mixer::cut(Channel channel) {
 }
 
 void Mixer::setPaused(bool paused) {
+    isPaused = paused;
     for (const Channel channel : channels) {
         ALint state = AL_STOPPED;
         alGetSourcei(channel, AL_SOURCE_STATE, &state);
@@ -140,10 +208,10 @@ void Mixer::setPaused(bool paused) {
 }
 
 void Mixer::update(double realDelta) {
+    feedStreams();
     std::erase_if(endings, [this](const Ending& ending) {
         if (ending.secondsLeft > 0 && !hasStopped(ending.channel)) return false;
-        alDeleteSources(1, &ending.channel);
-        std::erase(channels, ending.channel);
+        drop(ending.channel);
         return true;
     });
     for (Ending& ending : endings) ending.secondsLeft -= realDelta;
@@ -152,7 +220,13 @@ void Mixer::update(double realDelta) {
 std::vector<float> Mixer::capture(double seconds) {
     const auto frames = static_cast<ALCsizei>(std::lround(seconds * CAPTURE_RATE));
     std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
-    alcRenderSamplesSOFT(card->device, samples.data(), frames);
+    // In pieces, between which long sounds are fed as they would be between frames.
+    for (ALCsizei done = 0; done < frames;) {
+        const ALCsizei piece = std::min(frames - done, CAPTURE_RATE / 2);
+        feedStreams();
+        alcRenderSamplesSOFT(card->device, &samples[static_cast<std::size_t>(done) * 2], piece);
+        done += piece;
+    }
     return samples;
 }
 

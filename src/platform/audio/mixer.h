@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/wave.h"
+
 namespace qm {
 
 enum class SoundOutput {
@@ -51,12 +53,29 @@ private:
         Channel channel;
         double secondsLeft;
     };
+    /// A long sound, decoded a second at a time into the few buffers that are queued on its channel.
+    struct Stream {
+        std::shared_ptr<const WaveFile> wave;
+        bool loop = false;
+        std::size_t nextBlock = 0;
+        std::vector<unsigned> buffers;
+    };
 
     explicit Mixer(const Card& opened);
+    /// The buffer of a short sound, or 0 for a long one, whose file is then in `longSounds`.
     unsigned bufferOf(const std::filesystem::path& file);
+    Channel startStream(const std::shared_ptr<const WaveFile>& wave, bool loop);
+    /// Decodes the next stretch of the stream into `buffer`; false at the end.
+    bool fill(Stream& stream, unsigned buffer);
+    /// Refills the buffers that have been played, and restarts a channel that ran dry during a long frame.
+    void feedStreams();
+    void drop(Channel channel);
 
     std::unique_ptr<Card> card;
     std::map<std::filesystem::path, unsigned> buffers;
+    std::map<std::filesystem::path, std::shared_ptr<const WaveFile>> longSounds;
+    std::map<Channel, Stream> streams;
+    bool isPaused = false;
     std::vector<Channel> channels;
     std::vector<Ending> endings;
 };

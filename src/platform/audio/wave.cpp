@@ -1,7 +1,9 @@
 #include "platform/audio/wave.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -83,6 +85,19 @@ public:
         return wave;
     }
 
+    WaveFile readBlocks() {
+        WaveFile wave{static_cast<int>(format.sampleRate), format.channels, frames};
+        if (format.encoding == ADPCM) {
+            wave.blockBytes = format.bytesPerBlock;
+            wave.framesPerBlock = adpcm::framesPerBlock(format.bytesPerBlock, format.channels);
+        } else {
+            wave.blockBytes = 2 * format.channels;
+        }
+        wave.bytes.resize(dataBytes / wave.blockBytes * wave.blockBytes);
+        read(wave.bytes.data(), wave.bytes.size());
+        return wave;
+    }
+
 private:
     void require(bool condition, std::string_view problem) const {
         if (!condition) throw DataError(fmt::format("{}: {}", file.string(), problem));
@@ -126,6 +141,26 @@ Format formatOf(const Wave& wave, int bytesPerBlock, int framesPerBlock) {
 
 Wave Wave::load(const std::filesystem::path& file) {
     return Reader(file).readAll();
+}
+
+WaveFile WaveFile::load(const std::filesystem::path& file) {
+    return Reader(file).readBlocks();
+}
+
+std::vector<std::int16_t> WaveFile::decode(std::size_t first, std::size_t count) const {
+    first = std::min(first, blocks());
+    count = std::min(count, blocks() - first);
+    const std::string_view stretch = std::string_view(bytes).substr(first * blockBytes, count * blockBytes);
+    std::vector<std::int16_t> samples;
+    if (framesPerBlock > 1) {
+        samples = adpcm::decode(stretch, channels, blockBytes);
+    } else {
+        samples.resize(stretch.size() / 2);
+        std::memcpy(samples.data(), stretch.data(), samples.size() * 2);
+    }
+    const std::size_t firstFrame = std::min(first * framesPerBlock, frames);
+    samples.resize(std::min(count * framesPerBlock, frames - firstFrame) * channels);
+    return samples;
 }
 
 double Wave::secondsOf(const std::filesystem::path& file) {

@@ -23,4 +23,21 @@ struct Wave {
     std::string encodeCompact() const;
 };
 
+/// The samples of a WAV file as they lie in it, to be decoded a stretch at a time.
+struct WaveFile {
+    int sampleRate = 44100;
+    int channels = 1;
+    std::size_t frames = 0;
+    int framesPerBlock = 1;  ///< plain samples come a frame to a block
+    int blockBytes = 2;
+    std::string bytes;  ///< whole blocks
+
+    /// Throws a `DataError` that names a missing or damaged file.
+    static WaveFile load(const std::filesystem::path& file);
+
+    std::size_t blocks() const { return bytes.size() / blockBytes; }
+    /// The samples of up to `count` blocks from `first`, without those past the last frame; channels interleaved.
+    std::vector<std::int16_t> decode(std::size_t first, std::size_t count) const;
+};
+
 }  // namespace qm

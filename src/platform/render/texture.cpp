@@ -5,14 +5,43 @@
 #include <utility>
 
 #include "platform/core/assets.h"
+#include "platform/core/log.h"
 
 namespace qm {
 
 Texture::Texture(Picture picture, Sampling sampling, std::string name)
-    : image(std::move(picture)), how(sampling), label(std::move(name)), changedRows(0, image.height()) {}
+    : image(std::move(picture)),
+      columns(image.width()),
+      rows(image.height()),
+      how(sampling),
+      label(std::move(name)),
+      changedRows(0, image.height()) {}
 
 TexturePtr Texture::create(Picture picture, Sampling sampling) {
     return std::make_shared<Texture>(std::move(picture), sampling);
+}
+
+TexturePtr Texture::read(const std::filesystem::path& file, Picture picture, Sampling sampling, std::string name) {
+    auto texture = std::make_shared<Texture>(std::move(picture), sampling, std::move(name));
+    texture->source = file;
+    return texture;
+}
+
+const Picture& Texture::picture() const {
+    if (image.empty() && columns > 0 && rows > 0) {
+        try {
+            image = Picture::load(source);
+        } catch (const std::exception& damage) {
+            logError("{}", damage.what());
+        }
+        if (image.width() != columns || image.height() != rows) image = Picture(columns, rows);
+    }
+    return image;
+}
+
+void Texture::uploaded() {
+    // The card keeps its own copy, and most pictures are never read again: a level's would take some 20 MiB twice.
+    if (!source.empty() && changedRows.first == changedRows.second) image = Picture();
 }
 
 TexturePtr Texture::find(std::string_view name) {
@@ -25,11 +54,13 @@ TexturePtr Texture::find(std::string_view name) {
         return nullptr;
     }
     const Sampling onModels{.mipmaps = true, .repeat = true};
-    return loaded[std::string(name)] = std::make_shared<Texture>(Picture::load(file), onModels, std::string(name));
+    return loaded[std::string(name)] = read(file, Picture::load(file), onModels, std::string(name));
 }
 
 void Texture::update(const Picture& patch, int x, int y) {
+    picture();
     image.paste(patch, x, y);
+    source.clear();
     const int first = std::clamp(y, 0, height());
     const int last = std::clamp(y + patch.height(), 0, height());
     const bool clean = changedRows.first == changedRows.second;
@@ -38,6 +69,9 @@ void Texture::update(const Picture& patch, int x, int y) {
 
 void Texture::replace(Picture picture) {
     image = std::move(picture);
+    columns = image.width();
+    rows = image.height();
+    source.clear();
     changedRows = {0, height()};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,13 +25,17 @@ public:
     explicit Texture(Picture picture, Sampling sampling = {}, std::string name = {});
 
     static TexturePtr create(Picture picture, Sampling sampling = {});
+    /// A texture of pictures that `file` holds, which lets go of its pixels once the card has them and reads them
+    /// again if they are asked for.
+    static TexturePtr read(const std::filesystem::path& file, Picture picture, Sampling sampling = {},
+                           std::string name = {});
     /// The shared texture of the baked file `textures/<name>.png`; null when there is none.
     static TexturePtr find(std::string_view name);
 
     const std::string& name() const { return label; }
-    int width() const { return image.width(); }
-    int height() const { return image.height(); }
-    const Picture& picture() const { return image; }
+    int width() const { return columns; }
+    int height() const { return rows; }
+    const Picture& picture() const;
     Sampling sampling() const { return how; }
 
     /// Overwrites the region whose top-left corner is (x, y).
@@ -40,9 +45,14 @@ public:
 
     /// The rows [first, last) changed since the previous call. For the painter only.
     std::pair<int, int> takeChangedRows();
+    /// The card has all the pixels now. For the painter only.
+    void uploaded();
 
 private:
-    Picture image;
+    mutable Picture image;
+    int columns = 0;
+    int rows = 0;
+    std::filesystem::path source;  ///< empty unless the pixels are those of a file
     Sampling how;
     std::string label;
     std::pair<int, int> changedRows;

@@ -1,6 +1,7 @@
 #include "platform/widgets/sprite_art.h"
 
 #include <map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -11,19 +12,25 @@
 namespace qm {
 namespace {
 
-Picture pictureOrBlank(const std::filesystem::path& file) {
+TexturePtr textureOrBlank(const std::filesystem::path& file) {
+    const Sampling sampling{.mipmaps = true};
     try {
-        return Picture::load(file);
+        return Texture::read(file, Picture::load(file), sampling);
     } catch (const std::exception& damage) {
         logError("{}", damage.what());
-        return Picture(1, 1);
+        return Texture::create(Picture(1, 1), sampling);
     }
+}
+
+std::map<std::string, SpriteArt, std::less<>>& allArt() {
+    static std::map<std::string, SpriteArt, std::less<>> arts;
+    return arts;
 }
 
 }  // namespace
 
 const SpriteArt* SpriteArt::find(std::string_view name) {
-    static std::map<std::string, SpriteArt, std::less<>> known;
+    auto& known = allArt();
     if (const auto found = known.find(name); found != known.end()) return &found->second;
 
     if (name.empty()) return nullptr;
@@ -45,8 +52,19 @@ const SpriteArt* SpriteArt::find(std::string_view name) {
 }
 
 const TexturePtr& SpriteArt::texture() const {
-    if (!pixels) pixels = Texture::create(pictureOrBlank(assetPath("sprites/" + stem + ".png")), {.mipmaps = true});
+    asked = true;
+    if (!pixels) pixels = textureOrBlank(assetPath("sprites/" + stem + ".png"));
     return pixels;
+}
+
+}  // namespace qm
+
+namespace qm {
+
+void SpriteArt::forgetUnused() {
+    for (auto& [name, art] : allArt()) {
+        if (!std::exchange(art.asked, false)) art.pixels.reset();
+    }
 }
 
 }  // namespace qm

@@ -28,11 +28,16 @@ public:
     const Insets& slice() const { return rim; }
     const TexturePtr& texture() const;
 
+    /// Lets go of the pixels of the sprites that were not drawn since the previous call, such as the art of a screen
+    /// that has been left; they are read again when next drawn.
+    static void forgetUnused();
+
 private:
     std::string stem;
     Vec2 units{0};
     Insets rim;
     mutable TexturePtr pixels;
+    mutable bool asked = false;  ///< since `forgetUnused`
 };
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/controls/text_input.h"
+#include "platform/widgets/sprite_art.h"
 
 namespace qm {
 namespace {
@@ -40,6 +41,10 @@ void Widgets::select(Ref<HitArea> control, ControlScheme by) {
 
 bool Widgets::isEditing() const {
     return static_cast<bool>(editing);
+}
+
+void Widgets::betweenScenes() {
+    SpriteArt::forgetUnused();
 }
 
 void Widgets::beginFrame() {

@@ -39,6 +39,7 @@ private:
 
     void beginFrame() override;
     void afterLateSteps() override;
+    void betweenScenes() override;
 
     std::vector<Ref<Canvas>> roots() const;
 

@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/assets.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/particles.h"
@@ -167,6 +168,21 @@ TEST_F(Drawing, TheOverlayIsClippedAndFollowsItsTexture) {
     EXPECT_TRUE(shows(picture.at(20, 60), GREEN));
     EXPECT_TRUE(shows(picture.at(60, 20), BLUE));
     EXPECT_TRUE(shows(picture.at(20, 160), BLUE));
+}
+
+TEST_F(Drawing, ABakedTextureGivesItsPixelsBackOnceDrawnAndKeepsAPatch) {
+    const auto file = assetPath("textures/coat_beagle.png");
+    const Picture baked = Picture::load(file);
+    const TexturePtr coat = Texture::read(file, baked);
+    graphics().drawOverlay = [&](DrawList& list) { list.addQuad(coat, {.to = {80, 80}}); };
+    graphics().capture();
+    EXPECT_EQ(coat->picture(), baked);
+
+    coat->update(Picture(4, 4, toPixel(GREEN)), 0, 0);
+    graphics().capture();
+    EXPECT_EQ(coat->picture().at(0, 0), toPixel(GREEN));
+    EXPECT_EQ(coat->picture().at(8, 8), baked.at(8, 8));
+    EXPECT_EQ(coat->width(), baked.width());
 }
 
 TEST_F(Drawing, ParticlesOutliveTheirStopAndLeaveTheGamesDiceAlone) {

@@ -2,6 +2,7 @@
 
 #include "platform/render/graphics.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/sprite_art.h"
 #include "platform/widgets/tween.h"
 #include "screen_fixture.h"
 
@@ -56,6 +57,21 @@ TEST_F(Layout, StretchesAnchorsAndGridsFollowTheirFrame) {
     EXPECT_EQ(objectNamed("A").position(), Vec3(-50, 25, 0));
     EXPECT_EQ(objectNamed("B").position(), Vec3(50, 25, 0));
     EXPECT_EQ(objectNamed("C").position(), Vec3(0, -25, 0));
+}
+
+TEST(SpriteArtPixels, AreLetGoOnlyWhenNotDrawnSinceTheLastScene) {
+    const SpriteArt& drawn = *SpriteArt::find("banner_blue");
+    const SpriteArt& left = *SpriteArt::find("banner_green");
+    const TexturePtr first = drawn.texture();
+    const std::weak_ptr<Texture> before = left.texture();
+    const Picture pixels = left.texture()->picture();
+
+    SpriteArt::forgetUnused();
+    drawn.texture();
+    SpriteArt::forgetUnused();
+    EXPECT_EQ(drawn.texture(), first);
+    EXPECT_TRUE(before.expired());
+    EXPECT_EQ(left.texture()->picture(), pixels);
 }
 
 TEST(ScreenData, UnknownNamesAreReportedWithTheirLine) {

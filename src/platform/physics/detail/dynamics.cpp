@@ -8,6 +8,10 @@ namespace {
 btDefaultCollisionConstructionInfo poolSizes() {
     btDefaultCollisionConstructionInfo sizes;
     sizes.m_customCollisionAlgorithmMaxElementSize = POLYHEDRON_CONTACTS_BYTES;
+    // The pools are filled in at once, and a level has far fewer contacts at a time than the 4096 of each that
+    // they would hold, some 7 MiB. Past the pools, Bullet takes the rest from the heap.
+    sizes.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
     return sizes;
 }
 

@@ -79,6 +79,7 @@ void Uploads::bind(const TexturePtr& texture) {
     }
     if (changed.first < changed.second) {
         uploadRows(*texture, changed.first, changed.second);
+        texture->uploaded();
     }
 }
 

@@ -1,0 +1,82 @@
+#include "platform/audio/mixer.h"
+
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "platform/audio/wave.h"
+#include "platform/core/files.h"
+#include "support/temporary_folder.h"
+
+namespace qm {
+namespace {
+
+/// A stereo song long enough to be decoded as it plays: a slow triangle on the left, silence on the right.
+Wave longSong() {
+    Wave song{.channels = 2};
+    const std::size_t frames = 35 * 32000;  // whole triangles, which the resampler does not smooth at the loop
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const auto phase = static_cast<int>(frame % 32000);
+        song.samples.push_back(static_cast<std::int16_t>(phase < 16000 ? phase : 32000 - phase));
+        song.samples.push_back(0);
+    }
+    return song;
+}
+
+TEST(WaveFile, DecodesInStretchesWhatTheWholeFileHolds) {
+    TemporaryFolder folder;
+    const Wave song = longSong();
+    for (const std::string& bytes : {song.encode(), song.encodeCompact()}) {
+        ASSERT_TRUE(writeFile(folder.path() / "song.wav", bytes));
+        const WaveFile file = WaveFile::load(folder.path() / "song.wav");
+        std::vector<std::int16_t> pieces;
+        for (std::size_t block = 0; block < file.blocks(); block += 7) {
+            const auto piece = file.decode(block, 7);
+            pieces.insert(pieces.end(), piece.begin(), piece.end());
+        }
+        EXPECT_EQ(pieces, Wave::load(folder.path() / "song.wav").samples);
+        EXPECT_EQ(pieces.size(), song.samples.size());
+    }
+}
+
+TEST(Mixer, ALongSongPlaysWholeAndLoopsWithoutAGap) {
+    TemporaryFolder folder;
+    const Wave song = longSong();
+    ASSERT_TRUE(writeFile(folder.path() / "song.wav", song.encode()));
+    const auto mixer = Mixer::open(SoundOutput::Capture);
+    ASSERT_TRUE(mixer);
+    mixer->start(folder.path() / "song.wav", true, {});
+
+    // Short frames and a long one, past the end of the song.
+    std::vector<float> heard;
+    const auto play = [&](double seconds, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const std::vector<float> samples = mixer->capture(seconds);
+            for (std::size_t i = 0; i < samples.size(); i += 2) heard.push_back(samples[i]);
+            mixer->update(seconds);
+        }
+    };
+    play(0.02, 200);
+    play(7, 1);
+    play(0.05, 400);
+    ASSERT_GT(heard.size(), song.samples.size() / 2 + 44100);
+    const auto wanted = [&](std::size_t frame) {
+        return static_cast<float>(song.samples[frame * 2 % song.samples.size()]) / 32768;
+    };
+    const auto wrongFrom = [&](std::size_t delay, std::size_t end) {
+        std::size_t wrong = 0;
+        for (std::size_t frame = 0; frame + delay < end; ++frame) {
+            wrong += std::abs(heard[frame + delay] - wanted(frame)) > 1e-4f;
+        }
+        return wrong;
+    };
+    // The mixer's resampler holds the sound back by a few samples.
+    std::size_t delay = 0;
+    while (delay < 256 && wrongFrom(delay, 4000) > 0) ++delay;
+    EXPECT_LT(delay, 256);
+    const std::size_t wrong = wrongFrom(delay, heard.size());
+    EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+}  // namespace qm
