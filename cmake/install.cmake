@@ -3,7 +3,7 @@
 
 install(TARGETS quillmoss quillmoss-server DESTINATION bin)
 # The example models serve the documentation and the tests only.
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/quillmoss
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/games/quillmoss
         PATTERN ".*" EXCLUDE PATTERN "*.glb" EXCLUDE PATTERN "example_*" EXCLUDE)
 # Desktops look for an application's icon in the icon theme of each data folder, such as ~/.local/share, under a size
 # that the picture has: the dog's sprite is drawn 512 pixels across for that.
@@ -27,7 +27,7 @@ install(CODE [[
     file(GLOB models RELATIVE ${baked} ${baked}/models/*.glb)
     list(FILTER models EXCLUDE REGEX "/example_")
     foreach(model IN LISTS models)
-        set(packed ${CMAKE_INSTALL_PREFIX}/share/quillmoss/${model}.zst)
+        set(packed ${CMAKE_INSTALL_PREFIX}/share/games/quillmoss/${model}.zst)
         file(ARCHIVE_CREATE OUTPUT $ENV{DESTDIR}${packed} PATHS ${baked}/${model} FORMAT raw COMPRESSION Zstd
              COMPRESSION_LEVEL 9)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${packed})

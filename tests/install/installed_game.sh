@@ -20,6 +20,8 @@ mebibytes=$(du -sm --apparent-size "$scratch/moved" | cut -f1)
 echo "installed: $mebibytes MiB"
 ((mebibytes < 60))
 [[ -z $(find "$scratch/moved" -name 'example_*') ]]
+# With the prefix ~/.local, share/quillmoss is the data folder.
+[[ ! -e $scratch/moved/share/quillmoss && -d $scratch/moved/share/games/quillmoss ]]
 
 "$scratch/moved/bin/quillmoss" --version
 cp "$build/bin/quillmoss-tour" "$scratch/moved/bin/"
