@@ -1,11 +1,25 @@
-# `cmake --install`: the game finds its assets from its own place, so the installed tree can be moved.
+# `cmake --install`: the game finds its assets from its own place, so the installed tree can be moved (its desktop entry
+# names the first place, though).
 
 install(TARGETS quillmoss quillmoss-server DESTINATION bin)
 # The example models serve the documentation and the tests only.
-install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/quillmoss
+install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/games/quillmoss
         PATTERN ".*" EXCLUDE PATTERN "*.glb" EXCLUDE PATTERN "example_*" EXCLUDE)
-install(FILES packaging/quillmoss.desktop DESTINATION share/applications)
-install(FILES ${PROJECT_BINARY_DIR}/assets/sprites/dog.png DESTINATION share/pixmaps RENAME quillmoss.png)
+# Desktops look for an application's icon in the icon theme of each data folder, such as ~/.local/share, under a size
+# that the picture has: the dog's sprite is drawn 512 pixels across for that.
+install(FILES ${PROJECT_BINARY_DIR}/assets/sprites/dog.png DESTINATION share/icons/hicolor/512x512/apps
+        RENAME quillmoss.png)
+
+# The entry names the program by its full path, since the prefix's bin, such as ~/.local/bin, is often not on the
+# desktop's search path.
+install(CODE "set(entry \"${PROJECT_SOURCE_DIR}/packaging/quillmoss.desktop\")")
+install(CODE [[
+    set(installed ${CMAKE_INSTALL_PREFIX}/share/applications/quillmoss.desktop)
+    file(READ ${entry} text)
+    string(REPLACE "Exec=quillmoss" "Exec=\"${CMAKE_INSTALL_PREFIX}/bin/quillmoss\"" text "${text}")
+    file(WRITE $ENV{DESTDIR}${installed} "${text}")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${installed})
+]])
 
 # Models shrink to a quarter, and `readAsset` unpacks them.
 install(CODE "set(baked \"${PROJECT_BINARY_DIR}/assets\")")
@@ -13,7 +27,7 @@ install(CODE [[
     file(GLOB models RELATIVE ${baked} ${baked}/models/*.glb)
     list(FILTER models EXCLUDE REGEX "/example_")
     foreach(model IN LISTS models)
-        set(packed ${CMAKE_INSTALL_PREFIX}/share/quillmoss/${model}.zst)
+        set(packed ${CMAKE_INSTALL_PREFIX}/share/games/quillmoss/${model}.zst)
         file(ARCHIVE_CREATE OUTPUT $ENV{DESTDIR}${packed} PATHS ${baked}/${model} FORMAT raw COMPRESSION Zstd
              COMPRESSION_LEVEL 9)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${packed})

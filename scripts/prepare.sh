@@ -15,6 +15,8 @@ install_missing_packages() {
     step "Installing ${missing[*]}"
     if ((EUID != 0)); then
         command -v sudo >/dev/null || fail "sudo is missing. As root, run: apt-get install ${missing[*]}"
+        # Asked once here, so that a refusal is told as such and not as a failed download.
+        sudo -v || fail "sudo gave $(id -un) no root rights. As root, run: apt-get install ${missing[*]}"
         as_root=(sudo)
     fi
     "${as_root[@]}" apt-get update -q || echo "The package lists could not be updated; trying the ones at hand."

@@ -10,7 +10,7 @@ namespace {
 std::filesystem::path& assetFolder() {
     static std::filesystem::path folder = [] {
         const std::filesystem::path prefix = programFolder().parent_path();
-        const std::filesystem::path installed = prefix / "share/quillmoss";
+        const std::filesystem::path installed = prefix / "share/games/quillmoss";
         return std::filesystem::exists(installed) ? installed : prefix / "assets";
     }();
     return folder;
