@@ -1,6 +1,6 @@
 #include "platform/services/replay/replay_recorder.h"
 
-#include <ranges>
+#include <string_view>
 #include <thread>
 
 #include "platform/render/graphics.h"
@@ -71,7 +71,10 @@ void ReplayRecorder::takeThumbnail(TexturePtr target) {
 void ReplayRecorder::playLastRecording() {
     runtime().post([this] {
         if (view || recording || !reel || reel->tracks().empty()) return;
-        view = ReplayView::open(reel, fmt::format("{}", fmt::join(metadata | std::views::values, "  -  ")));
+        std::vector<std::string_view> values;
+        values.reserve(metadata.size());
+        for (const auto& [key, value] : metadata) values.push_back(value);
+        view = ReplayView::open(reel, fmt::format("{}", fmt::join(values, "  -  ")));
     });
 }
 
