@@ -295,9 +295,10 @@ const CharacterCustomization::Kind* CharacterCustomization::browsedKind() const 
 
 void CharacterCustomization::choose(const Kind* kind) {
     chooseCharacter = !kind;
-    for (const Kind* other : KINDS) {
-        this->*other->chosen = other == kind;
-        if (other != kind) this->*other->current = this->*other->owned;
+    for (const Kind* each : KINDS) {
+        const Kind& other = *each;
+        this->*other.chosen = &other == kind;
+        if (&other != kind) this->*other.current = this->*other.owned;
     }
     if (kind) currentCharacter = ownedCharacter;
     showEverything();
