@@ -58,7 +58,7 @@ void ReplayRecorder::resume() {
 }
 
 void ReplayRecorder::takeThumbnail(TexturePtr target) {
-    runtime().post([this, target] {
+    runtime().post([this, target = std::move(target)] {
         const glm::ivec2 size(target->width(), target->height());
         // A target that was rounded up has lost the screen's shape, which the frame that shows it gives back.
         target->replace(needsPowerOfTwoThumbnails
