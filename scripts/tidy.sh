@@ -23,14 +23,17 @@ sed -e 's/ -Winvalid-pch//; s/ -fpch-preprocess//' <<<"$commands" >"$db/compile_
 step "Running clang-tidy"
 paths=("$PWD/(src|tools|tests)/")
 (($#)) && paths=("${@/#/$PWD/}")
+status=0
 nice -n 10 run-clang-tidy -quiet -p "$db" -j "${TIDY_JOBS:-$(nproc)}" -extra-arg=-Wno-unknown-warning-option "${paths[@]}" \
-    >"$db/output.txt" 2>&1 || true
+    >"$db/output.txt" 2>&1 || status=$?
 
-# A header's findings come once for each file that includes it.
-grep -E '^/.*: (warning|error): ' "$db/output.txt" | sort -u >"$db/findings.txt" || true
+# Colours off; a header's findings come once for each file that includes it.
+sed 's/\x1b\[[0-9;]*m//g' "$db/output.txt" | grep -E '^/.*: (warning|error): ' | sort -u >"$db/findings.txt" || true
 if [[ -s $db/findings.txt ]]; then
     cat "$db/findings.txt"
     sed -E 's/.*\[([^]]+)\]$/\1/' "$db/findings.txt" | sort | uniq -c | sort -rn
     fail "clang-tidy has $(wc -l <"$db/findings.txt") findings; the whole output is in $db/output.txt"
 fi
+grep -q -- "-p=$db" "$db/output.txt" || fail "no file matches ${*:-src, tools or tests}"
+((status == 0)) || fail "clang-tidy did not run through; see $db/output.txt"
 echo "clang-tidy found nothing."
