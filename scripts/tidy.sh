@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, as .clang-tidy configures it, over src, tools and tests, and fails on any finding.
 # Arguments narrow the run to the files whose path matches one of them, e.g. scripts/tidy.sh src/economy/
+# Debian 12's clang-tidy cannot compile the range views of g++ 12's library, nor a lambda that uses a structured
+# binding: a file with either is reported as an error, so such loops are written plainly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/prepare.sh

@@ -295,10 +295,10 @@ const CharacterCustomization::Kind* CharacterCustomization::browsedKind() const 
 
 void CharacterCustomization::choose(const Kind* kind) {
     chooseCharacter = !kind;
-    for (const Kind* each : KINDS) {
-        const Kind& other = *each;
-        this->*other.chosen = &other == kind;
-        if (&other != kind) this->*other.current = this->*other.owned;
+    for (const Kind* other : KINDS) {
+        bool& chosen = this->*other->chosen;
+        chosen = other == kind;
+        if (!chosen) this->*other->current = this->*other->owned;
     }
     if (kind) currentCharacter = ownedCharacter;
     showEverything();
