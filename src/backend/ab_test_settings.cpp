@@ -1,6 +1,6 @@
 #include "backend/ab_test_settings.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "analytics/sinks/corvel_analytics_controller.h"
 #include "analytics/sinks/game_analytics_controller.h"
@@ -25,8 +25,8 @@ void ABTestSettings::applyMultipleABTests(std::vector<ABTest> definitions) {
             activeTests.erase(activeTests.begin() + index);
         }
     }
-    for (const ABTest& test : definitions | std::views::reverse) {
-        if (test.isActive && test.isActiveForNew) applyTest(test);
+    for (auto test = definitions.rbegin(); test != definitions.rend(); ++test) {
+        if (test->isActive && test->isActiveForNew) applyTest(*test);
     }
     saveTestsInPrefs();
 

@@ -11,7 +11,7 @@ namespace {
 MaterialPtr withShine(const MaterialPtr& base, const MaterialPtr& glow) {
     // Sharing one material lets plain props be drawn together.
     if (!base || base == Material::standard()) return glow;
-    const auto shining = std::make_shared<Material>(*base);
+    auto shining = std::make_shared<Material>(*base);
     shining->emission = glow->emission;
     shining->rim = glow->rim;
     shining->pulse = glow->pulse;

@@ -1,6 +1,6 @@
 #include "multiplayer/multiplayer_scene_initializer.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "content/quality/quality_adapters.h"
 #include "flow/doors/door_controller.h"
@@ -51,9 +51,9 @@ void removeChunks() {
 template <class Twin>
 void resetProps(std::vector<Ref<Twin>>& twins) {
     std::erase(twins, nullptr);
-    for (const Ref<Twin>& twin : twins | std::views::reverse) {
-        placeProp(twin->object(), twin->StartPosition(), twin->StartRotation());
-        twin->Reset();
+    for (auto twin = twins.rbegin(); twin != twins.rend(); ++twin) {
+        placeProp((*twin)->object(), (*twin)->StartPosition(), (*twin)->StartRotation());
+        (*twin)->Reset();
     }
 }
 

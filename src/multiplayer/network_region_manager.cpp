@@ -1,7 +1,6 @@
 #include "multiplayer/network_region_manager.h"
 
-#include <ranges>
-
+#include "platform/core/text.h"
 #include "platform/prefs/prefs.h"
 #include "platform/realtime/realtime.h"
 
@@ -34,7 +33,7 @@ void NetworkRegionManager::SetRegion(std::string_view region, bool available) {
 
 void NetworkRegionManager::SetAvailableRegions(std::string_view regions) {
     realtime().settings.enabledRegions = 0;
-    for (const auto region : std::views::split(regions, ',')) SetRegion({region.begin(), region.end()}, true);
+    for (const std::string_view region : splitText(regions, ',')) SetRegion(region, true);
     ClearCloudRegion();
 }
 

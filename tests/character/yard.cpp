@@ -45,7 +45,7 @@ float Yard::groundSpeed() const {
 
 float Yard::peakWithin(Seconds duration) {
     float peak = 0;
-    for (double elapsed = 0; elapsed < duration.count(); elapsed += FRAME) {
+    for (int frame = 0; frame * FRAME < duration.count(); ++frame) {
         frames();
         peak = std::max(peak, dog().position().y);
     }

@@ -142,6 +142,7 @@ TEST(AccountServerFaults, FiftyKillsUnderLoadLoseNoAcknowledgedWrite) {
     for (int kill = 0; kill < 50; ++kill) {
         const int enough = writers[0].acknowledged + random.range(1, 20);
         std::vector<std::future<void>> load;
+        load.reserve(writers.size());
         for (Writer& writer : writers)
             load.push_back(std::async(std::launch::async, &Writer::writeUntilRefused, &writer));
         while (writers[0].acknowledged < enough) {

@@ -32,7 +32,7 @@ void fillIn(Driver& game, std::string_view field, std::string_view text) {
 }
 
 std::string takeAccountResult(Driver& game) {
-    const std::string text = game.waitForWidget("ResultText", 5s).label("ResultText");
+    std::string text = game.waitForWidget("ResultText", 5s).label("ResultText");
     game.click("AccountResult/Ok").waitUntil("the result to go", [&] { return !game.shows("AccountResult"); });
     settle(game);
     return text;

@@ -21,7 +21,8 @@ void MeddlingProxy::meddle(Meddle how) {
 }
 
 void MeddlingProxy::refuse(std::set<std::string> operations) {
-    meddle([operations](const std::string& operation, const std::string&, const auto& passOn) -> std::string {
+    meddle([operations = std::move(operations)](const std::string& operation, const std::string&,
+                                                const auto& passOn) -> std::string {
         return operations.contains(operation) ? R"({"status": 500, "reason_code": 50000})" : passOn();
     });
 }

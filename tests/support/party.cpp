@@ -102,6 +102,7 @@ std::vector<std::string> Guest::share(Driver& game, const std::string& text) {
     said[text.copy(said, sizeof said - 1)] = '\0';
     meet(game);
     std::vector<std::string> all;
+    all.reserve(table.count);
     for (int index = 0; index < table.count; ++index) all.emplace_back(table.seats[index].said);
     meet(game);
     return all;

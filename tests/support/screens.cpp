@@ -89,7 +89,7 @@ auto toMessage(const char* key, int gold, int gems) {
 }
 
 /// With a dressed dog, and then these controls clicked.
-auto toShop(std::vector<const char*> clicks) {
+auto toShop(const std::vector<const char*>& clicks) {
     return [=](Playthrough& game) {
         toMenu(game);
         PrefsKeysMain::setGold(450);
@@ -104,7 +104,7 @@ auto toShop(std::vector<const char*> clicks) {
 }
 
 /// As after the upgrade prompt for that dog, for a player who came to the tutorial from multiplayer.
-auto toUrgedDog(int dog, std::vector<const char*> clicks) {
+auto toUrgedDog(int dog, const std::vector<const char*>& clicks) {
     return [=](Playthrough& game) {
         toMenu(game);
         markPlayed("House_0_0");
@@ -149,7 +149,7 @@ void toLeaderboards(Playthrough& game) {
 using AccountPopups = AuthenticatationPopupController;
 
 /// Opened directly, since the menu's button wants a network.
-auto toAccountPopup(void (AccountPopups::*show)(bool), std::vector<const char*> clicks = {}) {
+auto toAccountPopup(void (AccountPopups::*show)(bool), const std::vector<const char*>& clicks = {}) {
     return [=](Playthrough& game) {
         toMenu(game);
         prefs().setString("user_email", "biscuit@example.com");
@@ -195,7 +195,7 @@ void toLogout(Playthrough& game) {
 }
 
 /// With every choice on offer and no server, after pressing these buttons.
-auto toRoomSelection(std::vector<const char*> buttons) {
+auto toRoomSelection(const std::vector<const char*>& buttons) {
     return [=](Playthrough& game) {
         toMenu(game);
         MultiplayerConfigData::freePlayEnabled = MultiplayerConfigData::privateGamesEnabled = true;
@@ -223,7 +223,7 @@ void toShareSheet(Playthrough& game) {
     game.wait(1s);
 }
 
-auto withBanner(std::function<void(Playthrough&)> open) {
+auto withBanner(const std::function<void(Playthrough&)>& open) {
     return [=](Playthrough& game) {
         open(game);
         InfoFeedback::Instance()->showInHouseAd_Banner(sample("sample_banner.png"));

@@ -43,6 +43,7 @@ void ServerProcess::restart() {
                                       std::to_string(listeningPort)};
     words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -66,6 +66,7 @@ std::string benchAccounts(int clients) {
     const double processorBefore = server.processorSeconds();
     const Clock::time_point start = Clock::now();
     std::vector<std::jthread> threads;
+    threads.reserve(players.size());
     for (Player& player : players) threads.emplace_back([&player, start] { player.playUntil(start + DURATION); });
     threads.clear();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -126,6 +126,7 @@ std::string benchFrame(const std::string& level, int quality) {
     double draws = 0, triangles = 0;
     const Stopwatch whole;
     const double allBefore = processorSeconds(), mainBefore = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): frames take what they take; game time is the measure
     for (double played = 0, took = Driver::FRAME; played < DRAWN_SECONDS; played += took) {
         pilot.steer();
         took = times.emplace_back(timeFrame(game, took));

@@ -21,7 +21,8 @@ constexpr int SETTLING_STEPS = 150;
 constexpr int TIMED_STEPS = 1000;
 
 btVector3 placeOf(int prop) {
-    return {prop % ROW_LENGTH * SPACING, PROP_SIZE / 2, prop / ROW_LENGTH * SPACING};
+    const int row = prop / ROW_LENGTH;
+    return {prop % ROW_LENGTH * SPACING, PROP_SIZE / 2, row * SPACING};
 }
 
 /// The same props in a world of Bullet's alone.

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     CLI::App app("Runs one benchmark; its last line is key=value pairs.", "quillmoss-bench");
     app.require_subcommand(1);
     const auto addCase = [&app](const char* name, const char* description, std::function<std::string()> run) {
-        return app.add_subcommand(name, description)->callback([run] { fmt::print("{}\n", run()); });
+        return app.add_subcommand(name, description)->callback([run = std::move(run)] { fmt::print("{}\n", run()); });
     };
 
     std::string level = "House_0_0";

@@ -150,6 +150,7 @@ private:
 void run(std::vector<Table>& tables, double seconds, bool streaming, bool (Table::*done)() const = nullptr) {
     const double end = steadySeconds() + seconds;
     std::vector<std::jthread> threads;
+    threads.reserve(THREADS);
     for (int first = 0; first < THREADS; ++first) {
         threads.emplace_back([&, first] {
             while (steadySeconds() < end) {

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     addReplayLegs(legs);
 
     std::vector<std::string> names;
+    names.reserve(legs.size());
     for (const Leg& leg : legs) names.push_back(leg.name);
 
     std::vector<std::string> only;

@@ -163,7 +163,7 @@ void MultiplayerAnalyticsController::reportLeaveMultiplayerGame(const std::strin
     if (!enabled(Settings::REPORT_MULTIPLAYER)) return;
 
     const std::string company = numberOfPlayersIncludingSelf == 1 ? "Alone" : "WithOthers";
-    for (const std::string& label : {company, regionCode + "_" + company}) {
+    for (const std::string& label : {company, fmt::format("{}_{}", regionCode, company)}) {
         hit(multiplayerTag, "PlayerLeftGame", label, numberOfPlayersIncludingSelf);
         hit(multiplayerTag, "PlayerLeftGame", label + "Ping", roundToInt(avgPing));
     }

@@ -19,7 +19,8 @@ std::string version() {
 void reportDownload(const std::string& step, auto send) {
     if (!enabled(Settings::REPORT_BUNDLE)) return;
     for (const std::string& suffix : {std::string(), version()}) {
-        firstAndTotal(CATEGORY + step + "Total" + suffix, [&](const std::string& word) { send(step + word, suffix); });
+        firstAndTotal(fmt::format("{}{}Total{}", CATEGORY, step, suffix),
+                      [&](const std::string& word) { send(step + word, suffix); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/packs/bundle_downloader.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "analytics/asset_bundle_analytics.h"
 #include "backend/brain_cloud_connect.h"
@@ -36,7 +37,8 @@ void BundleDownloader::startDownloads(bool isPrimary) {
     (isPrimary ? timeStartedDownloadingPrimary : timeStartedDownloadingSecondary) = Time::real();
 
     const auto& group = isPrimary ? BundleConfig::PRIMARY_BUNDLES : BundleConfig::SECONDARY_BUNDLES;
-    for (const BundleWithVersion& pack : group | std::views::take(isPrimary ? MOST_PRIMARY : std::ssize(group))) {
+    const std::size_t wanted = isPrimary ? std::min(group.size(), std::size_t{MOST_PRIMARY}) : group.size();
+    for (const BundleWithVersion& pack : std::span(group).first(wanted)) {
         if (std::ranges::count(bundlesDownloading, pack.name) > 0 || getIfBundleWasDownloaded(pack.name)) continue;
         bundlesDownloading.push_back(pack.name);
         startRoutine(downloadSingleBundle(pack.name, pack.version, isPrimary));

@@ -296,8 +296,9 @@ const CharacterCustomization::Kind* CharacterCustomization::browsedKind() const 
 void CharacterCustomization::choose(const Kind* kind) {
     chooseCharacter = !kind;
     for (const Kind* other : KINDS) {
-        this->*other->chosen = other == kind;
-        if (other != kind) this->*other->current = this->*other->owned;
+        bool& chosen = this->*other->chosen;
+        chosen = other == kind;
+        if (!chosen) this->*other->current = this->*other->owned;
     }
     if (kind) currentCharacter = ownedCharacter;
     showEverything();

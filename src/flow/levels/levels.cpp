@@ -1,6 +1,6 @@
 #include "flow/levels/levels.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "flow/scene_manager.h"
 #include "platform/audio/audio.h"
@@ -161,10 +161,10 @@ bool Levels::getIfLastAttemptWasAFailure() const {
 LevelParams Levels::getLastUnfinishedAttemptedLevel() const {
     if (levels.empty()) return firstLevelParams;
     for (int stars = 0; stars < 3; ++stars) {
-        for (const LevelData& level : levels | std::views::reverse) {
-            const LevelPrefs& progress = level.levelPrefs;
+        for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+            const LevelPrefs& progress = level->levelPrefs;
             const int attempts = stars == 0 ? progress.timeChallengesFinished : attemptsSinceNewStar(progress);
-            if (std::max(progress.stars, 0) == stars && attempts > 0) return level.levelParams;
+            if (std::max(progress.stars, 0) == stars && attempts > 0) return level->levelParams;
         }
     }
     return levels.front().levelParams;

@@ -24,7 +24,8 @@ int goldFor(int score, const LevelData& level) {
     if (level.pointsForOneGold == 0) return 0;
     const std::int64_t base = (std::int64_t{score} - level.pointsStartGivingGold) / level.pointsForOneGold;
     const int percent = 75 + rng().range(0, 51);
-    return std::max(truncateToInt(static_cast<double>(base * percent / 100)), 0);
+    const std::int64_t gold = base * percent / 100;
+    return std::max(truncateToInt(static_cast<double>(gold)), 0);
 }
 
 }  // namespace

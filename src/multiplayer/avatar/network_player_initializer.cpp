@@ -30,6 +30,7 @@ constexpr float NAME_ABOVE_HEAD = 0.36f;
 
 std::vector<int> chosenOutfit() {
     std::vector<int> outfit;
+    outfit.reserve(OUTFIT.size());
     for (const auto kind : OUTFIT) outfit.push_back(PrefsKeys::getSelectedStuff(kind, kind == Character ? 0 : -1));
     return outfit;
 }

@@ -41,6 +41,7 @@ std::vector<std::string> RoomConnector::GetLobbyProperties() {
 std::string RoomConnector::GetLevelFilter(const std::vector<LevelParams>& availableLevels, bool isTimeChallenge,
                                           int tier, bool isPrivate) {
     std::vector<std::string> terms;
+    terms.reserve(availableLevels.size());
     for (const LevelParams& level : availableLevels) {
         terms.push_back(fmt::format("{} = \"{}\"", Key::LEVEL, level.makeString()));
     }

@@ -30,8 +30,8 @@ void Animation::describe(Type<Animation>& type) {
         });
 }
 
-void Animation::addClip(ClipPtr clip, std::string name) {
-    if (clip) mixer.add(std::move(clip), std::move(name));
+void Animation::addClip(const ClipPtr& clip, std::string name) {
+    if (clip) mixer.add(clip, std::move(name));
 }
 
 bool Animation::has(std::string_view name) const {

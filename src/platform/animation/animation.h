@@ -21,7 +21,7 @@ public:
     static void describe(Type<Animation>& type);
 
     /// Replaces any clip of that name.
-    void addClip(ClipPtr clip, std::string name);
+    void addClip(const ClipPtr& clip, std::string name);
     bool has(std::string_view name) const;
     std::vector<std::string> clipNames() const;
     /// In seconds at speed 1; 0 for an unknown clip.

@@ -52,7 +52,7 @@ void run(ClipState& state, double seconds, std::vector<std::string>& methods) {
 
 }  // namespace
 
-void ClipMixer::add(ClipPtr clip, std::string name) {
+void ClipMixer::add(const ClipPtr& clip, std::string name) {
     ClipState* state = find(name);
     if (!state) state = &all.emplace_back();
     *state = {.name = std::move(name), .clip = clip, .loop = clip->loop};

@@ -26,7 +26,7 @@ struct ClipState {
 /// The timing of a set of clips: which play, how far they are, and how they fade. It knows nothing of objects.
 class ClipMixer {
 public:
-    void add(ClipPtr clip, std::string name);
+    void add(const ClipPtr& clip, std::string name);
     ClipState* find(std::string_view name);
     const ClipState* find(std::string_view name) const;
     const std::vector<ClipState>& states() const { return all; }

@@ -1,7 +1,6 @@
 #include "platform/audio/audio.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -124,13 +123,16 @@ void Audio::start(Voice voice) {
 
 bool Audio::makeRoomFor(const Voice& newcomer) {
     if (newcomer.what.capId.empty()) return true;
-    auto rivals = voices | std::views::filter([&](const Voice& v) { return v.what.capId == newcomer.what.capId; });
-    if (std::ranges::distance(rivals) < CAP) return true;
+    std::vector<const Voice*> rivals;
+    for (const Voice& v : voices) {
+        if (v.what.capId == newcomer.what.capId) rivals.push_back(&v);
+    }
+    if (std::ssize(rivals) < CAP) return true;
 
     // Effects die away, so one that is nearly over counts for little.
-    const auto presence = [this](const Voice& v) { return levelsOf(v).gain * (1 - v.elapsed / v.length); };
-    const Voice& faintest = *std::ranges::min_element(rivals, {}, presence);
-    if (presence(newcomer) <= presence(faintest)) return false;
+    const auto presence = [this](const Voice* v) { return levelsOf(*v).gain * (1 - v->elapsed / v->length); };
+    const Voice& faintest = **std::ranges::min_element(rivals, {}, presence);
+    if (presence(&newcomer) <= presence(&faintest)) return false;
     if (card) card->cut(faintest.channel);
     voices.erase(voices.begin() + (&faintest - voices.data()));
     return true;
@@ -172,8 +174,8 @@ void Audio::listenThrough(AudioListener& listener) {
 }
 
 const Object* Audio::ears() const {
-    for (const Ref<AudioListener>& listener : listeners | std::views::reverse) {
-        if (listener && listener->running()) return &listener->object();
+    for (auto listener = listeners.rbegin(); listener != listeners.rend(); ++listener) {
+        if (*listener && (*listener)->running()) return &(*listener)->object();
     }
     return nullptr;
 }

@@ -103,7 +103,7 @@ void Cloud::updatePlayerName(const std::string& name, CloudCallbacks callbacks) 
     enqueue(Operation::updatePlayerName, writeJson({{"name", name}}), std::move(callbacks));
 }
 
-void Cloud::registerPushToken(const std::string& platform, const std::string& token, CloudCallbacks callbacks) {
+void Cloud::registerPushToken(const std::string& platform, const std::string& token, const CloudCallbacks& callbacks) {
     if (isAuthenticated()) {
         enqueue(Operation::registerPushToken, writeJson({{"platform", platform}, {"token", token}}), callbacks);
     } else {

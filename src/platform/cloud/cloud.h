@@ -58,7 +58,7 @@ public:
 
     void updatePlayerName(const std::string& name, CloudCallbacks callbacks = {});
     /// `platform` is "Android" or "iOS". Without a session, it is sent as soon as there is one.
-    void registerPushToken(const std::string& platform, const std::string& token, CloudCallbacks callbacks = {});
+    void registerPushToken(const std::string& platform, const std::string& token, const CloudCallbacks& callbacks = {});
     void readGlobalProperties(CloudCallbacks callbacks);
     void listFiles(CloudCallbacks callbacks);
     void readServerTime(CloudCallbacks callbacks);

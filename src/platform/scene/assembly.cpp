@@ -354,7 +354,7 @@ Object& Assembly::copyTree(Object& original, Object& parent, CloneMap& copies) {
 }
 
 std::vector<Ref<Object>> Assembly::bringToLife(Ref<Object> parent) {
-    const std::vector<Ref<Object>> tops = workshop->children();
+    std::vector<Ref<Object>> tops = workshop->children();
     std::vector<Object*> moved;
     for (const Ref<Object>& top : tops) {
         top->moveUnder(parent ? *parent : Object::stage());

@@ -59,8 +59,9 @@ public:
     explicit operator bool() const { return get() != nullptr; }
 
     T& operator*() const {
-        if (!get()) throwEmptyRef(typeid(T*));
-        return *target;
+        T* const alive = get();
+        if (!alive) throwEmptyRef(typeid(T*));
+        return *alive;
     }
     T* operator->() const { return &**this; }
 

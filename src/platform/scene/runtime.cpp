@@ -131,7 +131,8 @@ void Runtime::runStep(Component::Step step, void (Component::*callback)()) {
 
 void Runtime::runSystems(void (System::*hook)()) {
     // By index: a hook may bring a service, and with it a system, to life.
-    for (std::size_t index = 0; index < System::all.size(); ++index) logFailure([&] { (System::all[index]->*hook)(); });
+    for (std::size_t index = 0; index < System::all.size(); ++index)  // NOLINT(modernize-loop-convert)
+        logFailure([&] { (System::all[index]->*hook)(); });
 }
 
 void Runtime::destroyDoomed() {

@@ -36,7 +36,7 @@ class AnalyticsSinks : public Service<AnalyticsSinks> {
 public:
     /// A screen name is a scene's name between these two.
     static constexpr std::string_view LEVEL_PREFIX = "scene-";
-    static constexpr std::string_view LEVEL_SUFFIX = "";
+    static constexpr std::string_view LEVEL_SUFFIX{};
 
     /// With an empty path, every event is discarded.
     explicit AnalyticsSinks(std::filesystem::path folder);

@@ -79,7 +79,8 @@ void Brush::sector(const SpriteArt& art, Rect area, float share, Color tint) {
         return corner(hand / std::max(std::abs(hand.x), std::abs(hand.y)));
     };
     constexpr float EIGHTH = 0.125f;  // no triangle may span a corner of the area
-    for (float start = 0; start < share; start += EIGHTH) {
+    for (int step = 0; step * EIGHTH < share; ++step) {
+        const float start = step * EIGHTH;
         const std::array triangle{corner({0, 0}), onEdge(start), onEdge(std::min(share, start + EIGHTH))};
         list.addTriangles(art.texture(), triangle);
     }

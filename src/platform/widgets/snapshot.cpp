@@ -53,7 +53,9 @@ bool Snapshot::reaches(const HitArea& area) const {
 }
 
 void Snapshot::draw(DrawList& list) const {
-    for (const auto& [element, inheritance] : all) {
+    for (const Entry& entry : all) {
+        const Ref<ScreenElement>& element = entry.element;
+        const Inheritance& inheritance = entry.inheritance;
         list.setClip(inheritance.clip ? std::optional(toOverlay(*inheritance.clip)) : std::nullopt);
         const float light = inheritance.brightness;
         Brush brush(list, inheritance.distortion * element->object().worldMatrix(), input().screen().size(),

@@ -1,9 +1,8 @@
 #include "promotion/in_house/in_house_ad_data.h"
 
-#include <ranges>
-
 #include <nlohmann/json.hpp>
 
+#include "platform/core/text.h"
 #include "state/number_text.h"
 
 namespace qm {
@@ -72,8 +71,8 @@ bool readValue(const Json& value, Names& field) {
     if (value.is_structured()) return false;
     field.clear();
     const std::string text = textOf(value);
-    for (const auto piece : std::views::split(text, ',')) {
-        if (!piece.empty()) field.emplace_back(piece.begin(), piece.end());
+    for (const std::string_view piece : splitText(text, ',')) {
+        if (!piece.empty()) field.emplace_back(piece);
     }
     return true;
 }

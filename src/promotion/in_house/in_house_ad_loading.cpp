@@ -46,6 +46,7 @@ Routine InHouseAdController::loadAdDataFiles(std::vector<std::string> names) {
         co_await nextFrame();
     }
     std::vector<std::string> urls;
+    urls.reserve(names.size());
     for (const std::string& name : names) urls.push_back(BrainCloudFiles::Instance()->getFileUrlFromName(name));
     std::erase(urls, "");
     loadAdData(urls);

@@ -57,7 +57,7 @@ std::string pemText(Write write) {
 }  // namespace
 
 CertificateFiles ownCertificate(const std::filesystem::path& folder, const std::string& listenAddress) {
-    const CertificateFiles files{folder / "certificate.pem", folder / "key.pem"};
+    CertificateFiles files{folder / "certificate.pem", folder / "key.pem"};
     if (exists(files.certificate) && exists(files.key)) return files;
 
     const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));

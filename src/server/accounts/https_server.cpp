@@ -199,7 +199,8 @@ public:
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
-        const auto serve = [handler](const httplib::Request& request, httplib::Response& response) {
+        const auto serve = [handler = std::move(handler)](const httplib::Request& request,
+                                                          httplib::Response& response) {
             WebReply reply = handler(translate(request));
             response.status = reply.status;
             response.body = std::move(reply.body);

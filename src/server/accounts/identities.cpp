@@ -115,7 +115,7 @@ std::string Identities::beginPasswordReset(const std::string& email, const std::
     if (account.empty()) throw Refusal(status::NOT_FOUND, reason::UNKNOWN_EMAIL, "There is no such account");
     mailsToAccount.count(email, now);
 
-    const std::string token = randomToken();
+    std::string token = randomToken();
     database.transaction([&] {
         database.run("INSERT OR REPLACE INTO password_resets VALUES (?, ?, ?)",
                      {std::stoll(account[0]), hashToken(token), now + files.settings().resetLinkSeconds});
@@ -178,7 +178,7 @@ void Identities::checkPassword(const std::string& email, const std::string& hash
 }
 
 std::string Identities::openSession(std::int64_t player) {
-    const std::string token = randomToken();
+    std::string token = randomToken();
     const std::int64_t now = files.now();
     database.run("DELETE FROM sessions WHERE expires < ?", {now - EXPIRED_SESSION_KEPT});
     database.run("INSERT INTO sessions (token_hash, player, expires) VALUES (?, ?, ?)",

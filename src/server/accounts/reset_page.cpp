@@ -34,7 +34,7 @@ std::string field(const WebRequest& request, const std::string& name) {
 }  // namespace
 
 WebReply serveResetPage(const WebRequest& request, Identities& identities) {
-    const WebReply spent = page(404, "<p>This link has been used or has expired. Ask for a new one in the game.</p>");
+    WebReply spent = page(404, "<p>This link has been used or has expired. Ask for a new one in the game.</p>");
     const std::string token = field(request, "token");
     if (!isToken(token) || !identities.isResetToken(token)) return spent;
     if (!request.isPost) return page(200, fmt::format(FORM, "Choose a new password for your account.", token));

@@ -99,7 +99,7 @@ void RoomServer::handle(Client& client, wire::CreateRoom request) {
     enter(client, rooms.emplace(key, Listing{Room(*endpoint, std::move(request))}).first->second.room);
 }
 
-void RoomServer::handle(Client& client, wire::JoinRoom request) {
+void RoomServer::handle(Client& client, const wire::JoinRoom& request) {
     leave(client);
     const auto found = rooms.find({*client.gameVersion, request.name});
     if (found == rooms.end()) return refuse(client, RoomError::DOES_NOT_EXIST, "The room does not exist");
@@ -107,7 +107,7 @@ void RoomServer::handle(Client& client, wire::JoinRoom request) {
     enter(client, found->second.room);
 }
 
-void RoomServer::handle(Client& client, wire::JoinRandomRoom request) {
+void RoomServer::handle(Client& client, const wire::JoinRandomRoom& request) {
     leave(client);
     const std::optional<Filter> filter = Filter::parse(request.filter);
     if (!filter) return refuse(client, RoomError::INVALID_REQUEST, "The filter is not valid");

@@ -46,8 +46,8 @@ private:
     void handle(Client& client, wire::Hello hello);
     void handle(Client& client, wire::TimeRequest request);
     void handle(Client& client, wire::CreateRoom request);
-    void handle(Client& client, wire::JoinRoom request);
-    void handle(Client& client, wire::JoinRandomRoom request);
+    void handle(Client& client, const wire::JoinRoom& request);
+    void handle(Client& client, const wire::JoinRandomRoom& request);
     void handle(Client& client, wire::LeaveRoom);
     template <class Content>
     void handle(Client& client, Content content);

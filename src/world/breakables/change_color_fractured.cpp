@@ -25,13 +25,13 @@ const std::vector<Ref<Renderer>>& ChangeColorFractured::chunkRenderers() {
     return renderers;
 }
 
-void ChangeColorFractured::changeColorOutside(MaterialPtr mat) {
+void ChangeColorFractured::changeColorOutside(const MaterialPtr& mat) {
     if (!mat) return;
     if (mainRenderer) mainRenderer->setMaterial(mat);
     for (const Ref<Renderer>& renderer : chunkRenderers()) renderer->setMaterial(mat);
 }
 
-void ChangeColorFractured::changeColorInside(MaterialPtr mat) {
+void ChangeColorFractured::changeColorInside(const MaterialPtr& mat) {
     if (!mat) return;
     if (fObj) fObj->splitMaterial = mat;
     for (const Ref<Renderer>& renderer : chunkRenderers()) {

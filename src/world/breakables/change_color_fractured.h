@@ -15,9 +15,9 @@ class ChangeColorFractured : public Component {
 public:
     static void describe(Type<ChangeColorFractured>& type);
 
-    void changeColorOutside(MaterialPtr mat);
+    void changeColorOutside(const MaterialPtr& mat);
     /// The faces of the cuts.
-    void changeColorInside(MaterialPtr mat);
+    void changeColorInside(const MaterialPtr& mat);
 
     // Which of the two a prop's own colour is meant for.
     bool changeOutsideColor = true;

@@ -21,7 +21,9 @@ synth::Orchestra smallOrchestra() {
 /// The frequency near `guess` at which the signal is strongest.
 float strongestNear(const synth::Signal& signal, float guess) {
     std::pair<double, float> best;
-    for (float hertz = guess * 0.97f; hertz < guess * 1.03f; hertz *= 1.0005f) {
+    for (int step = 0;; ++step) {
+        const float hertz = guess * 0.97f * std::pow(1.0005f, static_cast<float>(step));
+        if (hertz >= guess * 1.03f) break;
         double real = 0, imaginary = 0;
         for (std::size_t i = 0; i < 8000; ++i) {
             const double phase = synth::TAU * hertz * static_cast<double>(i) / synth::SAMPLE_RATE;

@@ -61,7 +61,7 @@ TEST_F(Bodies, SeamsRugsAndKerbsDoNotThrowARunnerIntoTheAir) {
     for (float speed : {2.0f, 5.0f, 11.6f}) {
         objectNamed("Dog").setPosition(Vec3(0));
         float highest = 0;
-        for (double time = 0; time < 20 / speed; time += Sandbox::FRAME, game.frames()) {
+        for (int frame = 0; frame * Sandbox::FRAME < 20 / speed; ++frame, game.frames()) {
             body("Dog").setVelocity({0, body("Dog").velocity().y, speed});
             highest = std::max(highest, body("Dog").position().y);
         }
@@ -146,6 +146,7 @@ TEST_F(Bodies, StacksPutDownAtRestSleepAndStandWhenWoken) {
     game.load(STACKS);
     const auto all = Object::findAll<Body>();
     std::vector<Vec3> start;
+    start.reserve(all.size());
     for (const Ref<Body>& prop : all) start.push_back(prop->position());
     const auto expectStill = [&](double tolerance) {
         for (std::size_t i = 0; i < all.size(); ++i) {

@@ -26,7 +26,7 @@ class Drawing : public testing::Test {
 protected:
     Drawing() { graphics().drawsEveryFrame = false; }
 
-    Renderer& addBox(Vec3 position, Material material = {}, MeshPtr mesh = nullptr) {
+    Renderer& addBox(Vec3 position, Material material = {}, const MeshPtr& mesh = nullptr) {
         const Ref<Object> object = Object::create("Box");
         object->setPosition(position);
         Renderer& renderer = *object->add<Renderer>();

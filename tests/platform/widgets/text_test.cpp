@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ std::vector<std::string> linesOf(const TextLayout& layout) {
     std::map<float, std::u32string> byBaseline;
     for (const TextLayout::Glyph& glyph : layout.glyphs) byBaseline[glyph.pen.y] += glyph.character;
     std::vector<std::string> lines;
+    lines.reserve(byBaseline.size());
     for (const auto& line : byBaseline) lines.push_back(encodeUtf8(line.second));
     return lines;
 }
@@ -66,7 +68,7 @@ TEST(ShippedTexts, AreCompleteAndHaveTheirGlyphsInEveryLanguage) {
         table.setLanguage(language);
         EXPECT_THAT(table.untranslatedKeys(), IsEmpty()) << language;
         for (const std::string& key : table.keys()) {
-            SCOPED_TRACE(language + ": " + key);
+            SCOPED_TRACE(fmt::format("{}: {}", language, key));
             const std::string text = table.text(key);
             EXPECT_FALSE(text.empty());
             EXPECT_TRUE(leavesRoomForAValue(text) || !leavesRoomForAValue(english.text(key)));

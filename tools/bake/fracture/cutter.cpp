@@ -157,6 +157,7 @@ std::vector<Mesh> cutIntoChunks(const Mesh& whole, int count, Random& random) {
         pieces.push_back(std::move(split.above));
     }
     std::vector<Mesh> chunks;
+    chunks.reserve(pieces.size());
     for (const Piece& piece : pieces) chunks.push_back(toMesh(piece, cutPart));
     std::erase_if(chunks, [](const Mesh& chunk) { return chunk.vertices.empty(); });
     return chunks;

@@ -26,7 +26,7 @@ std::string mainColor(const std::vector<Line>& lines, const RecipeBook& book, in
                 return Palette::baseName(word);
         }
         const Node* recipe = depth < DEEPEST_USE ? book.find(used) : nullptr;
-        const std::string inner = mainColor(recipe ? Line::listFrom(*recipe) : line.children(), book, depth + 1);
+        std::string inner = mainColor(recipe ? Line::listFrom(*recipe) : line.children(), book, depth + 1);
         if (!inner.empty()) return inner;
     }
     return "";

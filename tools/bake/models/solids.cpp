@@ -29,7 +29,8 @@ Sculpt placed(Sculpt sculpt, Vec3 position, Vec3 degrees = Vec3(0)) {
 
 /// A shape that no styling changes.
 Solid fixed(Sculpt sculpt, float crease = FLAT, bool stands = true) {
-    return {.make = [sculpt](const Styling&) { return sculpt; }, .crease = crease, .stands = stands};
+    return {
+        .make = [sculpt = std::move(sculpt)](const Styling&) { return sculpt; }, .crease = crease, .stands = stands};
 }
 
 /// An outline in z and y, centred and given a width along x.

@@ -15,7 +15,9 @@ inline constexpr float TAU = 6.28318531f;
 using Signal = std::vector<float>;
 
 constexpr std::size_t samplesIn(double seconds) {
-    return static_cast<std::size_t>(seconds * SAMPLE_RATE + 0.5);
+    const double samples = seconds * SAMPLE_RATE;
+    const auto whole = static_cast<std::size_t>(samples);
+    return samples - static_cast<double>(whole) < 0.5 ? whole : whole + 1;
 }
 
 /// Random numbers that depend on a name alone, so a recipe bakes to the same bytes whatever else changes.

@@ -137,7 +137,8 @@ void PhysicsWorld::show(btScalar blend) {
         if (!actor->isDynamic()) continue;
         showing = actor;
         actor->show(blend);
-        for (std::size_t i = 0; i < dragged.size(); ++i) {
+        // Showing one can drag more along, so the list may grow while it is walked.
+        for (std::size_t i = 0; i < dragged.size(); ++i) {  // NOLINT(modernize-loop-convert)
             showing = dragged[i];
             showing->showAgain();
         }

@@ -14,7 +14,8 @@ void TriggerTracker::put(Fixture fixture) {
 
 void TriggerTracker::update(std::span<Actor* const> stirred, std::uint64_t step) {
     std::vector<const Trigger*> still;
-    for (const auto& [serial, trigger] : triggers) {
+    for (const auto& entry : triggers) {
+        const Trigger& trigger = entry.second;
         if (trigger.moved) {
             dynamics.forEachNear(trigger.extent, [&](btRigidBody& rigid) { test(trigger, Actor::of(rigid), step); });
         } else {

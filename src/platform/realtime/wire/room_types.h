@@ -22,7 +22,7 @@ struct ViewId {
     PlayerId creator = NO_PLAYER;  ///< none for an object of the scene, which belongs to whoever is the master client
     int number = 0;
 
-    auto operator<=>(const ViewId&) const = default;
+    auto operator<=>(const ViewId&) const = default;  // NOLINT(modernize-use-nullptr): misreads a defaulted <=>
 };
 
 using PropertyValue = std::variant<int, std::string>;

@@ -1,6 +1,7 @@
 #include "platform/render/detail/surface_pass.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -143,7 +144,8 @@ void SurfacePass::drawBlobs(const Frame& frame, glm::ivec2 size) {
     setFog(*blobProgram, frame);
     glDepthMask(GL_FALSE);
     for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_SCISSOR_TEST}) glEnable(capability);
-    for (const Blob& blob : frame.blobs | std::views::take(Frame::MAX_BLOBS)) {
+    const std::size_t shadows = std::min(frame.blobs.size(), std::size_t{Frame::MAX_BLOBS});
+    for (const Blob& blob : std::span(frame.blobs).first(shadows)) {
         const Vec3 reach(blob.radius, blob.reach, blob.radius);
         const Bounds shaded{blob.position - reach, blob.position + Vec3(blob.radius, 0, blob.radius)};
         blobProgram->set("blobPlace", blob.position);

@@ -26,7 +26,7 @@ private:
     struct Variant {
         bool textured, shadows, lamps;
 
-        auto operator<=>(const Variant&) const = default;
+        auto operator<=>(const Variant&) const = default;  // NOLINT(modernize-use-nullptr): misreads a defaulted <=>
     };
 
     void drawShadowMap(const Frame& frame);

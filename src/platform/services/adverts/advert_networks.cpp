@@ -14,7 +14,7 @@ namespace {
 /// Answers null for no fill.
 void fetchCreative(const char* name, std::function<void(TexturePtr)> answer) {
     const std::string url = http().serverUrl(std::string(cloudwire::FILES_PATH) + name);
-    http().send({.url = url}, [answer](const HttpResponse& response) {
+    http().send({.url = url}, [answer = std::move(answer)](const HttpResponse& response) {
         std::optional<Picture> picture = response.error.empty() ? decodePicture(response.body) : std::nullopt;
         answer(picture ? Texture::create(std::move(*picture), {.mipmaps = true}) : nullptr);
     });
@@ -52,9 +52,9 @@ void VideoNetwork::initialize(const std::string&) {
 }
 
 void VideoNetwork::show(std::function<void(Result)> onResult) {
-    if (!isReady()) return runtime().post(std::bind_front(onResult, Result::Failed));
+    if (!isReady()) return runtime().post(std::bind_front(std::move(onResult), Result::Failed));
     showing = true;
-    AdvertView::show(creative, SECONDS, [this, onResult](bool ranOut) {
+    AdvertView::show(creative, SECONDS, [this, onResult = std::move(onResult)](bool ranOut) {
         showing = false;
         onResult(ranOut ? Result::Finished : Result::Skipped);
     });

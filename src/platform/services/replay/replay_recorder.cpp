@@ -1,6 +1,6 @@
 #include "platform/services/replay/replay_recorder.h"
 
-#include <ranges>
+#include <string_view>
 #include <thread>
 
 #include "platform/render/graphics.h"
@@ -58,7 +58,7 @@ void ReplayRecorder::resume() {
 }
 
 void ReplayRecorder::takeThumbnail(TexturePtr target) {
-    runtime().post([this, target] {
+    runtime().post([this, target = std::move(target)] {
         const glm::ivec2 size(target->width(), target->height());
         // A target that was rounded up has lost the screen's shape, which the frame that shows it gives back.
         target->replace(needsPowerOfTwoThumbnails
@@ -71,7 +71,10 @@ void ReplayRecorder::takeThumbnail(TexturePtr target) {
 void ReplayRecorder::playLastRecording() {
     runtime().post([this] {
         if (view || recording || !reel || reel->tracks().empty()) return;
-        view = ReplayView::open(reel, fmt::format("{}", fmt::join(metadata | std::views::values, "  -  ")));
+        std::vector<std::string_view> values;
+        values.reserve(metadata.size());
+        for (const auto& [key, value] : metadata) values.push_back(value);
+        view = ReplayView::open(reel, fmt::format("{}", fmt::join(values, "  -  ")));
     });
 }
 

@@ -19,7 +19,7 @@ std::string lines(std::initializer_list<std::string_view> parts) {
 
 }  // namespace
 
-void Outbox::offer(Channel channel, Post post, std::function<void(Outcome)> onOutcome) {
+void Outbox::offer(Channel channel, const Post& post, const std::function<void(Outcome)>& onOutcome) {
     const ServiceDialog::Question question{fmt::format("outbox title {}", enumName(channel)), "outbox send",
                                            lines({post.title, post.text, post.link}), post.picture};
     const auto onAnswer = [=, this](bool confirmed) {

@@ -29,7 +29,7 @@ public:
     explicit Outbox(std::filesystem::path folder) : folder(std::move(folder)) {}
 
     /// `onOutcome` is called exactly once, on a later frame.
-    void offer(Channel channel, Post post, std::function<void(Outcome)> onOutcome = {});
+    void offer(Channel channel, const Post& post, const std::function<void(Outcome)>& onOutcome = {});
 
 private:
     bool store(Channel channel, const Post& post) const;

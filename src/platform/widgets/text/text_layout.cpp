@@ -123,6 +123,7 @@ TextLayout layOutText(std::string_view text, const Font& font, const TextFormat&
 
     TextLayout layout;
     Paragraph paragraph;
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): TOLERANCE keeps the count of steps fixed
     for (float share = 1; share > TextLayout::SMALLEST_SHARE - TOLERANCE; share -= SHRINK_STEP) {
         layout.size = format.size * share;
         paragraph = breakLines(glyphs, wraps ? format.box.x / layout.size : std::numeric_limits<float>::infinity());
