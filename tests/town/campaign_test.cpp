@@ -84,18 +84,7 @@ int playTheChallenge(Playthrough& game, int enough = std::numeric_limits<int>::m
     game.press(Key::Return).wait(0.5);
     if (!GameState::Instance()->timeChallengeStarting)
         game.click(game.shows("InfoPopup") ? "InfoPopup/Ok" : "TipBox/Yes");
-    if (enough == std::numeric_limits<int>::max()) return pilot.finishChallenge();
-    int score = 0;
-    game.waitUntil(
-        "the end of the challenge",
-        [&] {
-            if (GameState::Instance()->timeChallengeFinished) return true;
-            score = PointController::Instance()->Points();
-            if (score < enough) pilot.steer();
-            return false;
-        },
-        Driver::Seconds(2 * GameflowController::TIME_CHALLENGE_DURATION));
-    return score;
+    return pilot.finishChallenge(enough);
 }
 
 int dogsBought() {

@@ -49,14 +49,14 @@ Autopilot::~Autopilot() {
 
 // Playing
 
-int Autopilot::finishChallenge() {
+int Autopilot::finishChallenge(int enough) {
     int score = 0;
     game.waitUntil(
         "the end of the challenge",
         [&] {
             if (GameState::Instance()->timeChallengeFinished) return true;
             score = PointController::Instance()->Points();
-            steer();
+            if (score < enough) steer();
             return false;
         },
         Driver::Seconds(2 * GameflowController::TIME_CHALLENGE_DURATION));

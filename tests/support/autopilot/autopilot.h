@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "support/autopilot/floor_plan.h"
 #include "support/input_feed.h"
 #include "support/playthrough.h"
@@ -18,8 +20,9 @@ public:
 
     /// Works the controls for the next frame of a hunt for points.
     void steer();
-    /// Hunts until the running challenge is over, and returns the score.
-    int finishChallenge();
+    /// Hunts until the running challenge is over, and returns the score. Once the score reaches `enough`, the controls
+    /// are left as they are.
+    int finishChallenge(int enough = std::numeric_limits<int>::max());
     /// Runs to a place until `hasArrived` holds there or on the way. False when it did not get there.
     bool runTo(Vec3 place, const std::function<bool()>& hasArrived);
     /// Runs and jumps about at random.
