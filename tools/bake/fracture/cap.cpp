@@ -36,8 +36,8 @@ std::vector<double> stripLimits(std::span<const CutEdge> edges) {
         }
     }
     std::ranges::sort(limits);
-    const auto repeats = std::ranges::unique(limits, [](double a, double b) { return std::abs(b - a) < TOLERANCE; });
-    limits.erase(repeats.begin(), repeats.end());
+    const auto near = [](double a, double b) { return std::abs(b - a) < TOLERANCE; };
+    limits.erase(std::unique(limits.begin(), limits.end(), near), limits.end());
     return limits;
 }
 
