@@ -35,10 +35,10 @@ void SocialClient::finishLogIn(bool succeeded) {
     (succeeded ? authenticationSucceeded : authenticationFailed)();
 }
 
-void SocialClient::post(Post post) {
+void SocialClient::post(const Post& post) {
     if (!loggedIn || !device().online) return runtime().post([this] { postFailed(); });
     takeFocus();
-    outbox().offer(Outbox::Channel::social, std::move(post), [this](Outbox::Outcome outcome) {
+    outbox().offer(Outbox::Channel::social, post, [this](Outbox::Outcome outcome) {
         focusChanged(true);
         if (outcome == Outbox::Outcome::Failed) return postFailed();
         postSucceeded(outcome == Outbox::Outcome::Sent ? R"({"posted": true})" : R"({"cancelled": true})");

@@ -23,7 +23,7 @@ public:
     std::string userId() const { return loggedIn ? "local" : ""; }
 
     /// To the player's own feed.
-    void post(Post post);
+    void post(const Post& post);
     void loadUserData();
     void loadFriends(int limit);
 
