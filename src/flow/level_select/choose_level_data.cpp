@@ -32,6 +32,7 @@ void ChooseLevelData::validate() const {
 void ChooseLevelData::onStart() {
     getStarsFromTransform(*stars, starSprites);
     setDataFromPrefs(level, starSprites, *buttonSprite);
+    initialized = true;
 }
 
 void ChooseLevelData::getStarsFromTransform(const Object& Stars, std::span<Ref<Sprite>> slots) {

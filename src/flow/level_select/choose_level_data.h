@@ -23,6 +23,8 @@ public:
     /// Fills the slots with the sprites of the children "Star1", "Star2" and so on.
     static void getStarsFromTransform(const Object& Stars, std::span<Ref<Sprite>> slots);
     void setDataFromPrefs(const LevelParams& shown, std::span<const Ref<Sprite>> levelStars, Sprite& circle);
+    /// The button has shown its level's progress.
+    bool isInitialized() const { return initialized; }
 
 private:
     void onStart() override;
@@ -37,6 +39,7 @@ private:
     Ref<Object> padlock;         // optional; goes when the level is open
 
     std::array<Ref<Sprite>, 3> starSprites;
+    bool initialized = false;
 };
 
 }  // namespace qm
