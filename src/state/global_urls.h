@@ -5,21 +5,21 @@
 
 namespace qm {
 
-/// The links that the game opens or shares. They use the reserved ".example" domain until the game has pages.
+/// The links that the game opens or shares. They use the reserved example.org until the game has pages.
 class GlobalURLs {
 public:
-    static inline const std::string TWITTER_PAGE = "https://quillmoss.example/news";
-    static inline const std::string FACEBOOK_PAGE = "https://quillmoss.example/community";
+    static inline const std::string TWITTER_PAGE = "https://example.org/quillmoss/news";
+    static inline const std::string FACEBOOK_PAGE = "https://example.org/quillmoss/community";
     static constexpr std::string_view FACEBOOK_PAGE_ID = "0";
-    static inline const std::string PROMO_SCREEN_LINK = "https://quillmoss.example/promo.png";
+    static inline const std::string PROMO_SCREEN_LINK = "https://example.org/quillmoss/promo.png";
     static inline const std::string RECORD_SCREEN_LINK = PROMO_SCREEN_LINK;
-    static inline const std::string IOS_GAME_LINK = "https://quillmoss.example/get/ios";
-    static inline const std::string ANDROID_GAME_LINK = "https://quillmoss.example/get/android";
+    static inline const std::string IOS_GAME_LINK = "https://example.org/quillmoss/get/ios";
+    static inline const std::string ANDROID_GAME_LINK = "https://example.org/quillmoss/get/android";
     static inline const std::string FULL_GAME_LINK = IOS_GAME_LINK;
 
     // The remote configuration may overwrite these.
-    static inline std::string OTHER_GAMES_LINK = "https://quillmoss.example/more-games/ios";
-    static inline std::string OTHER_GAMES_LINK_GP = "https://quillmoss.example/more-games/android";
+    static inline std::string OTHER_GAMES_LINK = "https://example.org/quillmoss/more-games/ios";
+    static inline std::string OTHER_GAMES_LINK_GP = "https://example.org/quillmoss/more-games/android";
 
     static const std::string& getGameLinkWithPlatform() { return ANDROID_GAME_LINK; }
     static const std::string& getOtherGamesLinkWithPlatform() { return OTHER_GAMES_LINK_GP; }

@@ -65,7 +65,7 @@ TEST(Replays, TheRecordPopupOffersTheChallengeToWatchAndToShare) {
     }
     game.click("RecordPopup/Post").wait(2.5s).click("ServiceDialog/Confirm").frames(3);
     EXPECT_EQ(readFile(game.dataPath() / "outbox/0002-message.txt"),
-              "Quillmoss https://quillmoss.example/get/android\n");
+              "Quillmoss https://example.org/quillmoss/get/android\n");
 }
 
 TEST(Replays, ThePausePopupPlaysARunningRecordingAndLeavingTheLevelLeavesNothing) {
