@@ -6,6 +6,7 @@
 #include "app/game.h"
 #include "platform/core/log.h"
 #include "platform/prefs/data_folder.h"
+#include "platform/render/window.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& problem) {
         qm::logError("{}", problem.what());
+        qm::showFatalProblem(problem.what());
         return 1;
     }
 }

@@ -1,11 +1,13 @@
 #include "platform/render/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace qm {
 namespace {
@@ -162,6 +164,17 @@ void Window::present() {
             glDeleteSync(previous);
         }
     }
+}
+
+void showFatalProblem(const std::string& text) {
+    // A terminal shows the message already, and tests and tools that choose a driver with no desktop must never wait
+    // on a box that nobody can close.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool headless = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    if (isatty(STDERR_FILENO) || headless) {
+        return;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillmoss", text.c_str(), nullptr);
 }
 
 }  // namespace qm

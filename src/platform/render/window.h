@@ -62,4 +62,8 @@ private:
     void* frameInFlight = nullptr;
 };
 
+/// Puts a problem that ends the game in a box on the desktop, for a player who started it from a menu and would
+/// otherwise see nothing. It waits until the box is closed, and does nothing without a desktop to show it on.
+void showFatalProblem(const std::string& text);
+
 }  // namespace qm
