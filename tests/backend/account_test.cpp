@@ -8,6 +8,7 @@
 #include "platform/core/files.h"
 #include "platform/prefs/prefs.h"
 #include "platform/widgets/controls/text_input.h"
+#include "state/config_data.h"
 #include "state/prefs_keys_cloud_flags.h"
 #include "state/prefs_keys_daily_bonus.h"
 #include "state/prefs_keys_main.h"
@@ -22,7 +23,9 @@
 namespace qm {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -264,6 +267,39 @@ TEST_F(Account, ADownloadThatFailedAtSignInNeverLetsTheDeviceOverwriteTheAccount
     settle(game);
     EXPECT_EQ(savedStatistics()["totalGoldCollected"], 5001);
     EXPECT_EQ(savedEntities("playerKeys")[0]["data"]["gold"], 900);
+}
+
+TEST_F(Account, WithTheCloudSaveSwitchedOffAccountsWorkAndNoProgressTravels) {
+    saveRichAccount(server);
+    server.setProperties({{"global_USE_CLOUD_LOGIN_android_2000", "0"}});
+    MeddlingProxy proxy(server);
+    Playthrough game = launch(proxy.network());
+    settle(game);
+    ASSERT_FALSE(ConfigData::USE_CLOUD_LOGIN);
+    const int startingGold = PrefsKeysMain::getGold();
+    const auto expectNoProgress = [&](const char* step, const char* request) {
+        settle(game);
+        const std::vector<std::string> operations = proxy.takeOperations();
+        EXPECT_THAT(operations, Contains(request)) << step;
+        EXPECT_THAT(operations, Each(Not(AnyOf("createEntity", "updateEntity", "readEntities", "readStatistics",
+                                               "incrementStatistics", "readAttributes", "updateAttributes"))))
+            << step;
+    };
+    proxy.takeOperations();
+
+    BrainCloudConnect::Instance()->TryUpgradeAccount("pup@example.com", PASSWORD);
+    expectNoProgress("registration", "attachEmail");
+    ASSERT_TRUE(BrainCloudConnect::hasEmailSession());
+    CloudPrefsManager::Instance()->timeChallengeEnd();
+    EXPECT_TRUE(cloud().idle());
+
+    BrainCloudConnect::Instance()->TryMergeAccount(EMAIL, PASSWORD);
+    expectNoProgress("sign-in", "mergeEmail");
+    EXPECT_TRUE(PrefsKeysCloudFlags::getUsedLogin());
+    EXPECT_EQ(PrefsKeysMain::getGold(), startingGold);
+
+    BrainCloudConnect::Instance()->TryAuthenticate();
+    expectNoProgress("later login", "authenticateEmail");
 }
 
 TEST_F(Account, RepliesThatArriveAfterALogoutLeaveTheWipedStoreAlone) {
