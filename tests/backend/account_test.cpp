@@ -318,37 +318,49 @@ TEST_F(Account, ADownloadThatFailedAtSignInNeverLetsTheDeviceOverwriteTheAccount
     EXPECT_EQ(savedEntities("playerKeys")[0]["data"]["gold"], 900);
 }
 
-TEST_F(Account, WithTheCloudSaveSwitchedOffAccountsWorkAndNoProgressTravels) {
+TEST_F(Account, TheCloudSaveSwitchDecidesWhetherProgressTravelsAndAccountsWorkEitherWay) {
     saveRichAccount(server);
-    server.setProperties({{"global_USE_CLOUD_LOGIN_android_2000", "0"}});
-    MeddlingProxy proxy(server);
-    Playthrough game = launch(proxy.network());
-    settle(game);
-    ASSERT_FALSE(ConfigData::USE_CLOUD_LOGIN);
-    const int startingGold = PrefsKeysMain::getGold();
-    const auto expectNoProgress = [&](const char* step, const char* request) {
-        settle(game);
-        const std::vector<std::string> operations = proxy.takeOperations();
-        EXPECT_THAT(operations, Contains(request)) << step;
-        EXPECT_THAT(operations, Each(Not(AnyOf("createEntity", "updateEntity", "readEntities", "readStatistics",
-                                               "incrementStatistics", "readAttributes", "updateAttributes"))))
-            << step;
-    };
-    proxy.takeOperations();
+    for (const bool cloudSave : {true, false}) {
+        server.setProperties({{"global_USE_CLOUD_LOGIN_android_2000", cloudSave ? "1" : "0"}});
+        separateRun([&] {
+            MeddlingProxy proxy(server);
+            Playthrough game = launch(proxy.network());
+            settle(game);
+            ASSERT_EQ(ConfigData::USE_CLOUD_LOGIN, cloudSave);
+            const int startingGold = PrefsKeysMain::getGold();
+            // Each step sends its own request, and with the cloud save on, one that moves progress.
+            const auto expectSteps = [&](const char* step, const char* request, const char* progress) {
+                settle(game);
+                const std::vector<std::string> operations = proxy.takeOperations();
+                EXPECT_THAT(operations, Contains(request)) << step;
+                if (cloudSave) {
+                    EXPECT_THAT(operations, Contains(progress)) << step;
+                    return;
+                }
+                EXPECT_THAT(operations, Each(Not(AnyOf("createEntity", "updateEntity", "readEntities", "readStatistics",
+                                                       "incrementStatistics", "readAttributes", "updateAttributes"))))
+                    << step;
+            };
+            proxy.takeOperations();
 
-    BrainCloudConnect::Instance()->TryUpgradeAccount("pup@example.com", PASSWORD);
-    expectNoProgress("registration", "attachEmail");
-    ASSERT_TRUE(BrainCloudConnect::hasEmailSession());
-    CloudPrefsManager::Instance()->timeChallengeEnd();
-    EXPECT_TRUE(cloud().idle());
+            BrainCloudConnect::Instance()->TryUpgradeAccount(cloudSave ? "pup@example.com" : "cub@example.com",
+                                                             PASSWORD);
+            expectSteps("registration", "attachEmail", "incrementStatistics");
+            ASSERT_TRUE(BrainCloudConnect::hasEmailSession());
+            CloudPrefsManager::Instance()->timeChallengeEnd();
+            EXPECT_EQ(cloud().idle(), !cloudSave);
+            settle(game);
+            proxy.takeOperations();
 
-    BrainCloudConnect::Instance()->TryMergeAccount(EMAIL, PASSWORD);
-    expectNoProgress("sign-in", "mergeEmail");
-    EXPECT_TRUE(PrefsKeysCloudFlags::getUsedLogin());
-    EXPECT_EQ(PrefsKeysMain::getGold(), startingGold);
+            BrainCloudConnect::Instance()->TryMergeAccount(EMAIL, PASSWORD);
+            expectSteps("sign-in", "mergeEmail", "readAttributes");
+            EXPECT_TRUE(PrefsKeysCloudFlags::getUsedLogin());
+            EXPECT_EQ(PrefsKeysMain::getGold(), cloudSave ? 900 : startingGold);
 
-    BrainCloudConnect::Instance()->TryAuthenticate();
-    expectNoProgress("later login", "authenticateEmail");
+            BrainCloudConnect::Instance()->TryAuthenticate();
+            expectSteps("later login", "authenticateEmail", "readStatistics");
+        });
+    }
 }
 
 TEST_F(Account, RepliesThatArriveAfterALogoutLeaveTheWipedStoreAlone) {
