@@ -1,5 +1,7 @@
 #include "backend/brain_cloud_stats.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/brain_cloud_analytics.h"
@@ -100,7 +102,11 @@ void BrainCloudStats::applyProperties() {
 
 void BrainCloudStats::readMultipleABtests() {
     std::vector<ABTest> tests;
+    std::set<std::string> listed;
     for (const std::string& id : splitAtCommas(getPropertyIfKeyExists("ABtest_IDS_" + platformName, std::string()))) {
+        // A test listed twice would be joined twice, with two variants, and the second would take the first's place
+        // at the next start.
+        if (!listed.insert(id).second) continue;
         if (ABTest test = readAbTest(id); test.id != ABTestSettings::DISABLED_TEST_ID) tests.push_back(std::move(test));
     }
     ABTestSettings::applyMultipleABTests(std::move(tests));

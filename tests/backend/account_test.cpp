@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/ab_test_settings.h"
+#include "backend/account/authenticatation_popup_controller.h"
 #include "backend/brain_cloud_connect.h"
 #include "backend/cloud_prefs_manager.h"
 #include "flow/scoring/point_controller.h"
@@ -8,6 +9,8 @@
 #include "platform/core/files.h"
 #include "platform/prefs/prefs.h"
 #include "platform/widgets/controls/text_input.h"
+#include "platform/widgets/localization.h"
+#include "state/config_data.h"
 #include "state/prefs_keys_cloud_flags.h"
 #include "state/prefs_keys_daily_bonus.h"
 #include "state/prefs_keys_main.h"
@@ -22,7 +25,9 @@
 namespace qm {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -159,6 +164,53 @@ TEST_F(Account, TheRegistrationFormSaysWhatIsWrong) {
               "żuczek@example.com is now your account!");
 }
 
+TEST_F(Account, EachRefusalOfTheServerEndsInItsOwnResult) {
+    MeddlingProxy proxy(server);
+    Playthrough game = launch(proxy.network());
+    settle(game);
+    int reason = 0;
+    proxy.meddle([&](const std::string& operation, const std::string&, const auto& passOn) {
+        if (operation != "attachEmail" && operation != "mergeEmail") return passOn();
+        return fmt::format(R"({{"status": 403, "reason_code": {}}})", reason);
+    });
+    const auto submit = [&](bool registers) {
+        return registers ? submitRegistration(game, EMAIL, PASSWORD, PASSWORD) : submitSignIn(game, EMAIL, PASSWORD);
+    };
+    struct Refusal {
+        int reason;
+        const char* ofRegistration;
+        const char* ofSignIn;
+    };
+    const Refusal refusals[] = {
+        {40212, "This email address is already taken!", "Something went wrong. Please try again later"},
+        {40307, "This email address is already taken!", "password incorrect"},
+        {40206, "Something went wrong. Please try again later", "given email address has not been registered"},
+        {40303, "Session expired. Restart the app and try again later.", nullptr},
+        {40304, "Connection errror. Restart the app and try again later.", nullptr},
+        {40356, "Yo're logged in on another device. Plaese logout.", nullptr},
+        {90001, "Network error. Check your internet connection and try again later.", nullptr},
+        {50000, "Something went wrong. Please try again later", nullptr},
+    };
+    for (const bool registers : {true, false}) {
+        registers ? openRegistration(game) : openSignIn(game);
+        for (const Refusal& refusal : refusals) {
+            reason = refusal.reason;
+            const char* expected = registers || !refusal.ofSignIn ? refusal.ofRegistration : refusal.ofSignIn;
+            EXPECT_EQ(submit(registers), localize(expected)) << reason;
+            EXPECT_FALSE(game.shows("Waiting")) << reason;
+        }
+        game.click(registers ? "RegisterForm/Close" : "SignInForm/Close");
+        game.click("AccountChoice/Close").wait(1s);
+    }
+
+    // A refusal that nobody is listening for still ends in a result.
+    BrainCloudConnect::Instance()->SessionExpired.unsubscribe(
+        Object::findFirst<AuthenticatationPopupController>().get());
+    openRegistration(game);
+    reason = 40303;
+    EXPECT_EQ(submit(true), localize("Something went wrong. Please try again later"));
+}
+
 TEST_F(Account, AResetLinkSetsANewPasswordOnce) {
     AccountClient(server).signIn(EMAIL, "forgotten");
     Playthrough game = launch(server.network());
@@ -264,6 +316,51 @@ TEST_F(Account, ADownloadThatFailedAtSignInNeverLetsTheDeviceOverwriteTheAccount
     settle(game);
     EXPECT_EQ(savedStatistics()["totalGoldCollected"], 5001);
     EXPECT_EQ(savedEntities("playerKeys")[0]["data"]["gold"], 900);
+}
+
+TEST_F(Account, TheCloudSaveSwitchDecidesWhetherProgressTravelsAndAccountsWorkEitherWay) {
+    saveRichAccount(server);
+    for (const bool cloudSave : {true, false}) {
+        server.setProperties({{"global_USE_CLOUD_LOGIN_android_2000", cloudSave ? "1" : "0"}});
+        separateRun([&] {
+            MeddlingProxy proxy(server);
+            Playthrough game = launch(proxy.network());
+            settle(game);
+            ASSERT_EQ(ConfigData::USE_CLOUD_LOGIN, cloudSave);
+            const int startingGold = PrefsKeysMain::getGold();
+            // Each step sends its own request, and with the cloud save on, one that moves progress.
+            const auto expectSteps = [&](const char* step, const char* request, const char* progress) {
+                settle(game);
+                const std::vector<std::string> operations = proxy.takeOperations();
+                EXPECT_THAT(operations, Contains(request)) << step;
+                if (cloudSave) {
+                    EXPECT_THAT(operations, Contains(progress)) << step;
+                    return;
+                }
+                EXPECT_THAT(operations, Each(Not(AnyOf("createEntity", "updateEntity", "readEntities", "readStatistics",
+                                                       "incrementStatistics", "readAttributes", "updateAttributes"))))
+                    << step;
+            };
+            proxy.takeOperations();
+
+            BrainCloudConnect::Instance()->TryUpgradeAccount(cloudSave ? "pup@example.com" : "cub@example.com",
+                                                             PASSWORD);
+            expectSteps("registration", "attachEmail", "incrementStatistics");
+            ASSERT_TRUE(BrainCloudConnect::hasEmailSession());
+            CloudPrefsManager::Instance()->timeChallengeEnd();
+            EXPECT_EQ(cloud().idle(), !cloudSave);
+            settle(game);
+            proxy.takeOperations();
+
+            BrainCloudConnect::Instance()->TryMergeAccount(EMAIL, PASSWORD);
+            expectSteps("sign-in", "mergeEmail", "readAttributes");
+            EXPECT_TRUE(PrefsKeysCloudFlags::getUsedLogin());
+            EXPECT_EQ(PrefsKeysMain::getGold(), cloudSave ? 900 : startingGold);
+
+            BrainCloudConnect::Instance()->TryAuthenticate();
+            expectSteps("later login", "authenticateEmail", "readStatistics");
+        });
+    }
 }
 
 TEST_F(Account, RepliesThatArriveAfterALogoutLeaveTheWipedStoreAlone) {

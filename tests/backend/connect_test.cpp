@@ -9,6 +9,7 @@
 #include "support/account_visit.h"
 #include "support/log_capture.h"
 #include "support/loopback_socket.h"
+#include "support/meddling_proxy.h"
 #include "support/separate_run.h"
 #include "support/test_backend.h"
 
@@ -72,6 +73,41 @@ TEST(Connect, AServerThatComesUpLaterIsFound) {
     EXPECT_THAT(log.text(), HasSubstr("Profile Id: " + cloud().storedProfileId().substr(0, 4)));
     EXPECT_THAT(log.text(), Not(HasSubstr(cloud().storedProfileId())));
     EXPECT_THAT(log.text(), Not(HasSubstr(cloud().storedAnonymousId())));
+}
+
+TEST(Connect, TheFileListKeepsItsFirstAnswerAndGivesSecureAddressesOnlyAfterASuccess) {
+    const TestBackend server;
+    MeddlingProxy proxy(server);
+    std::string listing = R"({"status": 200, "data": {"fileDetails": [
+        {"fileName": "news.txt", "absoluteUrl": "http://files.example.org/news.txt", "fileSize": "12"},
+        {"fileName": "ads.txt", "absoluteUrl": "https://files.example.org/http://ads.txt"}]}})";
+    proxy.meddle([&](const std::string& operation, const std::string&, const auto& passOn) {
+        return operation == "listFiles" ? listing : passOn();
+    });
+    Playthrough game = Playthrough::atMenu({.network = proxy.network()});
+    BrainCloudFiles& files = *BrainCloudFiles::Instance();
+    const auto listAgain = [&](const std::string& answer) {
+        listing = answer;
+        files.getAllFiles();
+        settle(game);
+    };
+    settle(game);
+    EXPECT_EQ(files.getFileUrlFromName("news.txt"), "https://files.example.org/news.txt");
+    EXPECT_EQ(files.getFileUrlFromName("ads.txt"), "https://files.example.org/http://ads.txt");
+    EXPECT_EQ(files.files.at(0).fileSize, 12);
+
+    listAgain(R"({"status": 200, "data": {"fileDetails": [
+        {"fileName": "news.txt", "absoluteUrl": "https://mirror.example.org/news.txt"}]}})");
+    EXPECT_EQ(files.files.size(), 3u);
+    EXPECT_EQ(files.getFileUrlFromName("news.txt"), "https://files.example.org/news.txt");
+
+    listAgain(R"({"status": 500, "reason_code": 50000})");
+    EXPECT_TRUE(files.filesFailed);
+    EXPECT_EQ(files.getFileUrlFromName("news.txt"), "");
+
+    listAgain(R"({"status": 200, "data": {"fileDetails": "none"}})");
+    EXPECT_EQ(files.files.size(), 3u);
+    EXPECT_EQ(files.getFileUrlFromName("news.txt"), "https://files.example.org/news.txt");
 }
 
 TEST(Connect, IdsThatTheServerDoesNotKnowAreReplaced) {

@@ -148,6 +148,21 @@ TEST_F(RemoteConfig, ATestKeepsItsVariantWhileItRunsForThisVersion) {
     }
 }
 
+TEST_F(RemoteConfig, ATestListedTwiceIsJoinedOnceAndKeepsItsVariant) {
+    Properties properties = withTest("T", "A,B");
+    properties["ABtest_IDS_android"] = "T,T";
+    server.setProperties(properties);
+    Playthrough game = online();
+    for (int reading = 0; reading < 4; ++reading) {
+        ASSERT_EQ(ABTestSettings::activeTests.size(), 1u) << reading;
+        const std::string variant = ABTestSettings::activeTests[0].variant;
+        ABTestSettings::readActiveAbtestList();  // as the next start does
+        ASSERT_EQ(ABTestSettings::activeTests.size(), 1u) << reading;
+        EXPECT_EQ(ABTestSettings::activeTests[0].variant, variant) << reading;
+        reread(game, properties);
+    }
+}
+
 TEST(ABTests, VariantsAreDrawnByWeight) {
     int heavy = 0;
     for (int draw = 0; draw < 4000; ++draw)
