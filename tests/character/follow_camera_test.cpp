@@ -88,6 +88,19 @@ TEST(FollowCamera, KeepsThePitchWithinItsBounds) {
     }
 }
 
+TEST(FollowCamera, EasesASwipeInAndAveragesItsLastTenMovements) {
+    Sandbox sandbox;
+    MoveCamera& camera = *sandbox.load("- MoveCamera1stPerson: {}")->get<MoveCamera>();
+    const std::vector<float> expected{0.35f, 0.56f * 1.5f, 0.7f * 2, 2.5f, 3, 3.5f, 4, 4.5f, 5, 5.5f, 6.5f, 7.5f};
+    for (std::size_t step = 0; step < expected.size(); ++step) {
+        camera.makeAverageDeltaPosition({static_cast<float>(step + 1), 0});
+        EXPECT_FLOAT_EQ(camera.avgDeltaPosition.x, expected[step]) << "movement " << step + 1;
+    }
+    camera.clearDeltaPositions();
+    camera.makeAverageDeltaPosition({0, 10});
+    EXPECT_EQ(camera.avgDeltaPosition, Vec2(0, 3.5f)) << "a new swipe eases in again";
+}
+
 TEST(CinematicCamera, TakesOverTheViewRidesItsHandleAndHandsBack) {
     Yard yard("- {name: Handle, at: [3, 2, 1]}");
     CameraController& cameras = *yard.controller().camController;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "character/camera/camera_controller.h"
+#include "character/camera/move_camera_3rd_person.h"
+#include "character/movement/walking_controller.h"
 #include "flow/game_state.h"
 #include "platform/physics/physics.h"
 #include "yard.h"
@@ -141,6 +144,43 @@ TEST(Jumping, EndsOnFurnitureAndStartsAgainFromThere) {
     EXPECT_FALSE(yard.state().isFlying);
     yard.press(Key::Space);
     EXPECT_GT(yard.peakWithin(1s), 1.5f);
+}
+
+TEST(Running, BacksAwayWithAQuarterOfItsTurn) {
+    Yard yard;
+    const auto steer = [&](Vec2 stick) {
+        // From behind the dog, so that the stick is in the dog's own axes.
+        yard.dog().setPose(Vec3(0), NO_ROTATION);
+        yard.body().setVelocity(Vec3(0));
+        yard.controller().camController->camera3Person->jumpBehindTarget();
+        yard.frames(2);
+        yard.controller().tryToMove(stick);
+        yard.frames();
+        const std::pair moved{yard.dog().eulerAngles().y, yard.body().velocity().z};
+        yard.controller().endMove(Vec2(0));
+        return moved;
+    };
+    const auto [ahead, forwards] = steer({0.7f, 0.7f});
+    const auto [back, backwards] = steer({0.7f, -0.7f});
+    EXPECT_NEAR(ahead, glm::degrees(0.7f * yard.entry().stats->ROTATE_SPEED) * Driver::FRAME, 0.1f);
+    EXPECT_NEAR(back / ahead, 0.25f, 0.01f);
+    EXPECT_NEAR(forwards, 0.7f * yard.entry().stats->RUN_SPEED, 0.05f);
+    EXPECT_NEAR(backwards, -forwards, 0.05f) << "as fast backwards, and at once";
+    EXPECT_NEAR(steer({0.7f, -0.4f}).first / ahead, 1, 0.01f) << "slowly backing away turns in full";
+}
+
+TEST(Jumping, WithoutAirControlTheStickEndsAJumpTwoSecondsAfterTheLastContact) {
+    Yard yard;
+    yard.controller().walkController->controlWhenMidAir = false;
+    yard.controller().tryToJump();
+    ASSERT_TRUE(yard.state().isFlying);
+    yard.dog().setPosition({0, 60, 0});  // a long fall, with nothing to touch
+    yard.wait(1.5s);
+    yard.controller().tryToMove({0, 1});
+    EXPECT_TRUE(yard.state().isFlying);
+    yard.wait(1s);
+    yard.controller().tryToMove({0, 1});
+    EXPECT_FALSE(yard.state().isFlying);
 }
 
 }  // namespace

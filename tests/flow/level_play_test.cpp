@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "character/movement/move_state.h"
 #include "character/movement/movement_controller.h"
 #include "content/quality/quality_controller.h"
 #include "economy/wallet/gameplay_resources.h"
@@ -7,6 +8,9 @@
 #include "flow/scoring/point_controller.h"
 #include "platform/audio/audio.h"
 #include "platform/render/light.h"
+#include "platform/scene/runtime.h"
+#include "platform/services/device.h"
+#include "promotion/social/social_reward_controller.h"
 #include "support/level_visit.h"
 
 namespace qm {
@@ -246,6 +250,72 @@ TEST_F(LevelPlay, PopupCallbacksIgnoreTheWrongArguments) {
     PopupCallbackManager::openLevelWithTimeChallenge({levelNamed("Map_0_0"), controller});
     EXPECT_EQ(game.levels().getActiveLevel().makeString(), "Map_0_0");
     EXPECT_TRUE(PrefsKeys::getTimeChallengeActiv());
+}
+
+TEST_F(LevelPlay, EachWayAPostEndsShowsItsAnswerAndOnlyASuccessPays) {
+    game.enter("House_0_0");
+    GameflowController& level = game.controller();
+    const auto answer = [&](void (GameflowController::*outcome)()) {
+        (level.*outcome)();
+        game.wait(1);
+        const std::string shown = game.label("SocialPopup/Message") + (game.shows("SocialPopup/Ok") ? " [Ok]" : "") +
+                                  (game.shows("SocialPopup/Yes") ? " [Yes]" : "");
+        level.resumeGame();  // as its buttons do
+        game.wait(1);
+        return shown;
+    };
+    EXPECT_EQ(answer(&GameflowController::authorizationFailed), "Could not sign in [Ok]");
+    EXPECT_EQ(answer(&GameflowController::postCanceled), "Your post was not sent [Yes]");
+    EXPECT_EQ(answer(&GameflowController::postFailed), "Your post was not sent [Ok]");
+    EXPECT_FALSE(game.shows("SocialPopup"));
+
+    device().online = true;
+    PrefsKeysMain::setLevelsLoaded(1);
+    const auto offer = SocialRewardController::getReward();
+    ASSERT_TRUE(offer);
+    const int gems = PrefsKeysMain::getGems();
+    const int gold = PrefsKeysMain::getGold();
+    level.postSuccess();
+    EXPECT_EQ(game.wait(1).label("SocialPopup/Amount"), std::to_string(offer->RewardValue()));
+    EXPECT_EQ(game.shows("SocialPopup/Coin"), offer->RewardInGold());
+    EXPECT_EQ(PrefsKeysMain::getGems() + PrefsKeysMain::getGold(), gems + gold + offer->RewardValue());
+
+    level.resumeGame();
+    level.postSuccess();
+    EXPECT_FALSE(game.wait(1).shows("SocialPopup")) << "nothing was on offer any more";
+    EXPECT_EQ(PrefsKeysMain::getGems() + PrefsKeysMain::getGold(), gems + gold + offer->RewardValue());
+}
+
+TEST(SceneState, IsFoundOnItsNamedObjectAndStartsAfreshInEachScene) {
+    Sandbox game;
+    const auto flagsSet = [] {
+        const GameState& flags = *GameState::Instance();
+        const MoveState& moves = *MoveState::Instance();
+        return flags.pausedGame || flags.initializedScene || flags.cinematicAcive || flags.timeChallenge ||
+               flags.timeChallengeFinished || flags.timeChallengeStarting || flags.parentSwitched || moves.isMoving ||
+               moves.isFlying || moves.isGrounded || moves.currentMoveState != MoveState::moveState::None;
+    };
+    // Bare objects of those names, as a scene may hold: each one is given its component, on the first call.
+    game.load("[{name: GameState}, {name: MoveState}, {name: PointController}]");
+    EXPECT_EQ(&GameState::Instance()->object(), &objectNamed("GameState"));
+    EXPECT_EQ(&MoveState::Instance()->object(), &objectNamed("MoveState"));
+    EXPECT_EQ(&PointController::Instance()->object(), &objectNamed("PointController"));
+    EXPECT_EQ(GameState::Instance(), objectNamed("GameState").get<GameState>());
+    EXPECT_FALSE(flagsSet());
+
+    GameState& flags = *GameState::Instance();
+    flags.pausedGame = flags.initializedScene = flags.cinematicAcive = flags.timeChallenge = true;
+    flags.timeChallengeFinished = flags.timeChallengeStarting = flags.parentSwitched = true;
+    MoveState::Instance()->isMoving = MoveState::Instance()->isFlying = MoveState::Instance()->isGrounded = true;
+    MoveState::Instance()->currentMoveState = MoveState::moveState::Walk;
+    PointController::Instance()->setPoints(50);
+
+    runtime().library().addScene("Next", Node::parse("[]", "Next.yaml"));
+    runtime().loadScene("Next");
+    game.frames(2);
+    EXPECT_FALSE(flagsSet());
+    EXPECT_EQ(PointController::Instance()->Points(), 0);
+    EXPECT_EQ(GameState::Instance()->object().name(), "GameState");
 }
 
 TEST(NightLevel, UsesTheSameSceneWithoutTheSunAndWithATorch) {

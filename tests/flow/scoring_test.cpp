@@ -88,6 +88,29 @@ TEST_F(Scoring, EachModeCountsAwardsInItsOwnWay) {
     EXPECT_EQ(PrefsKeysMultiplayer::getTotalPointsMultiplayer(), 141);
 }
 
+TEST(PointLabels, ReadAsRoundNumbersWhileThePointsStayExact) {
+    LevelVisit game;
+    game.enter("House_0_0");
+    PointController& score = *PointController::Instance();
+    GameState::Instance()->timeChallenge = true;
+    score.setPoints(0);
+    for (const auto& [award, shown] :
+         {std::pair{7, "Cup +7"}, {123, "Cup +120"}, {10001, "Cup +10000"}, {12345, "Cup +12000"}}) {
+        score.addPoints(award, "Cup", Color::white(), true);
+        EXPECT_EQ(game.wait(0.4).label("SmallLabel"), shown);
+    }
+    EXPECT_EQ(score.Points(), 7 + 123 + 10001 + 12345);
+
+    score.addComboFinishedPoints(100, 112, "Row", Color::white(), true);
+    score.addComboFinishedPoints(0, "Shelf", Color::white(), true);
+    const auto bigLabelReads = [&](const char* text) {
+        return [&game, text] { return game.shows("BigLabel") && game.label("BigLabel") == text; };
+    };
+    game.waitUntil("the row's total", bigLabelReads("Row\n + 100"));
+    game.waitUntil("the shelf's name alone", bigLabelReads("Shelf"));
+    EXPECT_EQ(score.Points(), 7 + 123 + 10001 + 12345 + 100);
+}
+
 TEST(PointMultiplier, TheGlobalFactorAppliesOnlyOffline) {
     CatalogueSandbox game;
     ConfigData::GLOBAL_POINTS_MULTIPLIER = 2;

@@ -10,6 +10,7 @@
 #include "flow/game_state.h"
 #include "gui/panels/panel_animation_info.h"
 #include "platform/input/joystick.h"
+#include "platform/physics/body.h"
 #include "support/input_feed.h"
 #include "support/sandbox.h"
 
@@ -95,6 +96,22 @@ TEST_F(LevelControlsTest, EachDeviceRunsTheDogAndLettingGoStopsIt) {
         game.wait(0.5s);
         EXPECT_LT(glm::length(travel(0.5)), 0.01f) << name;
     }
+}
+
+TEST_F(LevelControlsTest, TwoKeysRunADiagonalAtSevenTenthsOfTheSpeedOfOne) {
+    // In the first frame, before the dog has turned and while the keys' axes are still rising.
+    const auto speedOnPressing = [&](std::initializer_list<Key> keys) {
+        for (const Key key : keys) feed::keyDown(key);
+        game.frames();
+        const float speed = glm::length(dog->get<Body>()->velocity() * Vec3(1, 0, 1));
+        for (const Key key : keys) feed::keyUp(key);
+        game.wait(1s);
+        return speed;
+    };
+    const float straight = speedOnPressing({Key::W});
+    EXPECT_GT(straight, 0.1f);
+    EXPECT_NEAR(speedOnPressing({Key::W, Key::D}) / straight, 0.70710677f, 0.01f);
+    EXPECT_NEAR(speedOnPressing({Key::S, Key::A}) / straight, 0.70710677f, 0.01f);
 }
 
 TEST_F(LevelControlsTest, OnlyAQuickSecondPressOfTheSameControlJumpsHigher) {
