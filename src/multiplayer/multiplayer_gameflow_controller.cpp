@@ -77,6 +77,8 @@ void MultiplayerGameflowController::initialize(Ref<MusicPlayer> music) {
 }
 
 void MultiplayerGameflowController::invokeInitializationSaved(float timeToInitialize) {
+    timeToInitializeGame = timeToInitialize;
+    startTime = static_cast<float>(Time::real());
     invoke(&MultiplayerGameflowController::actualSceneInitialized, timeToInitialize);
 }
 
@@ -91,6 +93,7 @@ void MultiplayerGameflowController::actualSceneInitialized() {
 }
 
 void MultiplayerGameflowController::invokeGameStart(float timeToStartGame) {
+    timeToStartGameForCoroutine = timeToStartGame;
     invoke(&MultiplayerGameflowController::actualGameStart, timeToStartGame);
 }
 
@@ -121,7 +124,7 @@ void MultiplayerGameflowController::showStartingHud() const {
     guiController->setResources(wallet.Gold(), wallet.Gems());
     const bool isRound = gameStateMachine->CurrentState() == NetworkGameState::Round;
     // In a round the clock is running already, and points may have been scored.
-    if (!isRound) guiController->updateTimer(formatTime(0), Color::white());
+    if (!isRound) guiController->updateTimer(formatTime(currentTime), Color::white());
     guiController->showHud(true, isRound, false, true);
     guiController->updatePoints(PointController::Instance()->Points());
 }

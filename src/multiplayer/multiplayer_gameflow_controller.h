@@ -61,6 +61,13 @@ private:
     Ref<GameGUIController> guiController;
     Ref<MusicPlayer> musicPlayer;  // optional
     Ref<Object> playerObject;
+
+    // The last delays used, and the real time at which the set-up was asked for.
+    float timeToInitializeGame = 1;
+    float timeToStartGameForCoroutine = 1;
+    float startTime = 0;
+    /// Where the clock stands when the game starts; a room's clock is the round's, so this stays at zero.
+    float currentTime = 0;
 };
 
 }  // namespace qm

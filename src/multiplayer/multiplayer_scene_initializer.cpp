@@ -6,6 +6,7 @@
 #include "flow/doors/door_controller.h"
 #include "flow/game_state.h"
 #include "flow/play/gameflow_controller.h"
+#include "flow/play/object_initializer.h"
 #include "flow/play/time_challenge_activator.h"
 #include "flow/scoring/combo.h"
 #include "flow/tutorial/tutorial_singleton.h"
@@ -93,10 +94,14 @@ void MultiplayerSceneInitializer::onStart() {
 }
 
 void MultiplayerSceneInitializer::removeSinglePlayerParts() {
-    if (const auto gameflow = Object::findFirst<GameflowController>()) musicPlayer = gameflow->musicPlayer;
+    if (const auto gameflow = Object::findFirst<GameflowController>()) {
+        objectInitializer = gameflow->initializer;
+        musicPlayer = gameflow->musicPlayer;
+    }
     destroyObjectsWith<TimeChallengeActivator, GameflowController, TutorialSingleton, DoorController,
                        InteractionController, EveryplayReplayer>();
     for (const Ref<Interaction>& interaction : allInScene<Interaction>()) interaction->destroy();
+    if (!objectInitializer) objectInitializer = Object::findFirst<ObjectInitializer>();
 }
 
 void MultiplayerSceneInitializer::convertProps() {

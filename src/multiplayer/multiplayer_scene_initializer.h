@@ -11,6 +11,7 @@ class ChangeCustomColor;
 class Combo;
 class FractureReplace;
 class MusicPlayer;
+class ObjectInitializer;
 class NetworkPoints;
 class NetworkPointsOnCollision;
 class ResetObjectInterface;
@@ -60,6 +61,8 @@ private:
 
     std::vector<Ref<Object>> additionalObjectsToDestroy;
 
+    // Taken over from the level controller before it goes.
+    Ref<ObjectInitializer> objectInitializer;
     Ref<MusicPlayer> musicPlayer;
     std::vector<Ref<NetworkPointsOnCollision>> allNetworkPointsOnCollisionOnScene;
     std::vector<Ref<NetworkPoints>> allNetworkPointsOnScene;

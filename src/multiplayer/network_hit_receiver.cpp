@@ -22,6 +22,8 @@ constexpr float STUN_POWER = 0.3f;
 void NetworkHitReceiver::describe(Type<NetworkHitReceiver>& type) {
     type.field("soundOnReceiveHit", &NetworkHitReceiver::soundOnReceiveHit)
         .field("soundOnHitOtherPlayers", &NetworkHitReceiver::soundOnHitOtherPlayers)
+        .field("stunDurationBase", &NetworkHitReceiver::stunDurationBase)
+        .field("stunDurationFacor", &NetworkHitReceiver::stunDurationFacor)
         .remote("applyForce", &NetworkHitReceiver::applyForce);
 }
 

@@ -35,6 +35,9 @@ private:
     void reenableMovement();
 
     AnimationSoundSerialized soundOnReceiveHit;
+    // Authored with the sounds, though how long a stun lasts follows from the force alone.
+    float stunDurationBase = 0.1f;
+    float stunDurationFacor = 0.08f;
     Ref<MovementController> moveController;
 };
 

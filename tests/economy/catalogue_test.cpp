@@ -3,7 +3,9 @@
 #include "character/stats/character_stats.h"
 #include "economy/catalogue/main_characters.h"
 #include "economy/catalogue/stuff_singleton.h"
+#include "economy/customization/character_stats_controller.h"
 #include "economy/dressing/stuff_initializer.h"
+#include "platform/widgets/sprite.h"
 #include "support/sandbox.h"
 
 namespace qm {
@@ -104,6 +106,37 @@ TEST_F(Catalogue, DressingReplacesPiecesAndSizesThemForTheirDog) {
     ASSERT_EQ(dog.shoesBackRight->childCount(), 1);
     EXPECT_EQ(dog.shoesBackRight->child(0).localScale(), Vec3(-3, 3, 3));
     EXPECT_FALSE(Object::find("test_boots"));
+}
+
+TEST(StatBars, ScaleEachNumberAndNeverRunEmptyOrOver) {
+    Sandbox box;
+    box.load(R"(
+- Canvas: {}
+  children:
+    - name: Bars
+      CharacterStatsController: {PowerStats: Power, JumpStats: Jump, SpeedStats: Speed}
+      children:
+        - {name: Power, Sprite: {sprite: solid, size: 10}}
+        - {name: Jump, Sprite: {sprite: solid, size: 10}}
+        - {name: Speed, Sprite: {sprite: solid, size: 10}}
+)");
+    struct Case {
+        float force, mass, jump, run;
+        float power, leap, speed;
+    };
+    // Power grows with the square root of force times mass; past 0.4 a jump's extra speed counts a quarter.
+    for (const Case& c : {Case{500, 5, 5, 1.5f, 0.0625f, 0.7333f, 0.05f}, Case{405, 5, 4.2f, 12, 0.05f, 0.2667f, 1},
+                          Case{625, 100, 4.4f, 3.6f, 0.5625f, 0.5333f, 0.2f}, Case{0, 0, 3, 20, 0.05f, 0.05f, 1}}) {
+        CharacterData dog;
+        dog.attackStats->force = c.force;
+        dog.mass = c.mass;
+        dog.stats->JUMP_SPEED = c.jump;
+        dog.stats->RUN_SPEED = c.run;
+        componentOn<CharacterStatsController>("Bars").setStatsFromCharacter(dog);
+        EXPECT_NEAR(componentOn<Sprite>("Power").fillAmount(), c.power, 1e-4) << c.force << " x " << c.mass;
+        EXPECT_NEAR(componentOn<Sprite>("Jump").fillAmount(), c.leap, 1e-4) << c.jump;
+        EXPECT_NEAR(componentOn<Sprite>("Speed").fillAmount(), c.speed, 1e-4) << c.run;
+    }
 }
 
 }  // namespace

@@ -144,6 +144,32 @@ TEST(Conversion, APropThatWasSwappedAndBrokenIsRebuiltWithItsScoring) {
     EXPECT_EQ(NetworkPlayer::MyInstance()->Score(), 77);
 }
 
+TEST(NetworkPoints, CreditPassesOnlyFromAPropOfTheSameKind) {
+    LevelVisit game(R"(
+- {name: Pusher, layer: Props, at: [8, 0.1, 6], BoxCollider: {size: [0.2, 0.2, 0.2]}, Body: {}, Points: 5}
+- {name: Pushed, layer: Props, at: [8.6, 0.1, 6], BoxCollider: {size: [0.2, 0.2, 0.2]}, Body: {}, Points: 5}
+- {name: Crasher, layer: Props, at: [8, 0.1, 8], BoxCollider: {size: [0.2, 0.2, 0.2]}, Body: {}, PointsOnCollision: {}}
+- {name: Untouched, layer: Props, at: [8.6, 0.1, 8], BoxCollider: {size: [0.2, 0.2, 0.2]}, Body: {}, Points: 5}
+)");
+    GameState::setMultiplayerMode(true);
+    realtime().setOfflineMode(true);
+    realtime().createRoom("", {}, "");
+    game.frames();
+    game.levels().loadLevel(levelNamed("House_0_0"), false, false);
+    game.wait(3s);
+
+    const int own = NetworkPlayer::MyInstance()->ownerId();
+    objectNamed("Pusher").get<NetworkPoints>()->setLastPlayerID(own);
+    objectNamed("Crasher").get<NetworkPointsOnCollision>()->setLastPlayerID(own);
+    for (const char* name : {"Pusher", "Crasher"}) objectNamed(name).get<Body>()->setVelocity({4, 0, 0});
+    game.wait(2s);
+
+    EXPECT_EQ(objectNamed("Pushed").get<NetworkPoints>()->LastPlayerID(), own);
+    EXPECT_EQ(objectNamed("Untouched").get<NetworkPoints>()->LastPlayerID(), PropCredit::NOBODY);
+    EXPECT_GT(glm::distance(objectNamed("Untouched").position(), Vec3(8.6f, 0.1f, 8)), 0.2f) << "it was hit";
+    EXPECT_EQ(NetworkPlayer::MyInstance()->Score(), 10) << "the pusher and the pushed, but not the untouched";
+}
+
 TEST(NetworkLerp, JumpsToTheFirstPoseAndToFarOnesAndGlidesToOthers) {
     Sandbox game;
     const Ref<Object> crate = game.load("[{NetworkView: {}, NetworkLerp: {observed: true}}]");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/component.h"
 
 namespace qm {
@@ -33,6 +35,8 @@ public:
     Ref<Object> hat;
     Ref<Object> collar;
     Ref<Object> glasses;
+    /// Not filled: a pair of shoes is four pieces on four legs, and each new pair takes the place of the last.
+    std::vector<Ref<Object>> shoes;
 
 private:
     Ref<CharacterStats> stats;

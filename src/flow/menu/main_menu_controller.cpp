@@ -111,10 +111,10 @@ void MainMenuController::onStart() {
     multiplayerObject->setActive(ConfigData::MULTIPLAYER_ENABLED);
     singlePlayerObject->setActive(!ConfigData::MULTIPLAYER_ENABLED);
     showTutorialBeforeMultiplayerPopup = ConfigData::MULTIPLAYER_ENABLED && PrefsKeysMain::getFirstLaunch();
-    askForRatingIfDue();
+    tryToShowRater();
 }
 
-void MainMenuController::askForRatingIfDue() {
+void MainMenuController::tryToShowRater() {
     if (!RaterController::shouldAskForRaterInMainMenu()) return;
     RaterController::saveRaterDisplayed(false);
     AdvancedAds::Instance()->SaveAdShown(true);

@@ -52,7 +52,7 @@ private:
 
     /// Spreads the main buttons evenly about their parent's origin.
     void sortButtons();
-    void askForRatingIfDue();
+    void tryToShowRater();
     void detachAccountPopup();
 
     std::vector<Ref<PanelAnimationInfo>> mainButtons;

@@ -79,8 +79,10 @@ void NetworkPlayerInitializer::takeControl() const {
     dog.setTag(NetworkPlayer::OWN_TAG);
     dog.setLayer(layerNamed("Player"));
     dog.findBelow(NetworkPlayer::NAME_TAG)->setActive(false);
-    // Like any avatar, it has its catalogue data and its accessories from its creation.
+    // Like any avatar, it has its catalogue data and its accessories from its creation; the stored choice has the
+    // last word on its own dog.
     stuffInitializer->setPlayer(dog.get<CharacterStats>());
+    stuffInitializer->initializeStuff();
     if (const auto movement = Object::findFirst<MovementController>()) movement->setPlayerObject(dog);
 }
 
