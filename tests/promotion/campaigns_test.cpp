@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/brain_cloud_files.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/scene/time.h"
@@ -129,6 +130,24 @@ TEST(Campaigns, BrokenAndHostileFilesDoNoHarm) {
     EXPECT_THAT(device().openedLinks(), IsEmpty());
     EXPECT_THAT(listFiles(outer.path(), ".png"), ElementsAre(data / "sample_banner.png", data / "sample_poster.png"));
     EXPECT_NE(readFile(data / "push_token"), poster);
+}
+
+TEST(Campaigns, ANameListWaitsEightSecondsForTheFileList) {
+    TestBackend server;
+    server.setProperties({});
+    server.putFile("late.txt", campaign().dump());
+    Playthrough game = Playthrough::atMenu({.network = server.network()});
+    BrainCloudFiles& files = *BrainCloudFiles::Instance();
+    game.waitUntil("the file list", [&] { return files.filesDownloaded; });
+
+    for (const auto& [late, loaded] : {std::pair{9s, 0u}, {7s, 1u}}) {
+        files.filesDownloaded = false;
+        adverts().loadAdDataNames({"late.txt"});
+        game.wait(late);
+        files.filesDownloaded = true;
+        game.wait(2s);
+        EXPECT_EQ(adverts().inHouseAds.size(), loaded) << late.count() << " s late";
+    }
 }
 
 /// With the sample pictures in the cache, so that a campaign is queued as soon as it is read.
