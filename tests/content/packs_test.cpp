@@ -5,8 +5,10 @@
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/runtime.h"
 #include "platform/scene/time.h"
 #include "platform/services/packs/pack_cache.h"
+#include "platform/widgets/sprite.h"
 #include "state/config_data.h"
 #include "support/playthrough.h"
 #include "support/report_reader.h"
@@ -38,6 +40,13 @@ Pixel blanket() {
     return cloth.at(cloth.width() - 1, cloth.height() - 1);
 }
 
+/// What a picture on a new widget shows when it asks a pack for that picture.
+TexturePtr packPicture(std::string_view bundleName, std::string_view texName) {
+    const std::string yaml =
+        fmt::format("- {{TextureView: {{}}, UitextureReplacer: {{bundleName: {}, texName: {}}}}}", bundleName, texName);
+    return runtime().load(Node::parse(yaml, "fixture.yaml")).front()->get<TextureView>()->texture();
+}
+
 class Packs : public testing::Test {
 protected:
     Packs() {
@@ -67,7 +76,11 @@ TEST_F(Packs, RetextureComeFromTheCacheAndAreFetchedAgainAtANewVersion) {
     launch([] {
         EXPECT_EQ(blanket(), SAMPLE_CORNER);
         EXPECT_LT(Time::real(), 1);
-        EXPECT_TRUE(BundleDownloader::Instance()->getObjectFromBundle("ThirdBundle", "wies"));
+        const TexturePtr wies = BundleDownloader::Instance()->getObjectFromBundle("ThirdBundle", "wies");
+        EXPECT_TRUE(wies);
+        EXPECT_EQ(packPicture("ThirdBundle", "wies"), wies);
+        EXPECT_FALSE(packPicture("ThirdBundle", "nonesuch"));
+        EXPECT_FALSE(packPicture("SecondBundle", "wies"));
         EXPECT_THAT(ReportReader().take("web AssetBundles"), Contains(HasSubstr("Finished|SoundBundle")));
     });
 

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/brain_cloud_files.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/scene/time.h"
 #include "platform/services/device.h"
 #include "promotion/in_house/in_house_ad_controller.h"
 #include "state/prefs_keys_in_house_ads.h"
+#include "state/prefs_keys_main.h"
 #include "support/playthrough.h"
 #include "support/report_reader.h"
 #include "support/separate_run.h"
@@ -130,6 +132,24 @@ TEST(Campaigns, BrokenAndHostileFilesDoNoHarm) {
     EXPECT_NE(readFile(data / "push_token"), poster);
 }
 
+TEST(Campaigns, ANameListWaitsEightSecondsForTheFileList) {
+    TestBackend server;
+    server.setProperties({});
+    server.putFile("late.txt", campaign().dump());
+    Playthrough game = Playthrough::atMenu({.network = server.network()});
+    BrainCloudFiles& files = *BrainCloudFiles::Instance();
+    game.waitUntil("the file list", [&] { return files.filesDownloaded; });
+
+    for (const auto& [late, loaded] : {std::pair{9s, 0u}, {7s, 1u}}) {
+        files.filesDownloaded = false;
+        adverts().loadAdDataNames({"late.txt"});
+        game.wait(late);
+        files.filesDownloaded = true;
+        game.wait(2s);
+        EXPECT_EQ(adverts().inHouseAds.size(), loaded) << late.count() << " s late";
+    }
+}
+
 /// With the sample pictures in the cache, so that a campaign is queued as soon as it is read.
 class CampaignRules : public testing::Test {
 protected:
@@ -181,6 +201,33 @@ TEST_F(CampaignRules, QueuesGoByPriorityAndOneThatMixesGivesWayAfterItsTurn) {
     adverts().showInHouseAdInterstital(*adverts().getAdDataFromId("E"), false);
     EXPECT_THAT(adverts().activeInHouseAdsInterstitials, ElementsAre("A", "D", "B", "C", "E"));
     EXPECT_THAT(adverts().activeInHouseAdsBanners, ElementsAre("E", "A", "D", "B", "C"));
+}
+
+TEST_F(CampaignRules, AFileWithAKnownIdUpdatesItsCampaignInPlace) {
+    adverts().saveAdInfo(campaign({{"ID", "A"}, {"priority", 5}}));
+    adverts().saveAdInfo(campaign({{"ID", "B"}, {"priority", 6}}));
+    const InHouseAdData* first = adverts().getAdDataFromId("A");
+
+    // Cut off at a bad value: what came before it is taken, what came after stays, and it is not judged again.
+    EXPECT_FALSE(adverts().saveAdInfo(
+        campaign({{"ID", "A"}, {"priority", 7}, {"textureInterstitialNames", ""}, {"showFreeUsers", true}})));
+    EXPECT_EQ(first->serverData.priority, 7);
+    EXPECT_THAT(first->serverData.textureInterstitialNames, IsEmpty());
+    EXPECT_TRUE(first->serverData.showFreeUsers);
+    EXPECT_THAT(adverts().activeInHouseAdsInterstitials, ElementsAre("A", "B"));
+
+    EXPECT_TRUE(adverts().saveAdInfo(campaign({{"ID", "A"}, {"conditions", {{"timeGameplay", ">60"}}}})));
+    EXPECT_THAT(adverts().activeInHouseAdsInterstitials, ElementsAre("B"));
+
+    // Without conditions it keeps the earlier ones, and is judged again.
+    EXPECT_TRUE(adverts().saveAdInfo(campaign({{"ID", "A"}, {"conditions", nullptr}})));
+    EXPECT_THAT(adverts().activeInHouseAdsInterstitials, ElementsAre("B"));
+    PrefsKeysMain::setTotalTimePlayed(61);
+    EXPECT_TRUE(adverts().saveAdInfo(campaign({{"ID", "A"}, {"conditions", nullptr}})));
+    EXPECT_THAT(adverts().activeInHouseAdsInterstitials, ElementsAre("B", "A"));
+
+    EXPECT_EQ(adverts().getAdDataFromId("A"), first);
+    EXPECT_EQ(adverts().inHouseAds.size(), 2u);
 }
 
 TEST_F(CampaignRules, ABannerRotatesItsPicturesAndShowsOnceMoreThanItsCap) {

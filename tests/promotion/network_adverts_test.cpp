@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/levels/levels.h"
+#include "multiplayer/rooms/room_connection_controller.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/scene/runtime.h"
@@ -102,6 +103,16 @@ TEST_F(NetworkAdverts, TheOnlineMenuAsksForOneAdvertEachTimeItOpens) {
     runtime().setApplicationPaused(false);
     EXPECT_FALSE(game.wait(1s).shows("Advert"));
     runtime().loadScene("MultiplayerSelection");
+    EXPECT_TRUE(game.wait(1s).shows("Advert"));
+}
+
+TEST_F(NetworkAdverts, AfterALostRoomTheOnlineMenuLeavesThreeSecondsForItsMessage) {
+    Playthrough game = launchWith(InterstitialNetwork::CREATIVE);
+    game.wait(21s);
+    RoomConnectionController::ErrorMsg = "The room was closed.";
+    openRoomSelection(game);
+    EXPECT_TRUE(game.shows("ConnectionDialog"));
+    EXPECT_FALSE(game.wait(2s).shows("Advert"));
     EXPECT_TRUE(game.wait(1s).shows("Advert"));
 }
 

@@ -12,7 +12,7 @@ void UitextureReplacer::describe(Type<UitextureReplacer>& type) {
 }
 
 void UitextureReplacer::onCreate() {
-    const Ref<TextureView> uiTexture = sibling<TextureView>();
+    uiTexture = sibling<TextureView>();
     const TexturePtr texture = BundleDownloader::Instance()->getObjectFromBundle(bundleName, texName);
     if (uiTexture && texture) uiTexture->setTexture(texture);
 }

@@ -8,6 +8,8 @@
 
 namespace qm {
 
+class TextureView;
+
 /// Gives the texture view on its object a picture from a pack, if that is there by now.
 class UitextureReplacer : public Component {
 public:
@@ -16,6 +18,7 @@ public:
 private:
     void onCreate() override;
 
+    Ref<TextureView> uiTexture;  // the one on this object
     std::string texName;
     std::string bundleName;
 };

@@ -2,6 +2,7 @@
 
 #include "multiplayer/rooms/room_connection_controller.h"
 #include "platform/scene/prefab.h"
+#include "platform/scene/time.h"
 #include "platform/scene/type.h"
 #include "platform/widgets/controls/button.h"
 #include "promotion/adverts/advanced_ads.h"
@@ -28,13 +29,14 @@ void AdDisplayer::onApplicationPause(bool paused) {
 }
 
 void AdDisplayer::ShowAdWithOptionalDelay() {
+    sceneStartTime = Time::real();
     if (RoomConnectionController::ErrorMsg.empty() || adDelay <= 0) return showAd();
     if (!useRealtime) return invoke(&AdDisplayer::showAd, adDelay);
     startRoutine(showAdDelayed());
 }
 
 Routine AdDisplayer::showAdDelayed() {
-    co_await realSeconds(adDelay);
+    while (Time::real() - sceneStartTime < adDelay) co_await nextFrame();
     showAd();
 }
 

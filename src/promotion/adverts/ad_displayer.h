@@ -26,6 +26,7 @@ private:
     bool useRealtime = true;
 
     bool displayedAdOnThisScene = false;
+    double sceneStartTime = 0;  // real time
 };
 
 /// For developers: puts a button on the screen that asks for an advert.

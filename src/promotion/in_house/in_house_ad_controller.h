@@ -99,6 +99,9 @@ private:
 
     static inline Ref<InHouseAdController> instance;
 
+    /// A new campaign while its file is read: it is kept only when whole.
+    InHouseAdData tempAdData;
+
     double adDataTryDownloadTime = 0;  // real time
     double lastRecheckTime = -999;
     double timeLastLevelLoaded = 0;

@@ -72,11 +72,11 @@ bool InHouseAdController::saveAdInfo(const Json& jsonData) {
     using enum InHouseAdData::InHouseAdServerData::Reading;
     if (!jsonData.contains("ID")) return true;
     const int known = getAdDataIndexFromId(textOf(jsonData.at("ID")));
-    InHouseAdData fresh;
-    const auto reading = (known < 0 ? fresh : inHouseAds[known]).serverData.read(jsonData);
+    if (known < 0) tempAdData = {};
+    const auto reading = (known < 0 ? tempAdData : inHouseAds[known]).serverData.read(jsonData);
 
     if (known < 0 && reading == Whole) {
-        inHouseAds.push_back(std::move(fresh));
+        inHouseAds.push_back(tempAdData);
         processAdData(static_cast<int>(inHouseAds.size()) - 1);
     } else if (known >= 0 && (reading == Whole || reading == NoConditions)) {
         processAdData(known);

@@ -19,8 +19,10 @@ void PushNotificationsController::onCreate() {
     if (instance && instance.get() != this) return object().destroy();
     instance = this;
     object().keepAcrossScenes();
-    pushService().registered.subscribe(this, &PushNotificationsController::OnDeviceRegistered);
-    pushService().registrationFailed.subscribe(this, &PushNotificationsController::OnDeviceRegistrationFailed);
+    if (!std::exchange(listenersAdded, true)) {
+        pushService().registered.subscribe(this, &PushNotificationsController::OnDeviceRegistered);
+        pushService().registrationFailed.subscribe(this, &PushNotificationsController::OnDeviceRegistrationFailed);
+    }
     if (registerTokenOnStart) registerDevice();
 }
 

@@ -25,6 +25,7 @@ private:
     void OnDeviceRegistrationFailed();
 
     static inline Ref<PushNotificationsController> instance;
+    bool listenersAdded = false;
 };
 
 }  // namespace qm

@@ -17,10 +17,15 @@ void EPFrame::describe(Type<EPFrame>& type) {
         .field("frameWidth", &EPFrame::frameWidth);
 }
 
+ScaleTween& EPFrame::playButtonTween() {
+    if (!buttonScale) buttonScale = playButton->get<ScaleTween>();
+    return *buttonScale;
+}
+
 void EPFrame::showPlayerWithTexture(TexturePtr thumbnail, bool shouldAnimate) {
     setFrameTexture(std::move(thumbnail));
     replayPanel->setActive(true);
-    playButton->get<ScaleTween>()->setEnabled(shouldAnimate);
+    playButtonTween().setEnabled(shouldAnimate);
 }
 
 void EPFrame::setFrameTexture(TexturePtr textureToSet) {
@@ -33,7 +38,7 @@ void EPFrame::hidePlayer(TexturePtr newTexture) {
 }
 
 void EPFrame::hidePlayer() {
-    playButton->get<ScaleTween>()->setEnabled(false);
+    playButtonTween().setEnabled(false);
     replayPanel->setActive(false);
 }
 
@@ -97,7 +102,13 @@ void EveryplayReplayer::replay() {
 
 void EveryplayReplayer::startStopCoroutine() {
     stopStopCoroutine();
+    isWaitingForStop = true;
     stopping = startRoutine(stopRecordingSoon());
+}
+
+void EveryplayReplayer::stopStopCoroutine() {
+    stopRoutine(stopping);
+    isWaitingForStop = false;
 }
 
 void EveryplayReplayer::startShowFrameCoroutine() {
@@ -107,6 +118,7 @@ void EveryplayReplayer::startShowFrameCoroutine() {
 
 Routine EveryplayReplayer::stopRecordingSoon() {
     co_await realSeconds(timeForStopRecordingCoroutine);
+    isWaitingForStop = false;
     EveryplayController::Instance()->stopRecording();
 }
 

@@ -24,7 +24,11 @@ public:
     void changePosition(const TextureView& tf);
 
 private:
+    /// Looked up at first use: the replayer hides its frame at its creation, which may come before this frame's.
+    ScaleTween& playButtonTween();
+
     Ref<Object> playButton;  // with a hit area and a scale tween
+    Ref<ScaleTween> buttonScale;
     Ref<TextureView> frame;
     Ref<Sprite> FrameSprite;
     Ref<Object> replayPanel;
@@ -46,12 +50,14 @@ public:
     void setDefaultFrame(int index) { defaultFrame = index; }
     void startStopCoroutine();
     void startShowFrameCoroutine();
-    void stopStopCoroutine() { stopRoutine(stopping); }
+    void stopStopCoroutine();
     void stopShowFrameCoroutine() { stopRoutine(showing); }
 
     Ref<EPFrame> frame;
     /// It was asked to show when there was nothing to offer.
     bool isWillingToShowFrame = false;
+    /// The recording is to stop in a moment.
+    bool isWaitingForStop = false;
 
 private:
     void onCreate() override;
