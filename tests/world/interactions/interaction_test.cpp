@@ -244,6 +244,7 @@ TEST_F(Interactions, PartialPaymentsComeInWholeInstalments) {
         EXPECT_NEAR(meal->get<Interaction>()->fractionCompleted, 0.5, 0.01);
         EXPECT_NEAR(points() - pointsBefore, 50, 5);
         game.wait(expected.seconds);
+        EXPECT_EQ(meal->get<Interaction>()->fractionCompleted, 1);
         EXPECT_EQ(points() - pointsBefore, expected.points);
         EXPECT_EQ(gold() - goldBefore, expected.gold);
         EXPECT_EQ(GameplayResources::Instance()->Gems(), gems);

@@ -50,6 +50,7 @@ void PartialResourcesAndProgress::process(float elapsed) {
 
 void PartialResourcesAndProgress::end() {
     AddPoints();
+    if (const Ref<Interaction> running = runningSpot()) running->fractionCompleted = 1;
     cancelInvoke();
 }
 
