@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio.h"
 #include "support/sandbox.h"
 #include "world/npc/fake_tween_path.h"
 
@@ -121,6 +122,54 @@ TEST(NpcSteering, APathIsWalkedThereAndBack) {
     for (const int point : {1, 2, 1, 0, 1}) {
         field.waitUntil(
             "the next point", [&] { return field.ai().tweenStats.FakePathPoint() == point; }, 5s);
+    }
+}
+
+TEST(NpcSteering, APathTurnsBackAtItsEndsOrGoesRound) {
+    struct Case {
+        std::string path;
+        int from;
+        std::vector<int> visits;
+    };
+    const Case cases[] = {
+        {"{}", 0, {1, 2, 1, 0, 1}},
+        {"{loop: true}", 0, {1, 2, 0, 1}},
+        {"{moveDown: true}", 2, {1, 0, 1, 2, 1}},
+        {"{moveDown: true, loop: true}", 0, {2, 1, 0, 2}},
+    };
+    for (const Case& each : cases) {
+        Sandbox game;
+        FakeTweenPath& path =
+            *game.load("- FakeTweenPath: " + each.path + "\n  children: [{places: [[0, 0, 0], [0, 0, 4], [4, 0, 4]]}]")
+                 ->get<FakeTweenPath>();
+        std::vector<int> visits;
+        for (int point = each.from; visits.size() < each.visits.size();)
+            visits.push_back(point = path.getNextPoint(point));
+        EXPECT_EQ(visits, each.visits) << each.path;
+        EXPECT_EQ(path.getNearestPoint({2, 0, 4}), 1) << "of two as near, the first";
+    }
+}
+
+TEST(NpcStates, AStateSoundsItsFirstClipOrElseItsDescribedSound) {
+    struct Case {
+        std::string audio;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"{audioClips: [howl], stateSound: doorbell}", {}},
+        {"{playAudio: true, audioClips: [howl, doorbell], stateSound: doorbell}", {"howl", "howl", "howl"}},
+        {"{playAudio: true, stateSound: doorbell}", {"doorbell", "doorbell", "doorbell"}},
+    };
+    for (const Case& each : cases) {
+        Sandbox game;
+        const auto sound = readValue<StateAudio>(Node::parse(each.audio, "audio.yaml"));
+        for (int time = 0; time < 3; ++time) sound.playStateAudio(Vec3(0));
+        std::vector<std::string> heard;
+        for (const PlayedSound& played : audio().history()) {
+            heard.push_back(played.clip);
+            EXPECT_EQ(played.capId, each.audio.find("audioClips") != std::string::npos ? "AI" : "gameSounds");
+        }
+        EXPECT_EQ(heard, each.heard) << each.audio;
     }
 }
 
