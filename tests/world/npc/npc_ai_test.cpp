@@ -173,6 +173,21 @@ TEST(NpcStates, AStateSoundsItsFirstClipOrElseItsDescribedSound) {
     }
 }
 
+TEST(NpcSteering, AChaserSlowsForASharpTurnOnlyNearItsPrey) {
+    // Squared distances of 4 and 9 on either side of twice the catch distance of 4, the prey square to the right.
+    for (const float away : {2.0f, 3.0f}) {
+        Field field("state: Chase");
+        Object& npc = field.ai().object();
+        const Vec3 wanted = glm::normalize(Vec3(1, 0, 0.01f));
+        objectNamed("Target").setPosition(npc.position() + wanted * away);
+        field.frames();
+        const float stillToTurn = angleBetween(npc.forward(), wanted);
+        ASSERT_GT(stillToTurn, 45);
+        const float expected = away < 2.5f ? 2 * std::cos(glm::radians(stillToTurn)) : 2;
+        EXPECT_NEAR(glm::length(field.ai().desiredVelocity), expected, 0.05f) << away;
+    }
+}
+
 TEST(NpcSteering, AChaserGoesRoundAWall) {
     Field field("state: Chase, raycastData: {navigationMask: [Walls]}",
                 "- {layer: Walls, at: [0, 0, 5], BoxCollider: {size: [2, 2, 0.4]}}");
