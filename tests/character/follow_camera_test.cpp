@@ -115,7 +115,7 @@ TEST(CinematicCamera, TakesOverTheViewRidesItsHandleAndHandsBack) {
     EXPECT_EQ(view()->position(), Vec3(5, 2, 1));
 
     cameras.toggleCinematic(false, false);
-    EXPECT_EQ(view()->name(), "FollowCamera");
+    EXPECT_EQ(view()->name(), "3rdPersonCamera");
     EXPECT_EQ(objectNamed("Handle").childCount(), 0);
 }
 

@@ -32,7 +32,7 @@ public:
     CharacterData& entry() const;
     MoveState& state() const { return *MoveState::Instance(); }
     MovementController& controller() const { return componentOn<MovementController>("MovementController"); }
-    Object& camera() const { return objectNamed("FollowCamera"); }
+    Object& camera() const { return objectNamed("3rdPersonCamera"); }
 
 private:
     Ref<Object> player;

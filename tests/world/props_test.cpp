@@ -122,10 +122,11 @@ TEST(DisableKinematic, ReleasesItsBodyAtNightOnly) {
     EXPECT_FALSE(componentOn<Body>("Lantern").isKinematic());
 }
 
-TEST(Markers, FaceTheCameraAndGrowWithDistance) {
+TEST(Markers, FaceTheFollowCameraAndGrowWithDistance) {
     Sandbox game;
     game.load(R"(
-- {name: Eye, Camera: {}}
+- {name: 3rdPersonCamera, Camera: {}}
+- {name: CutSceneCamera, at: [0, 0, -30], Camera: {priority: 1}}
 - {name: Text, at: [3, 4, 0], LookAtCamera: {}}
 - {name: Sign, at: [3, 4, 0], LookAtCameraAdvanced: {}}
 - {name: Marker, scale: 0.1, ScaleWithDistance: {}}

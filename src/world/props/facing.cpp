@@ -1,28 +1,40 @@
 #include "world/props/facing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/random.h"
-#include "platform/render/camera.h"
 #include "platform/scene/type.h"
 
 namespace qm {
 namespace {
 
-std::optional<Vec3> offsetFromCamera(const Object& object) {
-    const Ref<Camera> camera = Camera::main();
+/// Markers face the dog's follow camera, also while a cut-scene films from elsewhere.
+Ref<Object> followCamera() {
+    return Object::find("3rdPersonCamera");
+}
+
+std::optional<Vec3> offsetFrom(const Ref<Object>& camera, const Object& object) {
     if (!camera) return std::nullopt;
-    return object.position() - camera->object().position();
+    return object.position() - camera->position();
 }
 
 }  // namespace
 
+void LookAtCamera::onStart() {
+    cameraTransform = followCamera();
+}
+
 void LookAtCamera::onFrame() {
-    if (const auto offset = offsetFromCamera(object())) object().setRotation(lookRotation(*offset));
+    if (const auto offset = offsetFrom(cameraTransform, object())) object().setRotation(lookRotation(*offset));
+}
+
+void LookAtCameraAdvanced::onStart() {
+    cameraTransform = followCamera();
 }
 
 void LookAtCameraAdvanced::onFrame() {
-    if (const auto offset = offsetFromCamera(object()))
+    if (const auto offset = offsetFrom(cameraTransform, object()))
         object().lookAt(object().position() - Vec3(offset->x, 0, offset->z));
 }
 
@@ -35,12 +47,13 @@ void simpleLookat::onLateFrame() {
 }
 
 void ScaleWithDistance::onStart() {
+    _cameraTransform = followCamera();
     minSize = object().localScale().x;
     invokeRepeating(&ScaleWithDistance::changeScaleBasedOnDistance, rng().value(), REPEAT_RATE);
 }
 
 void ScaleWithDistance::changeScaleBasedOnDistance() {
-    const auto offset = offsetFromCamera(object());
+    const auto offset = offsetFrom(_cameraTransform, object());
     if (!offset) return;
     const float growth = (glm::length(*offset) - MIN_DISTANCE) * (MAX_SIZE - minSize) / MAX_DISTANCE;
     object().setLocalScale(Vec3(minSize + std::clamp(growth, 0.0f, MAX_SIZE)));

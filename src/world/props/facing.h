@@ -4,16 +4,23 @@
 
 namespace qm {
 
-// For signs and markers that must stay readable. They go by the camera in use, and rest while there is none.
+// For signs and markers that must stay readable. They go by the scene's "3rdPersonCamera", and rest where there is
+// none.
 
 /// Turns its back squarely to the camera, as flat text needs.
 class LookAtCamera : public Component {
+    void onStart() override;
     void onFrame() override;
+
+    Ref<Object> cameraTransform;
 };
 
 /// Turns its front to the camera, but stays upright.
 class LookAtCameraAdvanced : public Component {
+    void onStart() override;
     void onFrame() override;
+
+    Ref<Object> cameraTransform;
 };
 
 /// Turns its front to an object.
@@ -41,6 +48,7 @@ private:
     void onStart() override;
 
     float minSize = 0;
+    Ref<Object> _cameraTransform;
 };
 
 }  // namespace qm
