@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/animation.h"
+#include "platform/audio/audio.h"
 #include "platform/render/renderer.h"
 #include "support/sandbox.h"
 #include "world/npc/npc_ai.h"
@@ -35,6 +36,41 @@ TEST(NpcScripts, ACharacterThatIsGivenAStateBeforeItStartsHasItsSpeeds) {
     sandbox.frames(2);
     EXPECT_EQ(npc->get<NPC_AI>()->state, NPC_AI::AiState::FreeRoam);
     EXPECT_FLOAT_EQ(glm::length(npc->get<NPC_AI>()->desiredVelocity), 3);
+}
+
+TEST(NpcScripts, ClipEventsSendTheirMessagesInTurnAndEachOnce) {
+    Sandbox game;
+    Object& model = *game.load(R"(
+- AnimationEventSignals: {receiverData: [{receiver: Bell, method: playSound}, {receiver: Horn, method: playSound}]}
+- {name: Bell, PlaySimpleSound: {sound: doorbell, playOnStart: false}}
+- {name: Horn, PlaySimpleSound: {sound: howl, playOnStart: false}})");
+    for (int event = 0; event < 4; ++event) model.sendMessage("sendMessage");
+    std::vector<std::string> heard;
+    for (const PlayedSound& played : audio().history()) heard.push_back(played.clip);
+    EXPECT_EQ(heard, (std::vector<std::string>{"doorbell", "howl"}));
+}
+
+TEST(NpcScripts, NewParametersReachOnlyTheNormalStateButEitherStateIsEntered) {
+    Sandbox game;
+    game.load(R"(
+- name: Npc
+  NPC_AI: {speed: 3}
+  ChangeStateParams: {stateToModify: Normal, newStateParams: {speed: 5, turnSpeed: 2}, isFacing: true}
+- {name: ToIdle, ChangeStateParams: {aiToChange: Npc, stateToModify: Idle, newStateParams: {speed: 7}}})");
+    game.frames();
+    NPC_AI& ai = componentOn<NPC_AI>("Npc");
+    ai.changeState(NPC_AI::AiState::Idle);
+
+    objectNamed("Npc").sendMessage("changeStateParams");
+    EXPECT_EQ(ai.state, NPC_AI::AiState::Normal);
+    EXPECT_EQ(ai.speed, 5);
+    EXPECT_EQ(ai.normalStats.turnSpeed, 2);
+    EXPECT_TRUE(ai.normalStats.isFacingPlayer);
+
+    objectNamed("ToIdle").sendMessage("changeStateParams");
+    EXPECT_EQ(ai.state, NPC_AI::AiState::Idle);
+    EXPECT_EQ(ai.speed, 3) << "the idle record keeps the character's own speed";
+    EXPECT_EQ(ai.normalStats.speed, 5);
 }
 
 }  // namespace
