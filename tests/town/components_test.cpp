@@ -53,6 +53,9 @@ const std::set<std::string> SPARE{
     // Nobody is cut in two in this town, and nothing is fixed by day and loose at night.
     "chopScript",
     "DisableKinematic",
+    // The town's signs read from their own side, and a snore is filmed by a cut-scene's camera, not by the follow
+    // camera that this turns to.
+    "LookAtCamera",
 };
 
 /// Follows the prefabs that a piece of data names anywhere, since components spawn them too.
