@@ -168,6 +168,14 @@ std::unique_ptr<Object> Object::detach() {
     return self;
 }
 
+bool Object::isKind(const Component& component, const void* kind, bool (*test)(const Component&)) {
+    std::vector<std::pair<const void*, bool>>& known = component.type().kinds;
+    for (const auto& [asked, answer] : known) {
+        if (asked == kind) return answer;
+    }
+    return known.emplace_back(kind, test(component)).second;
+}
+
 Component& Object::attach(const TypeInfo& type) {
     Component& component = *ownComponents.emplace_back(type.make());
     component.owner = this;

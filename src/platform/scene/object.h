@@ -215,10 +215,20 @@ private:
     Object() = default;
     static Object& stage();
 
+    template <class T>
+    static constexpr char KIND = 0;  // its address stands for `T`
+
     template <class T, class C>
     static Ref<T> cast(const std::unique_ptr<C>& component) {
-        return Ref<C>(component.get()).template as<T>();
+        if constexpr (std::derived_from<T, Component> && !std::same_as<T, Component>) {
+            const auto test = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+            return isKind(*component, &KIND<T>, test) ? Ref<T>(static_cast<T*>(component.get())) : Ref<T>();
+        } else {
+            return Ref<C>(component.get()).template as<T>();
+        }
     }
+    /// Whether a component is of the class that `kind` stands for. Only the first component of each type is tested.
+    static bool isKind(const Component& component, const void* kind, bool (*test)(const Component&));
     template <class T>
     void collect(std::vector<Ref<T>>& all) const {
         for (const auto& component : ownComponents) {
