@@ -168,12 +168,11 @@ std::unique_ptr<Object> Object::detach() {
     return self;
 }
 
-bool Object::isKind(const Component& component, const void* kind, bool (*test)(const Component&)) {
-    std::vector<std::pair<const void*, bool>>& known = component.type().kinds;
-    for (const auto& [asked, answer] : known) {
-        if (asked == kind) return answer;
-    }
-    return known.emplace_back(kind, test(component)).second;
+bool Object::isKind(const Component& component, Kinships& known, bool (*test)(const Component&)) {
+    const std::size_t serial = component.type().serial;
+    if (serial >= known.size()) known.resize(serial + 1, Kinship::Unknown);
+    if (known[serial] == Kinship::Unknown) known[serial] = test(component) ? Kinship::Is : Kinship::IsNot;
+    return known[serial] == Kinship::Is;
 }
 
 Component& Object::attach(const TypeInfo& type) {

@@ -93,9 +93,11 @@ struct TypeInfo {
     std::vector<Method> methods;
     Expand expand = nullptr;
     int stepOrder = 0;
-    /// Whether its components are of a class that a search asked for, by that class's tag: searches run every frame,
-    /// and a `dynamic_cast` that fails costs more than the rest of the search.
-    mutable std::vector<std::pair<const void*, bool>> kinds;
+    /// Numbers the types from 0 in the order in which they are described, for tables by type.
+    std::size_t serial = nextSerial++;
+
+private:
+    static inline std::size_t nextSerial = 0;
 };
 
 /// What `T::describe` lists a component type's authored fields and callable methods in. Names must be literals.
