@@ -146,7 +146,7 @@ public:
     template <class T>
     Ref<T> get() const {
         for (const auto& component : ownComponents) {
-            if (const Ref<T> found = cast<T>(component)) return found;
+            if (const Ref<T> found = cast<T>(*component)) return found;
         }
         return {};
     }
@@ -161,7 +161,7 @@ public:
     template <class T, class Visit>
     void forEach(Visit visit) const {
         for (std::size_t index = 0, count = ownComponents.size(); index < count; ++index) {
-            if (const Ref<T> found = cast<T>(ownComponents[index])) visit(*found);
+            if (const Ref<T> found = cast<T>(*ownComponents[index])) visit(*found);
         }
     }
     /// On this object, or else the first below it.
@@ -228,14 +228,14 @@ private:
     enum class Kinship : signed char { Unknown, Is, IsNot };
     using Kinships = std::vector<Kinship>;
 
-    template <class T, class C>
-    static Ref<T> cast(const std::unique_ptr<C>& component) {
+    template <class T>
+    static Ref<T> cast(Component& component) {
         if constexpr (std::derived_from<T, Component> && !std::same_as<T, Component>) {
             static Kinships known;
             const auto test = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-            return isKind(*component, known, test) ? Ref<T>(static_cast<T*>(component.get())) : Ref<T>();
+            return isKind(component, known, test) ? Ref<T>(static_cast<T*>(&component)) : Ref<T>();
         } else {
-            return Ref<C>(component.get()).template as<T>();
+            return Ref<Component>(&component).template as<T>();
         }
     }
     /// Only the first component of each type is put to the `test`.
@@ -243,7 +243,7 @@ private:
     template <class T>
     void collect(std::vector<Ref<T>>& all) const {
         for (const auto& component : ownComponents) {
-            if (const Ref<T> found = cast<T>(component)) all.push_back(found);
+            if (const Ref<T> found = cast<T>(*component)) all.push_back(found);
         }
     }
     bool isSearched(Inactive inactive) const { return switchedOn || inactive == Inactive::Include; }

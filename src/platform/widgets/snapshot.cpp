@@ -40,7 +40,7 @@ void Snapshot::collect(const Object& object, Inheritance inheritance) {
 
 Ref<HitArea> Snapshot::hitAt(Vec2 point) const {
     for (auto entry = all.rbegin(); entry != all.rend(); ++entry) {
-        const Ref<HitArea> area = entry->element.as<HitArea>();
+        const Ref<HitArea> area = entry->element ? entry->element->as<HitArea>() : nullptr;
         const Inheritance& inheritance = entry->inheritance;
         if (!area || inheritance.alpha < Inheritance::FAINTEST) continue;
         if (inheritance.clip.value_or(Canvas::area()).contains(point) && area->contains(point)) return area;

@@ -133,6 +133,9 @@ TEST_F(Lifetime, SearchesFindAComponentByEachClassThatItIs) {
         EXPECT_EQ(dog->get<Barker>()->object().name(), "Dog");
         EXPECT_EQ(dog->getAll<Noisy>().size(), 1);
         EXPECT_FALSE(runner->object().get<Probe>().as<Walker>());
+        EXPECT_EQ(barker->as<Runner>(), barker);
+        EXPECT_FALSE(runner->as<Barker>());
+        EXPECT_TRUE(barker->as<Noisy>());
     }
 }
 
