@@ -42,6 +42,11 @@ public:
     Ref<T> sibling() const {
         return owner->get<T>();
     }
+    /// This component as a `T`, or empty: what `Ref::as` gives, but each type of component is only tested once.
+    template <class T>
+    Ref<T> as() {
+        return Object::cast<T>(*this);
+    }
 
     bool enabled() const { return switchedOn; }
     void setEnabled(bool enable);

@@ -168,6 +168,13 @@ std::unique_ptr<Object> Object::detach() {
     return self;
 }
 
+bool Object::isKind(const Component& component, Kinships& known, bool (*test)(const Component&)) {
+    const std::size_t serial = component.type().serial;
+    if (serial >= known.size()) known.resize(serial + 1, Kinship::Unknown);
+    if (known[serial] == Kinship::Unknown) known[serial] = test(component) ? Kinship::Is : Kinship::IsNot;
+    return known[serial] == Kinship::Is;
+}
+
 Component& Object::attach(const TypeInfo& type) {
     Component& component = *ownComponents.emplace_back(type.make());
     component.owner = this;

@@ -146,7 +146,7 @@ public:
     template <class T>
     Ref<T> get() const {
         for (const auto& component : ownComponents) {
-            if (const Ref<T> found = cast<T>(component)) return found;
+            if (const Ref<T> found = cast<T>(*component)) return found;
         }
         return {};
     }
@@ -155,6 +155,14 @@ public:
         std::vector<Ref<T>> all;
         collect(all);
         return all;
+    }
+    /// Calls `visit(T&)` for each of its components that is a `T`, without gathering them first. Those that a visit
+    /// adds are not visited.
+    template <class T, class Visit>
+    void forEach(Visit visit) const {
+        for (std::size_t index = 0, count = ownComponents.size(); index < count; ++index) {
+            if (const Ref<T> found = cast<T>(*ownComponents[index])) visit(*found);
+        }
     }
     /// On this object, or else the first below it.
     template <class T>
@@ -215,14 +223,27 @@ private:
     Object() = default;
     static Object& stage();
 
-    template <class T, class C>
-    static Ref<T> cast(const std::unique_ptr<C>& component) {
-        return Ref<C>(component.get()).template as<T>();
+    /// For each type of component, by its serial, whether it is of one class that searches ask for. Searches run every
+    /// frame, and a `dynamic_cast` that fails costs more than the rest of the search.
+    enum class Kinship : signed char { Unknown, Is, IsNot };
+    using Kinships = std::vector<Kinship>;
+
+    template <class T>
+    static Ref<T> cast(Component& component) {
+        if constexpr (std::derived_from<T, Component> && !std::same_as<T, Component>) {
+            static Kinships known;
+            const auto test = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+            return isKind(component, known, test) ? Ref<T>(static_cast<T*>(&component)) : Ref<T>();
+        } else {
+            return Ref<Component>(&component).template as<T>();
+        }
     }
+    /// Only the first component of each type is put to the `test`.
+    static bool isKind(const Component& component, Kinships& known, bool (*test)(const Component&));
     template <class T>
     void collect(std::vector<Ref<T>>& all) const {
         for (const auto& component : ownComponents) {
-            if (const Ref<T> found = cast<T>(component)) all.push_back(found);
+            if (const Ref<T> found = cast<T>(*component)) all.push_back(found);
         }
     }
     bool isSearched(Inactive inactive) const { return switchedOn || inactive == Inactive::Include; }

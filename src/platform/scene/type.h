@@ -93,6 +93,11 @@ struct TypeInfo {
     std::vector<Method> methods;
     Expand expand = nullptr;
     int stepOrder = 0;
+    /// Numbers the types from 0 in the order in which they are described, for tables by type.
+    std::size_t serial = nextSerial++;
+
+private:
+    static inline std::size_t nextSerial = 0;
 };
 
 /// What `T::describe` lists a component type's authored fields and callable methods in. Names must be literals.

@@ -27,7 +27,7 @@ constexpr float RING_GAP = 11;
 Controls reachableControls(const Snapshot& screen) {
     Controls controls;
     for (const auto& [element, inheritance] : screen.entries()) {
-        const Ref<HitArea> area = element.as<HitArea>();
+        const Ref<HitArea> area = element ? element->as<HitArea>() : nullptr;
         if (!area || !inheritance.navigable || !screen.reaches(*area)) continue;
         const Ref<HitArea> list = area->object().getInParents<ScrollList>();
         if (!list || list == area) controls.push_back(area);

@@ -25,12 +25,14 @@ Snapshot::Snapshot(std::span<const Ref<Canvas>> canvases) {
 }
 
 void Snapshot::collect(const Object& object, Inheritance inheritance) {
-    std::vector<Ref<ScreenElement>> elements = object.getAll<ScreenElement>();
-    std::erase_if(elements, [](const auto& element) { return !element->running(); });
-    for (const Ref<ScreenElement>& element : elements) element->bequeath(inheritance);
+    object.forEach<ScreenElement>([&](const ScreenElement& element) {
+        if (element.running()) element.bequeath(inheritance);
+    });
     if (inheritance.alpha <= 0) return;
 
-    for (const Ref<ScreenElement>& element : elements) all.push_back({element, inheritance});
+    object.forEach<ScreenElement>([&](ScreenElement& element) {
+        if (element.running()) all.push_back({element, inheritance});
+    });
     for (int index = 0; index < object.childCount(); ++index) {
         if (object.child(index).activeSelf()) collect(object.child(index), inheritance);
     }
@@ -38,7 +40,7 @@ void Snapshot::collect(const Object& object, Inheritance inheritance) {
 
 Ref<HitArea> Snapshot::hitAt(Vec2 point) const {
     for (auto entry = all.rbegin(); entry != all.rend(); ++entry) {
-        const Ref<HitArea> area = entry->element.as<HitArea>();
+        const Ref<HitArea> area = entry->element ? entry->element->as<HitArea>() : nullptr;
         const Inheritance& inheritance = entry->inheritance;
         if (!area || inheritance.alpha < Inheritance::FAINTEST) continue;
         if (inheritance.clip.value_or(Canvas::area()).contains(point) && area->contains(point)) return area;

@@ -8,9 +8,9 @@ namespace qm {
 namespace {
 
 void arrangeBelow(const Object& object) {
-    for (const Ref<ScreenElement>& element : object.getAll<ScreenElement>()) {
-        if (element->running()) element->guarded([&] { element->arrange(); });
-    }
+    object.forEach<ScreenElement>([](ScreenElement& element) {
+        if (element.running()) element.guarded([&] { element.arrange(); });
+    });
     for (int index = 0; index < object.childCount(); ++index) {
         if (object.child(index).activeSelf()) arrangeBelow(object.child(index));
     }

@@ -164,6 +164,21 @@ TEST_F(Bodies, StacksPutDownAtRestSleepAndStandWhenWoken) {
     expectStill(0.015);
 }
 
+TEST_F(Bodies, WhatLiesStillBesideSomethingAwakeSleepsUntilItIsTouched) {
+    game.load(DOG);
+    // Near enough to the dog that their boxes overlap, too far for them to touch.
+    game.load("- {name: Crate, at: [0.46, 0.2, 0], Body: 3, BoxCollider: 0.4}");
+    for (int frame = 0; frame < 120; ++frame, game.frames()) {
+        body("Dog").setVelocity({0, body("Dog").velocity().y, frame % 60 < 30 ? 0.3f : -0.3f});
+        ASSERT_FALSE(body("Dog").isSleeping()) << frame;
+    }
+    EXPECT_TRUE(body("Crate").isSleeping());
+    EXPECT_THAT(body("Crate").position(), IsAbout(Vec3(0.46, 0.2, 0), 1e-6));
+
+    for (int frame = 0; frame < 30; ++frame, game.frames()) body("Dog").setVelocity({2, body("Dog").velocity().y, 0});
+    EXPECT_GT(body("Crate").position().x, 0.8);
+}
+
 TEST_F(Bodies, WhatHasNoSupportOrLosesItFalls) {
     game.load(R"(
 - {name: Shelf, at: [0, 1, 0], BoxCollider: {size: [1, 0.1, 1]}}

@@ -112,6 +112,33 @@ TEST_F(Lifetime, SingletonsAreFoundByNameOrCreated) {
     EXPECT_FALSE(findSingleton<Probe>());
 }
 
+class Walker : public Component {};
+class Runner : public Walker {};
+struct Noisy {
+    virtual ~Noisy() = default;
+};
+// The interface first, so that the component does not begin where the object does.
+class Barker : public Noisy, public Runner {};
+
+TEST_F(Lifetime, SearchesFindAComponentByEachClassThatItIs) {
+    const Ref<Object> dog = Object::create("Dog");
+    const Ref<Runner> runner = dog->add<Runner>();
+    const Ref<Barker> barker = dog->add<Barker>();
+    dog->add<Probe>();
+    // The second round goes by what the first found out about each type.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(dog->getAll<Component>().size(), 3);
+        EXPECT_EQ(dog->getAll<Walker>(), (std::vector<Ref<Walker>>{runner, barker}));
+        EXPECT_EQ(dog->get<Barker>(), barker);
+        EXPECT_EQ(dog->get<Barker>()->object().name(), "Dog");
+        EXPECT_EQ(dog->getAll<Noisy>().size(), 1);
+        EXPECT_FALSE(runner->object().get<Probe>().as<Walker>());
+        EXPECT_EQ(barker->as<Runner>(), barker);
+        EXPECT_FALSE(runner->as<Barker>());
+        EXPECT_TRUE(barker->as<Noisy>());
+    }
+}
+
 TEST_F(Lifetime, MessagesReachDisabledComponentsAndFollowTheHierarchyOnRequest) {
     sandbox.load(
         "[{name: A, Probe: {}, children: [{name: B, Probe: {enabled: false}, children: [{name: C, Probe: {}}]}]}]");

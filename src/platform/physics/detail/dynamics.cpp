@@ -26,9 +26,34 @@ void examineUnlessAsleep(btBroadphasePair& pair, btCollisionDispatcher& dispatch
 
 }  // namespace
 
+void TouchingIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
+    // Numbered as Bullet numbers them, since it reads the numbers back in the same order.
+    int index = 0;
+    const btCollisionObjectArray& bodies = world->getCollisionObjectArray();
+    for (int i = 0; i < bodies.size(); ++i) {
+        if (!bodies[i]->isStaticOrKinematicObject()) bodies[i]->setIslandTag(index++);
+        bodies[i]->setCompanionId(-1);
+        bodies[i]->setHitFraction(1);
+    }
+    initUnionFind(index);
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *manifold.getBody0();
+        const btCollisionObject& b = *manifold.getBody1();
+        if (manifold.getNumContacts() > 0 && a.mergesSimulationIslands() && b.mergesSimulationIslands()) {
+            getUnionFind().unite(a.getIslandTag(), b.getIslandTag());
+        }
+    }
+}
+
 DynamicsParts::DynamicsParts() : configuration(poolSizes()) {}
 
 Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
+    // Ours takes the place of the one that the world has just made for itself, as it made it.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = &islands;
+    m_ownsIslandManager = false;
     usePolyhedronContacts(dispatcher);
     dispatcher.setNearCallback(examineUnlessAsleep);
     setGravity({0, 0, 0});

@@ -2,9 +2,18 @@
 
 #include <functional>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "platform/physics/detail/bullet.h"
 
 namespace qm {
+
+/// Joins bodies into one island only where they touch. Bullet's own joins every pair whose boxes overlap, so that an
+/// awake body, such as a person at a table, keeps all that lies near it awake and in the solver, however still it is.
+class TouchingIslands : public btSimulationIslandManager {
+public:
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+};
 
 /// What a Bullet world is made of; a base class, so that it is built before the world and outlives it.
 struct DynamicsParts {
@@ -14,6 +23,7 @@ struct DynamicsParts {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
+    TouchingIslands islands;
 };
 
 /// Bullet's world, tuned for heaps of small props. It applies neither gravity nor forces: bodies bring their
