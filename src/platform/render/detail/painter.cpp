@@ -26,7 +26,7 @@ bool drawsInSoftware() {
 struct Painter::State {
     bool software = drawsInSoftware();
     DrawStats stats;
-    Uploads uploads;
+    Uploads uploads{stats};
     SurfacePass surfaces{uploads, stats};
     FlatPass flats{uploads, stats};
     ContactPass contacts{flats};

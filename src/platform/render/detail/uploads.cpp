@@ -63,6 +63,7 @@ const UploadedMesh& Uploads::find(const MeshPtr& mesh) {
         entry->second.original = mesh;
         entry->second.copy.serial = ++meshesSeen;
         upload(*mesh, entry->second.copy);
+        ++stats.meshUploads;
     }
     return entry->second.copy;
 }
@@ -79,6 +80,7 @@ void Uploads::bind(const TexturePtr& texture) {
     }
     if (changed.first < changed.second) {
         uploadRows(*texture, changed.first, changed.second);
+        ++stats.textureUploads;
         texture->uploaded();
     }
 }
