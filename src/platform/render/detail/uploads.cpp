@@ -23,28 +23,20 @@ void upload(const Mesh& mesh, UploadedMesh& copy) {
                  GL_STATIC_DRAW);
 }
 
-void allocate(const Texture& texture) {
-    const auto [mipmaps, repeat] = texture.sampling();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-}
-
 /// Premultiplied, so that filtering does not pull the colour of invisible pixels into the edges.
-void uploadRows(const Texture& texture, int first, int last) {
-    const auto rows = texture.picture().pixels().subspan(std::size_t(first) * texture.width(),
-                                                         std::size_t(last - first) * texture.width());
-    std::vector<Pixel> pixels(rows.begin(), rows.end());
+void upload(const Texture& texture) {
+    const auto [mipmaps, repeat] = texture.sampling();
+    std::vector<Pixel> pixels(texture.picture().pixels().begin(), texture.picture().pixels().end());
     for (Pixel& pixel : pixels) {
         const auto scaled = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), last - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
-    if (texture.sampling().mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace
@@ -70,19 +62,21 @@ const UploadedMesh& Uploads::find(const MeshPtr& mesh) {
 
 void Uploads::bind(const TexturePtr& texture) {
     TextureEntry& entry = textures[texture.get()];
+    const auto [first, last] = texture->takeChangedRows();
+    const glm::ivec2 size(texture->width(), texture->height());
+    if (size == entry.size && first == last) {
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        return;
+    }
+    // A frame that is still being drawn may read the old picture, and writing over it would wait for that frame. So a
+    // changed picture goes whole into a texture of its own, and the old one is freed once nothing reads it.
+    if (entry.size != glm::ivec2(0)) entry.name = TextureName();
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    auto changed = texture->takeChangedRows();
-    if (const glm::ivec2 size(texture->width(), texture->height()); size != entry.size) {
-        entry.original = texture;
-        entry.size = size;
-        allocate(*texture);
-        changed = {0, size.y};
-    }
-    if (changed.first < changed.second) {
-        uploadRows(*texture, changed.first, changed.second);
-        ++stats.textureUploads;
-        texture->uploaded();
-    }
+    entry.original = texture;
+    entry.size = size;
+    upload(*texture);
+    ++stats.textureUploads;
+    texture->uploaded();
 }
 
 void Uploads::dropDead() {
