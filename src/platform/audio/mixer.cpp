@@ -20,8 +20,11 @@ constexpr float WIDEST_ANGLE = 0.4f;  // radians; at about 0.5 a sound leaves th
 constexpr float MONO_BOOST = 1.5f;    // makes up for sharing one channel between two speakers
 /// Music, which would take some 15 MiB decoded, is decoded as it plays.
 constexpr std::size_t LONG_SOUND_BYTES = 4 << 20;
-/// Seconds of a long sound that are queued, in buffers of one second: more than the longest frame of a level load.
+/// Seconds of a long sound that are queued: more than the longest frame of a level load.
 constexpr int QUEUED_SECONDS = 4;
+/// Decoding a whole second at once would make one frame in each second a slow one.
+constexpr int PIECES_A_SECOND = 8;
+constexpr int QUEUED_PIECES = QUEUED_SECONDS * PIECES_A_SECOND;
 
 ALuint bufferIn(ALuint source) {
     ALint buffer = 0;
@@ -133,8 +136,8 @@ Mixer::Channel Mixer::startStream(const std::shared_ptr<const WaveFile>& wave, b
     Stream& stream = streams[source];
     stream.wave = wave;
     stream.loop = loop;
-    stream.buffers.resize(QUEUED_SECONDS);
-    alGenBuffers(QUEUED_SECONDS, stream.buffers.data());
+    stream.buffers.resize(QUEUED_PIECES);
+    alGenBuffers(QUEUED_PIECES, stream.buffers.data());
     for (const ALuint buffer : stream.buffers) {
         if (fill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
     }
@@ -147,7 +150,7 @@ bool Mixer::fill(Stream& stream, unsigned buffer) {
         if (!stream.loop) return false;
         stream.nextBlock = 0;
     }
-    const std::size_t count = std::max(1, wave.sampleRate / wave.framesPerBlock);
+    const std::size_t count = std::max(1, wave.sampleRate / wave.framesPerBlock / PIECES_A_SECOND);
     setData(buffer, wave.channels, wave.decode(stream.nextBlock, count), wave.sampleRate);
     stream.nextBlock += count;
     return true;

@@ -53,7 +53,7 @@ private:
         Channel channel;
         double secondsLeft;
     };
-    /// A long sound, decoded a second at a time into the few buffers that are queued on its channel.
+    /// A long sound, decoded an eighth of a second at a time into the buffers that are queued on its channel.
     struct Stream {
         std::shared_ptr<const WaveFile> wave;
         bool loop = false;
