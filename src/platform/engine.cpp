@@ -5,6 +5,7 @@
 #include "platform/audio/types.h"
 #include "platform/cloud/cloud.h"
 #include "platform/cloud/credential_store.h"
+#include "platform/core/frame_phases.h"
 #include "platform/core/heap.h"
 #include "platform/core/random.h"
 #include "platform/fracture/types.h"
@@ -134,12 +135,17 @@ Engine::~Engine() {
 }
 
 void Engine::frame(double realSeconds) {
-    input().poll(static_cast<float>(realSeconds));
+    FramePhases::clear();
+    {
+        const FramePhases::Timer timer(FramePhase::Input);
+        input().poll(static_cast<float>(realSeconds));
+    }
     const WindowEvents& events = input().windowEvents();
     if (events.paused) runtime().setApplicationPaused(*events.paused);
     if (events.quit) runtime().requestQuit();
     if (Window& window = graphics().window(); input().claim(Key::F11)) window.setFullscreen(!window.isFullscreen());
     runtime().frame(realSeconds);
+    const FramePhases::Timer timer(FramePhase::Saving);
     prefs().commit();
 }
 

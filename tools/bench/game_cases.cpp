@@ -1,5 +1,7 @@
 #include "bench/game_cases.h"
 
+#include <numeric>
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +9,8 @@
 #include "content/quality/quality_initializer.h"
 #include "flow/game_state.h"
 #include "flow/levels/levels.h"
+#include "platform/core/files.h"
+#include "platform/core/frame_phases.h"
 #include "platform/core/log.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/runtime.h"
@@ -35,8 +39,9 @@ double timeFrame(Playthrough& game, double realSeconds) {
     return watch.seconds();
 }
 
-/// Of all threads, by default. Unlike the wall clock, it hardly depends on what else the machine is doing.
-double processorSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+/// By default the processor time of all threads, which unlike the wall clock hardly depends on what else the machine
+/// is doing.
+double clockSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec time{};
     clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
@@ -107,9 +112,47 @@ double secondsToLoad(const ShippedLevel& level) {
     return watch.seconds();
 }
 
+/// One line a frame: when it began by the monotonic clock, which a profiler can record too, in seconds; its time and
+/// that of each phase, in milliseconds; and what it drew.
+void writeFrameLog(const std::filesystem::path& file, std::span<const double> starts, std::span<const double> times,
+                   std::span<const FramePhases::Seconds> phases, std::span<const DrawStats> stats) {
+    std::string text = "frame,start_s,ms,draws,triangles,mesh_uploads,texture_uploads";
+    for (int phase = 0; phase < int(FramePhase::Count); ++phase) {
+        text += fmt::format(",{}", FramePhases::name(FramePhase(phase)));
+    }
+    for (std::size_t frame = 0; frame < times.size(); ++frame) {
+        const DrawStats& drawn = stats[frame];
+        text += fmt::format("\n{},{:.6f},{:.3f},{},{},{},{}", frame, starts[frame], times[frame] * 1000, drawn.draws,
+                            drawn.triangles, drawn.meshUploads, drawn.textureUploads);
+        for (const double seconds : phases[frame]) text += fmt::format(",{:.3f}", seconds * 1000);
+    }
+    if (!writeFile(file, text + "\n")) throw std::runtime_error("cannot write " + file.string());
+}
+
+/// What the slowest frames, those that make the 99th percentile, spend more time on than a frame does on average.
+void printSlowestPhases(std::span<const double> times, std::span<const FramePhases::Seconds> phases) {
+    std::vector<std::size_t> order(times.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, std::greater{}, [&](std::size_t frame) { return times[frame]; });
+    const std::size_t slowest = std::max<std::size_t>(1, times.size() / 100);
+
+    FramePhases::Seconds all{}, slow{};
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        for (std::size_t phase = 0; phase < all.size(); ++phase) {
+            all[phase] += phases[order[rank]][phase] / double(times.size());
+            if (rank < slowest) slow[phase] += phases[order[rank]][phase] / double(slowest);
+        }
+    }
+    fmt::print("Milliseconds a phase, in a frame and in the slowest 1 %:");
+    for (std::size_t phase = 0; phase < all.size(); ++phase) {
+        fmt::print(" {} {:.2f}/{:.2f}", FramePhases::name(FramePhase(phase)), all[phase] * 1000, slow[phase] * 1000);
+    }
+    fmt::print("\n");
+}
+
 }  // namespace
 
-std::string benchFrame(const std::string& level, int quality) {
+std::string benchFrame(const std::string& level, int quality, const std::filesystem::path& frameLog) {
     Launch launch{.drawEveryFrame = true};
     launch.prepare = [quality] {
         PrefsKeysMain::setQuality(quality);
@@ -122,24 +165,33 @@ std::string benchFrame(const std::string& level, int quality) {
     graphics().drawsEveryFrame = true;
     game.frames(10);
 
-    std::vector<double> times;
-    double draws = 0, triangles = 0;
+    std::vector<double> starts, times;
+    std::vector<FramePhases::Seconds> phases;
+    std::vector<DrawStats> stats;
     const Stopwatch whole;
-    const double allBefore = processorSeconds(), mainBefore = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double allBefore = clockSeconds(), mainBefore = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
     // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): frames take what they take; game time is the measure
     for (double played = 0, took = Driver::FRAME; played < DRAWN_SECONDS; played += took) {
         pilot.steer();
+        starts.push_back(clockSeconds(CLOCK_MONOTONIC));
         took = times.emplace_back(timeFrame(game, took));
-        draws += graphics().stats().draws;
-        triangles += graphics().stats().triangles;
+        phases.push_back(FramePhases::current());
+        stats.push_back(graphics().stats());
     }
     const double frames = static_cast<double>(times.size());
     // With the autopilot's time, during which the renderer works on.
     const double total = whole.seconds();
+    if (!frameLog.empty()) writeFrameLog(frameLog, starts, times, phases, stats);
+    double draws = 0, triangles = 0;
+    for (const DrawStats& drawn : stats) {
+        draws += drawn.draws;
+        triangles += drawn.triangles;
+    }
+    printSlowestPhases(times, phases);
     std::ranges::sort(times);
     fmt::print("Processor time a frame: {:.1f} ms, {:.1f} of it on the main thread\n",
-               (processorSeconds() - allBefore) * 1000 / frames,
-               (processorSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore) * 1000 / frames);
+               (clockSeconds() - allBefore) * 1000 / frames,
+               (clockSeconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore) * 1000 / frames);
     return fmt::format("fps={:.1f} p99_ms={:.1f} draws={:.0f} triangles={:.0f} rss_mb={:.0f}", frames / total,
                        times[times.size() * 99 / 100] * 1000, draws / frames, triangles / frames, peakMemoryInMib());
 }
@@ -151,9 +203,9 @@ std::string benchSimulate(const std::string& level) {
     for (; !GameState::Instance()->timeChallengeFinished; played += Driver::FRAME) {
         if (played > 300) throw std::runtime_error("the challenge does not end");
         pilot.steer();
-        const double before = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double before = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
         took += timeFrame(game, Driver::FRAME);
-        computed += processorSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
+        computed += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
     }
     fmt::print("By processor time: {:.1f}\n", played / computed);
     return fmt::format("speed={:.1f}", played / took);

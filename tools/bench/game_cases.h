@@ -1,13 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // The benchmarks of the whole game, offline and from an empty data folder. Each returns `key=value` pairs.
 namespace qm {
 
 /// Fifteen seconds of a challenge on autopilot, at 1280x720 and by the wall clock. `draws` and `triangles` are means a
-/// frame, over all passes; `rss_mb` is the peak.
-std::string benchFrame(const std::string& level, int quality);
+/// frame, over all passes; `rss_mb` is the peak. With a `frameLog`, writes there the time of each frame, phase by
+/// phase, as CSV.
+std::string benchFrame(const std::string& level, int quality, const std::filesystem::path& frameLog = {});
 
 /// A whole challenge on autopilot without drawing, in game seconds a second.
 std::string benchSimulate(const std::string& level);

@@ -19,11 +19,12 @@ int main(int argc, char** argv) {
 
     std::string level = "House_0_0";
     int quality = 0;
+    std::string frameLog;
     int count = 2000;
     int players = 1200;
     int clients = 64;
     CLI::App* frame = addCase("frame", "15 s of a challenge on autopilot, drawn at 1280x720",
-                              [&] { return benchFrame(level, quality); });
+                              [&] { return benchFrame(level, quality, frameLog); });
     CLI::App* simulate = addCase("simulate", "A whole challenge without drawing", [&] { return benchSimulate(level); });
     addCase("start", "The time to the menu, and to load the slowest level", benchStart);
     addCase("recorder", "The replay recorder over five and a half minutes of play", [&] {
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
 
     for (CLI::App* inLevel : {frame, simulate}) inLevel->add_option("--level", level, "Such as House_0_0");
     frame->add_option("--quality", quality, "The quality level")->check(CLI::Range(0, 2));
+    frame->add_option("--frame-log", frameLog, "A CSV file of each frame's time, phase by phase");
     idleProps->add_option("--count", count, "How many")->check(CLI::PositiveNumber);
     rooms->add_option("--players", players, "How many")->check(CLI::PositiveNumber);
     accounts->add_option("--clients", clients, "How many")->check(CLI::PositiveNumber);

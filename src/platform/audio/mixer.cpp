@@ -20,8 +20,14 @@ constexpr float WIDEST_ANGLE = 0.4f;  // radians; at about 0.5 a sound leaves th
 constexpr float MONO_BOOST = 1.5f;    // makes up for sharing one channel between two speakers
 /// Music, which would take some 15 MiB decoded, is decoded as it plays.
 constexpr std::size_t LONG_SOUND_BYTES = 4 << 20;
-/// Seconds of a long sound that are queued, in buffers of one second: more than the longest frame of a level load.
+/// Seconds of a long sound that are queued: more than the longest frame of a level load.
 constexpr int QUEUED_SECONDS = 4;
+/// Decoding a whole second at once would make one frame in each second a slow one.
+constexpr int PIECES_A_SECOND = 8;
+constexpr int QUEUED_PIECES = QUEUED_SECONDS * PIECES_A_SECOND;
+/// How often channels are asked how far they have played. An answer waits for the mixer to finish its block, which on
+/// a busy machine can take a good part of a frame, and the queue lasts for seconds.
+constexpr double SECONDS_BETWEEN_CHECKS = 0.25;
 
 ALuint bufferIn(ALuint source) {
     ALint buffer = 0;
@@ -118,6 +124,7 @@ Mixer::Channel Mixer::start(const std::filesystem::path& file, bool loop, Levels
         }
     }
     if (source == 0) return 0;
+    applied[source] = {.mono = buffer == 0 ? longSounds.at(file)->channels == 1 : isMono(source)};
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(source, AL_MAX_GAIN, MONO_BOOST);
     adjust(source, levels);
@@ -133,8 +140,8 @@ Mixer::Channel Mixer::startStream(const std::shared_ptr<const WaveFile>& wave, b
     Stream& stream = streams[source];
     stream.wave = wave;
     stream.loop = loop;
-    stream.buffers.resize(QUEUED_SECONDS);
-    alGenBuffers(QUEUED_SECONDS, stream.buffers.data());
+    stream.buffers.resize(QUEUED_PIECES);
+    alGenBuffers(QUEUED_PIECES, stream.buffers.data());
     for (const ALuint buffer : stream.buffers) {
         if (fill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
     }
@@ -147,7 +154,7 @@ bool Mixer::fill(Stream& stream, unsigned buffer) {
         if (!stream.loop) return false;
         stream.nextBlock = 0;
     }
-    const std::size_t count = std::max(1, wave.sampleRate / wave.framesPerBlock);
+    const std::size_t count = std::max(1, wave.sampleRate / wave.framesPerBlock / PIECES_A_SECOND);
     setData(buffer, wave.channels, wave.decode(stream.nextBlock, count), wave.sampleRate);
     stream.nextBlock += count;
     return true;
@@ -171,6 +178,7 @@ void Mixer::feedStreams() {
 void Mixer::drop(Channel channel) {
     alDeleteSources(1, &channel);
     std::erase(channels, channel);
+    applied.erase(channel);
     if (const auto stream = streams.find(channel); stream != streams.end()) {
         alDeleteBuffers(static_cast<ALsizei>(stream->second.buffers.size()), stream->second.buffers.data());
         streams.erase(stream);
@@ -179,10 +187,11 @@ void Mixer::drop(Channel channel) {
 
 void Mixer::adjust(Channel channel, Levels levels) {
     if (channel == 0) return;
+    Applied& state = applied[channel];
+    if (state.levels == levels) return;
+    state.levels = levels;
     const float angle = levels.pan * WIDEST_ANGLE;
-    const auto stream = streams.find(channel);
-    const bool mono = stream != streams.end() ? stream->second.wave->channels == 1 : isMono(channel);
-    alSourcef(channel, AL_GAIN, levels.gain * (mono ? MONO_BOOST : 1));
+    alSourcef(channel, AL_GAIN, levels.gain * (state.mono ? MONO_BOOST : 1));
     alSourcef(channel, AL_PITCH, levels.pitch);
     alSource3f(channel, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
 }
@@ -194,6 +203,7 @@ void Mixer::release(Channel channel) {
 void Mixer::cut(Channel channel) {
     if (channel == 0) return;
     alSourcef(channel, AL_GAIN, 0);
+    if (const auto state = applied.find(channel); state != applied.end()) state->second.levels.reset();
     endings.push_back({channel, FADE_SECONDS});
 }
 
@@ -208,13 +218,16 @@ void Mixer::setPaused(bool paused) {
 }
 
 void Mixer::update(double realDelta) {
+    for (Ending& ending : endings) ending.secondsLeft -= realDelta;
+    sinceChecked += realDelta;
+    if (sinceChecked < SECONDS_BETWEEN_CHECKS) return;
+    sinceChecked = 0;
     feedStreams();
     std::erase_if(endings, [this](const Ending& ending) {
         if (ending.secondsLeft > 0 && !hasStopped(ending.channel)) return false;
         drop(ending.channel);
         return true;
     });
-    for (Ending& ending : endings) ending.secondsLeft -= realDelta;
 }
 
 std::vector<float> Mixer::capture(double seconds) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/wave.h"
@@ -25,6 +26,8 @@ public:
         float gain = 1;
         float pitch = 1;
         float pan = 0;  ///< from -1, left, to 1
+
+        bool operator==(const Levels&) const = default;
     };
 
     /// Null where the output is silence.
@@ -41,7 +44,7 @@ public:
     /// Gives up a channel and fades it out too quickly to notice, since stopping dead would click.
     void cut(Channel channel);
     void setPaused(bool paused);
-    /// Frees the channels that were given up and have fallen silent.
+    /// Frees the channels that were given up and have fallen silent, and feeds long sounds, a few times a second.
     void update(double realDelta);
 
     /// Mixes the next stretch of a `Capture` output: left and right samples in turn.
@@ -53,12 +56,18 @@ private:
         Channel channel;
         double secondsLeft;
     };
-    /// A long sound, decoded a second at a time into the few buffers that are queued on its channel.
+    /// A long sound, decoded an eighth of a second at a time into the buffers that are queued on its channel.
     struct Stream {
         std::shared_ptr<const WaveFile> wave;
         bool loop = false;
         std::size_t nextBlock = 0;
         std::vector<unsigned> buffers;
+    };
+
+    /// What a channel was last told. Telling the sound card again, or asking it, may wait for it to finish mixing.
+    struct Applied {
+        bool mono = false;
+        std::optional<Levels> levels;
     };
 
     explicit Mixer(const Card& opened);
@@ -75,9 +84,11 @@ private:
     std::map<std::filesystem::path, unsigned> buffers;
     std::map<std::filesystem::path, std::shared_ptr<const WaveFile>> longSounds;
     std::map<Channel, Stream> streams;
+    std::map<Channel, Applied> applied;
     bool isPaused = false;
     std::vector<Channel> channels;
     std::vector<Ending> endings;
+    double sinceChecked = 0;
 };
 
 }  // namespace qm

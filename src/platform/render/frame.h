@@ -79,6 +79,9 @@ struct Frame {
 struct DrawStats {
     int draws = 0;
     int triangles = 0;
+    /// Meshes and textures sent to the graphics card, which a frame pays for the first time they are drawn.
+    int meshUploads = 0;
+    int textureUploads = 0;
 };
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/files.h"
+#include "platform/core/frame_phases.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/detail/frame_builder.h"
@@ -48,6 +49,7 @@ void Graphics::draw() {
     }
     if (painter && drawsEveryFrame && !inBackground) {
         paint(true);
+        const FramePhases::Timer timer(FramePhase::Present);
         screen.present();
     }
 }
@@ -65,10 +67,12 @@ Frame Graphics::gatherFrame(Vec2 size) const {
 
 void Graphics::paint(bool intoWindow) {
     const Vec2 size = screen.size();
+    std::optional<FramePhases::Timer> timer(std::in_place, FramePhase::Gather);
     const Frame frame = gatherFrame(size);
-
     overlay.clear();
     if (drawOverlay) drawOverlay(overlay);
+
+    timer.emplace(FramePhase::Paint);
     painter->paint(frame, overlay, size, intoWindow);
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace qm {
@@ -18,6 +20,16 @@ constexpr float UNKNOWN_DPI = 160;
     throw std::runtime_error(fmt::format("{} ({}).", problem, SDL_GetError()));
 }
 
+/// The software renderer starts a drawing thread for each core that the game may use, and these leave the frame thread
+/// to fight them for a core. Each time it loses, it waits out a time slice, and that frame is a slow one: so one core
+/// is kept for it. A setting of the player's own stands.
+void keepACoreForTheFrame() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0) return;
+    if (const int count = CPU_COUNT(&cores); count > 1) setenv("LP_NUM_THREADS", std::to_string(count - 1).c_str(), 0);
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) : options(options) {
@@ -27,6 +39,7 @@ Window::Window(const WindowOptions& options) : options(options) {
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
+    keepACoreForTheFrame();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         fail("Cannot open a window: no display was found");
     }

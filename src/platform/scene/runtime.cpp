@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/frame_phases.h"
 #include "platform/core/log.h"
 #include "platform/scene/assembly.h"
 #include "platform/scene/type.h"
@@ -36,24 +37,43 @@ Runtime::~Runtime() {
 }
 
 void Runtime::frame(double realSeconds) {
+    using enum FramePhase;
     advanceTime(realSeconds);
-    startUnstarted();
-    runSystems(&System::beginFrame);
-    runPosted();
-
-    runPhysicsSteps();
-    runSystems(&System::beforeFrameSteps);
-    runStep(Component::FRAME, &Component::onFrame);
-    timers.runDue();
-    routines.resumeDue(Routines::Moment::AfterFrameSteps);
-    runSystems(&System::afterFrameSteps);
-    runStep(Component::LATE_FRAME, &Component::onLateFrame);
-    startUnstarted();
-    runSystems(&System::afterLateSteps);
+    {
+        const FramePhases::Timer timer(Posted);
+        startUnstarted();
+        runSystems(&System::beginFrame);
+        runPosted();
+    }
+    {
+        const FramePhases::Timer timer(Physics);
+        runPhysicsSteps();
+    }
+    {
+        const FramePhases::Timer timer(Steps);
+        runSystems(&System::beforeFrameSteps);
+        runStep(Component::FRAME, &Component::onFrame);
+        timers.runDue();
+        routines.resumeDue(Routines::Moment::AfterFrameSteps);
+    }
+    {
+        const FramePhases::Timer timer(Animation);
+        runSystems(&System::afterFrameSteps);
+    }
+    {
+        const FramePhases::Timer timer(Late);
+        runStep(Component::LATE_FRAME, &Component::onLateFrame);
+        startUnstarted();
+    }
+    {
+        const FramePhases::Timer timer(Layout);
+        runSystems(&System::afterLateSteps);
+    }
 
     runSystems(&System::draw);
-    routines.resumeDue(Routines::Moment::EndOfFrame);
 
+    const FramePhases::Timer timer(Ending);
+    routines.resumeDue(Routines::Moment::EndOfFrame);
     destroyDoomed();
     loadRequestedScenes();
     routines.sweep();

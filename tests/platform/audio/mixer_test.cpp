@@ -78,5 +78,33 @@ TEST(Mixer, ALongSongPlaysWholeAndLoopsWithoutAGap) {
     EXPECT_EQ(wrong, 0);
 }
 
+TEST(Mixer, AChannelSoundsAsItWasLastTold) {
+    TemporaryFolder folder;
+    Wave hum{.channels = 1};
+    for (int frame = 0; frame < 44100 * 4; ++frame) hum.samples.push_back(frame % 100 < 50 ? 4000 : -4000);
+    ASSERT_TRUE(writeFile(folder.path() / "hum.wav", hum.encode()));
+    const auto mixer = Mixer::open(SoundOutput::Capture);
+    ASSERT_TRUE(mixer);
+    const Mixer::Channel channel = mixer->start(folder.path() / "hum.wav", true, {});
+
+    // After a change has had time to fade in.
+    const auto loudness = [&] {
+        mixer->capture(0.1);
+        float sum = 0;
+        for (const float sample : mixer->capture(0.2)) sum += std::abs(sample);
+        return sum;
+    };
+    const float full = loudness();
+    ASSERT_GT(full, 0);
+    mixer->adjust(channel, {.gain = 0.5f});
+    EXPECT_NEAR(loudness() / full, 0.5f, 0.02f);
+    mixer->adjust(channel, {.gain = 0.5f});
+    EXPECT_NEAR(loudness() / full, 0.5f, 0.02f);
+    mixer->adjust(channel, {.gain = 1});
+    EXPECT_NEAR(loudness() / full, 1, 0.02f);
+    mixer->cut(channel);
+    EXPECT_EQ(loudness(), 0);
+}
+
 }  // namespace
 }  // namespace qm

@@ -170,6 +170,17 @@ TEST_F(Drawing, TheOverlayIsClippedAndFollowsItsTexture) {
     EXPECT_TRUE(shows(picture.at(20, 160), BLUE));
 }
 
+TEST_F(Drawing, AShrunkenPictureShowsTheMeanOfItsPixels) {
+    // Odd sizes on the way down take the edge pixels twice; a level left out would leave the texture black.
+    Picture stripes(30, 18);
+    for (int y = 0; y < stripes.height(); ++y) {
+        for (int x = 0; x < stripes.width(); ++x) stripes.at(x, y) = toPixel(x % 2 ? GREEN : RED);
+    }
+    const TexturePtr texture = Texture::create(std::move(stripes), {.mipmaps = true});
+    graphics().drawOverlay = [&](DrawList& list) { list.addQuad(texture, {.to = {4, 4}}); };
+    EXPECT_TRUE(shows(graphics().capture().at(1, 1), {0.5f, 0.5f, 0}));
+}
+
 TEST_F(Drawing, ABakedTextureGivesItsPixelsBackOnceDrawnAndKeepsAPatch) {
     const auto file = assetPath("textures/coat_beagle.png");
     const Picture baked = Picture::load(file);

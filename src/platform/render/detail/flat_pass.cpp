@@ -5,16 +5,13 @@
 
 namespace qm::gl {
 
-FlatPass::FlatPass(Uploads& uploads, DrawStats& stats)
+FlatPass::FlatPass(Uploads& uploads, StreamBuffers& streams, DrawStats& stats)
     : uploads(uploads),
+      streams(streams),
       stats(stats),
       plain(FLAT_SHADER, "#define TEXTURED 0\n"),
       textured(FLAT_SHADER, "#define TEXTURED 1\n") {
     glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), atOffset(offsetof(DrawVertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), atOffset(offsetof(DrawVertex, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex), atOffset(offsetof(DrawVertex, tint)));
     for (GLuint attribute = 0; attribute < 3; ++attribute) {
         glEnableVertexAttribArray(attribute);
     }
@@ -25,7 +22,10 @@ void FlatPass::draw(const DrawList& list, const Mat4& viewProjection, int target
         return;
     }
     glBindVertexArray(layout);
-    stream(vertices, list.vertices());
+    streams.fill(list.vertices());
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), atOffset(offsetof(DrawVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), atOffset(offsetof(DrawVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex), atOffset(offsetof(DrawVertex, tint)));
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

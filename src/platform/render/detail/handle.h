@@ -39,10 +39,4 @@ inline const void* atOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-/// Binds a buffer and refills it with data that lasts one frame.
-inline void stream(GLuint buffer, const auto& values) {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(values.size() * sizeof(values[0])), values.data(), GL_STREAM_DRAW);
-}
-
 }  // namespace qm::gl

@@ -40,7 +40,8 @@ bool MeshQueue::Entry::sharesDrawWith(const Entry& other) const {
            firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored;
 }
 
-MeshQueue::MeshQueue(Uploads& uploads, DrawStats& stats) : uploads(uploads), stats(stats) {
+MeshQueue::MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats)
+    : uploads(uploads), streams(streams), stats(stats) {
     glBindVertexArray(layout);
     for (GLuint attribute = 0; attribute < FIRST_ROW_ATTRIBUTE + 3; ++attribute) {
         glEnableVertexAttribArray(attribute);
@@ -61,8 +62,8 @@ void MeshQueue::fill(std::span<const DrawItem> items) {
     for (const Entry& entry : entries) {
         instances.emplace_back(entry.firstSkinnedVertex < 0 ? glm::transpose(entry.item->world) : Mat4(1));
     }
-    stream(instanceBuffer, instances);
-    stream(skinnedBuffer, skinnedVertices);
+    instanceBuffer = streams.fill(instances);
+    skinnedBuffer = streams.fill(skinnedVertices);
 }
 
 void MeshQueue::add(const DrawItem& item) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/render/detail/stream_buffers.h"
 #include "platform/render/detail/uploads.h"
 #include "platform/render/frame.h"
 
@@ -16,7 +17,7 @@ public:
     /// Called before the draws that share a material.
     using ApplyMaterial = std::function<void(const Material&)>;
 
-    MeshQueue(Uploads& uploads, DrawStats& stats);
+    MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats);
 
     void fill(std::span<const DrawItem> items);
     void draw(Pass pass, const ApplyMaterial& applyMaterial);
@@ -48,10 +49,11 @@ private:
     void submit(const Draw& draw);
 
     Uploads& uploads;
+    StreamBuffers& streams;
     DrawStats& stats;
     VertexArray layout;
-    Buffer instanceBuffer;
-    Buffer skinnedBuffer;
+    GLuint instanceBuffer = 0;  ///< this frame's, from `streams`
+    GLuint skinnedBuffer = 0;
     std::vector<Entry> entries;
     std::vector<Draw> draws;
     std::vector<glm::mat3x4> instances;

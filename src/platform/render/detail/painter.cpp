@@ -26,9 +26,10 @@ bool drawsInSoftware() {
 struct Painter::State {
     bool software = drawsInSoftware();
     DrawStats stats;
-    Uploads uploads;
-    SurfacePass surfaces{uploads, stats};
-    FlatPass flats{uploads, stats};
+    Uploads uploads{stats};
+    StreamBuffers streams;
+    SurfacePass surfaces{uploads, streams, stats};
+    FlatPass flats{uploads, streams, stats};
     ContactPass contacts{flats};
     std::optional<Program> edgeFilter;
     Target rough;  ///< the world before its edges are smoothed
@@ -50,6 +51,7 @@ void Painter::paint(const Frame& frame, const DrawList& overlay, glm::ivec2 size
     state->stats = {};
     state->size = size;
     state->uploads.dropDead();
+    state->streams.nextFrame();
     state->surfaces.prepare(frame);
 
     const auto needed = state->software ? QualityPreset::Smoothing::Always : QualityPreset::Smoothing::OnHardware;

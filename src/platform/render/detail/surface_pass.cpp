@@ -87,7 +87,8 @@ void setMaterial(const Program& program, const Material& material, double time) 
 
 }  // namespace
 
-SurfacePass::SurfacePass(Uploads& uploads, DrawStats& stats) : uploads(uploads), queue(uploads, stats) {}
+SurfacePass::SurfacePass(Uploads& uploads, StreamBuffers& streams, DrawStats& stats)
+    : uploads(uploads), queue(uploads, streams, stats) {}
 
 void SurfacePass::prepare(const Frame& frame) {
     queue.fill(frame.items);

@@ -12,7 +12,7 @@ namespace qm::gl {
 /// Draws a frame's meshes: into the sun's shadow map, then lit.
 class SurfacePass {
 public:
-    SurfacePass(Uploads& uploads, DrawStats& stats);
+    SurfacePass(Uploads& uploads, StreamBuffers& streams, DrawStats& stats);
 
     /// Queues the frame's meshes and draws the shadow map, which leaves another framebuffer bound.
     void prepare(const Frame& frame);

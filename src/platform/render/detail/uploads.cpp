@@ -23,28 +23,46 @@ void upload(const Mesh& mesh, UploadedMesh& copy) {
                  GL_STATIC_DRAW);
 }
 
-void allocate(const Texture& texture) {
-    const auto [mipmaps, repeat] = texture.sampling();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+/// The next smaller level of a mipmap: each pixel the mean of the two by two below it.
+std::vector<Pixel> halve(const std::vector<Pixel>& pixels, glm::ivec2& size) {
+    const glm::ivec2 larger = size;
+    size = glm::max(larger / 2, 1);
+    std::vector<Pixel> smaller(std::size_t(size.x) * size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const int left = 2 * x, right = std::min(left + 1, larger.x - 1);
+            const int top = 2 * y, bottom = std::min(top + 1, larger.y - 1);
+            const Pixel* corners[] = {&pixels[top * larger.x + left], &pixels[top * larger.x + right],
+                                      &pixels[bottom * larger.x + left], &pixels[bottom * larger.x + right]};
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
+                return std::uint8_t(
+                    (*corners[0].*channel + *corners[1].*channel + *corners[2].*channel + *corners[3].*channel + 2) /
+                    4);
+            };
+            smaller[y * size.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return smaller;
 }
 
-/// Premultiplied, so that filtering does not pull the colour of invisible pixels into the edges.
-void uploadRows(const Texture& texture, int first, int last) {
-    const auto rows = texture.picture().pixels().subspan(std::size_t(first) * texture.width(),
-                                                         std::size_t(last - first) * texture.width());
-    std::vector<Pixel> pixels(rows.begin(), rows.end());
+/// Premultiplied, so that filtering does not pull the colour of invisible pixels into the edges. The smaller levels
+/// are made here: the software renderer draws them, and so waits for every frame in flight to be drawn first.
+void upload(const Texture& texture) {
+    const auto [mipmaps, repeat] = texture.sampling();
+    std::vector<Pixel> pixels(texture.picture().pixels().begin(), texture.picture().pixels().end());
     for (Pixel& pixel : pixels) {
         const auto scaled = [&](int channel) { return std::uint8_t((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width(), last - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
-    if (texture.sampling().mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    glm::ivec2 size(texture.width(), texture.height());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (GLint level = 1; mipmaps && size != glm::ivec2(1); ++level) {
+        pixels = halve(pixels, size);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace
@@ -63,24 +81,28 @@ const UploadedMesh& Uploads::find(const MeshPtr& mesh) {
         entry->second.original = mesh;
         entry->second.copy.serial = ++meshesSeen;
         upload(*mesh, entry->second.copy);
+        ++stats.meshUploads;
     }
     return entry->second.copy;
 }
 
 void Uploads::bind(const TexturePtr& texture) {
     TextureEntry& entry = textures[texture.get()];
+    const auto [first, last] = texture->takeChangedRows();
+    const glm::ivec2 size(texture->width(), texture->height());
+    if (size == entry.size && first == last) {
+        glBindTexture(GL_TEXTURE_2D, entry.name);
+        return;
+    }
+    // A frame that is still being drawn may read the old picture, and writing over it would wait for that frame. So a
+    // changed picture goes whole into a texture of its own, and the old one is freed once nothing reads it.
+    if (entry.size != glm::ivec2(0)) entry.name = TextureName();
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    auto changed = texture->takeChangedRows();
-    if (const glm::ivec2 size(texture->width(), texture->height()); size != entry.size) {
-        entry.original = texture;
-        entry.size = size;
-        allocate(*texture);
-        changed = {0, size.y};
-    }
-    if (changed.first < changed.second) {
-        uploadRows(*texture, changed.first, changed.second);
-        texture->uploaded();
-    }
+    entry.original = texture;
+    entry.size = size;
+    upload(*texture);
+    ++stats.textureUploads;
+    texture->uploaded();
 }
 
 void Uploads::dropDead() {

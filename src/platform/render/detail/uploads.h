@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/detail/handle.h"
+#include "platform/render/frame.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 
@@ -35,6 +36,8 @@ struct UploadedMesh {
 /// The graphics card's copies of meshes and textures, made on first use and dropped once the original is gone.
 class Uploads {
 public:
+    explicit Uploads(DrawStats& stats) : stats(stats) {}
+
     const UploadedMesh& find(const MeshPtr& mesh);
     /// Binds the texture to the active unit, with any changes to its picture.
     void bind(const TexturePtr& texture);
@@ -52,6 +55,7 @@ private:
         glm::ivec2 size{0};
     };
 
+    DrawStats& stats;
     std::unordered_map<const Mesh*, MeshEntry> meshes;
     std::unordered_map<const Texture*, TextureEntry> textures;
     std::uint32_t meshesSeen = 0;
