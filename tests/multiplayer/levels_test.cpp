@@ -9,7 +9,6 @@
 #include "multiplayer/avatar/network_spawn_controller.h"
 #include "multiplayer/multiplayer_gameflow_controller.h"
 #include "multiplayer/multiplayer_scene_initializer.h"
-#include "platform/realtime/realtime.h"
 #include "state/prefs_keys_main.h"
 #include "support/online_visit.h"
 #include "world/interactions/interaction.h"
@@ -17,17 +16,8 @@
 namespace qm {
 namespace {
 
-/// Alone, in a room that needs no server; returns while the level loads.
-void startLoading(Playthrough& game, const std::string& level) {
-    GameState::setMultiplayerMode(true);
-    realtime().setOfflineMode(true);
-    realtime().createRoom("", {}, "");
-    game.frames();
-    Levels::Instance()->loadLevel(Levels::Instance()->getLevelByString(level).value(), true, false);
-}
-
 void enterRoom(Playthrough& game, const std::string& level) {
-    startLoading(game, level);
+    startOfflineRoom(game, level, true);
     waitForRoom(game);
     game.wait(4s);
 }
@@ -74,7 +64,7 @@ TEST_P(EveryLevelOnline, HasSixPlacesToStartAndGetsEveryPropBack) {
 TEST(OnlineWallet, GoldPaidBeforeTheGameStartsAddsToWhatWasStored) {
     Playthrough game = Playthrough::atMenu();
     PrefsKeysMain::setGold(500);
-    startLoading(game, "House_0_0");
+    startOfflineRoom(game, "House_0_0", true);
     game.waitUntil(
         "props to score",
         [] { return MultiplayerGameflowController::Instance() && GameState::Instance()->initializedScene; }, 60s);

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "flow/game_state.h"
 #include "multiplayer/avatar/network_lerp.h"
 #include "multiplayer/matchmaking_config_data.h"
 #include "multiplayer/multiplayer_config_data.h"
@@ -12,7 +11,6 @@
 #include "multiplayer/rooms/matchmaking.h"
 #include "multiplayer/rooms/room_connector.h"
 #include "platform/physics/body.h"
-#include "platform/realtime/realtime.h"
 #include "state/prefs_keys_multiplayer.h"
 #include "support/level_visit.h"
 #include "support/menu_visit.h"
@@ -116,11 +114,7 @@ TEST(Conversion, APropThatWasSwappedAndBrokenIsRebuiltWithItsScoring) {
   PointsOnCollision: {PointsForMess: 77, instantPointsMask: [Player], conditionalPointsMask: [Walls]}
   FractureReplace: {fracturedObject: home_vase_tall, minimumQualityToReplace: 0, isReplaceImmediate: true}
 )");
-    GameState::setMultiplayerMode(true);
-    realtime().setOfflineMode(true);
-    realtime().createRoom("", {}, "");
-    game.frames();
-    game.levels().loadLevel(levelNamed("House_0_0"), false, false);
+    startOfflineRoom(game, "House_0_0", false);
     game.wait(3s);
 
     const Ref<NetworkPointsOnCollision> first = objectNamed("Vase").get<NetworkPointsOnCollision>();
@@ -151,11 +145,7 @@ TEST(NetworkPoints, CreditPassesOnlyFromAPropOfTheSameKind) {
 - {name: Crasher, layer: Props, at: [8, 0.1, 8], BoxCollider: {size: [0.2, 0.2, 0.2]}, Body: {}, PointsOnCollision: {}}
 - {name: Untouched, layer: Props, at: [8.6, 0.1, 8], BoxCollider: {size: [0.2, 0.2, 0.2]}, Body: {}, Points: 5}
 )");
-    GameState::setMultiplayerMode(true);
-    realtime().setOfflineMode(true);
-    realtime().createRoom("", {}, "");
-    game.frames();
-    game.levels().loadLevel(levelNamed("House_0_0"), false, false);
+    startOfflineRoom(game, "House_0_0", false);
     game.wait(3s);
 
     const int own = NetworkPlayer::MyInstance()->ownerId();

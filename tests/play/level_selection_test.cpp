@@ -99,12 +99,6 @@ TEST(LevelSelection, WorksByPad) {
     Playthrough game = Playthrough::atMenu();
     openLevelSelection(game);
     feed::VirtualPad pad;
-    const auto nudge = [&](Vec2 direction) {
-        pad.directionalPad(direction);
-        game.frames(3);
-        pad.directionalPad({0, 0});
-        game.frames(3);
-    };
     const auto press = [&](Key button) {
         pad.set(button, true);
         game.frames();
@@ -114,15 +108,15 @@ TEST(LevelSelection, WorksByPad) {
 
     // The focus starts in the middle, on the back garden.
     game.frames(3);
-    nudge({0, 1});
+    game.nudge(pad, {0, 1});
     press(Key::Joystick1Button0);
     EXPECT_EQ(game.wait(1s).label("LockedLevel/Title"), "Back Garden");
     press(Key::Joystick1Button1);
     EXPECT_FALSE(game.wait(1s).shows("LockedLevel"));
     EXPECT_EQ(runtime().sceneName(), "ChooseLevel");
 
-    nudge({0, 1});
-    nudge({-1, 0});
+    game.nudge(pad, {0, 1});
+    game.nudge(pad, {-1, 0});
     press(Key::Joystick1Button0);
     game.waitForScene("Loading", 1s);
     EXPECT_EQ(activeLevel(), "House_0_0");

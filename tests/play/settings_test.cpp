@@ -79,14 +79,6 @@ TEST(Settings, HaveNoReplayRowWithoutTheRecorder) {
 TEST(Settings, AreReachedAndChangedByPad) {
     Playthrough game = Playthrough::atMenu();
     feed::VirtualPad pad;
-    const auto nudge = [&](Vec2 direction, int times = 1) {
-        for (int time = 0; time < times; ++time) {
-            pad.directionalPad(direction);
-            game.frames(3);
-            pad.directionalPad({0, 0});
-            game.frames(3);
-        }
-    };
     const auto push = [&](Key button) {
         pad.set(button, true);
         game.frames(2);
@@ -96,16 +88,16 @@ TEST(Settings, AreReachedAndChangedByPad) {
     const auto focused = [] { return widgets().selected() ? widgets().selected()->object().path() : ""; };
 
     game.wait(1s);  // for the buttons to come in
-    nudge({0, -1}, 3);
-    nudge({-1, 0}, 3);
+    game.nudge(pad, {0, -1}, 3);
+    game.nudge(pad, {-1, 0}, 3);
     EXPECT_EQ(focused(), "Screen/MainButtons/Settings/Button");
     push(Key::Joystick1Button0);
     EXPECT_EQ(runtime().sceneName(), "Settings");
 
-    nudge({0, -1}, 2);
+    game.nudge(pad, {0, -1}, 2);
     EXPECT_EQ(focused(), "Screen/Frame/Rows/CameraSpeed/Slider");
-    nudge({1, 0}, 2);
-    nudge({0, -1});
+    game.nudge(pad, {1, 0}, 2);
+    game.nudge(pad, {0, -1});
     push(Key::Joystick1Button0);
     push(Key::Joystick1Button1);
     EXPECT_EQ(runtime().sceneName(), "MainMenu");

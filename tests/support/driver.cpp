@@ -90,6 +90,16 @@ Driver& Driver::type(std::string_view text) {
     return frames();
 }
 
+Driver& Driver::nudge(feed::VirtualPad& pad, Vec2 direction, int times) {
+    for (int time = 0; time < times; ++time) {
+        pad.directionalPad(direction);
+        frames(3);
+        pad.directionalPad({0, 0});
+        frames(3);
+    }
+    return *this;
+}
+
 Vec2 Driver::settledPlaceOf(std::string_view name) {
     std::optional<Vec2> place;
     const auto hasSettled = [&] {

@@ -10,6 +10,10 @@
 
 namespace qm {
 
+namespace feed {
+class VirtualPad;
+}
+
 using namespace std::chrono_literals;
 
 /// Stands in for the player: steps the clock, works the real input devices, and reads the screen. What cannot be done
@@ -36,6 +40,9 @@ public:
     Driver& press(Key key);
     Driver& hold(Key key, Seconds duration);
     Driver& type(std::string_view text);
+    /// Tips the pad's cross one way for three frames and lets go for three, `times` over: menus move their focus one
+    /// place per tip, and only once the cross has come back.
+    Driver& nudge(feed::VirtualPad& pad, Vec2 direction, int times = 1);
 
     /// Clicks a control where it is drawn, once it has come to rest there with nothing in front of it.
     Driver& click(std::string_view name);

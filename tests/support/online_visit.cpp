@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "character/camera/move_camera_3rd_person.h"
+#include "flow/game_state.h"
 #include "flow/levels/levels.h"
 #include "flow/scoring/point_controller.h"
 #include "flow/scoring/points.h"
@@ -13,6 +14,7 @@
 #include "multiplayer/round/network_timer.h"
 #include "multiplayer/round/summary_entry_controller.h"
 #include "platform/physics/body.h"
+#include "platform/realtime/realtime.h"
 #include "platform/scene/runtime.h"
 #include "platform/widgets/controls/text_input.h"
 #include "platform/widgets/label.h"
@@ -30,6 +32,14 @@ Launch onlineLaunch(const Guest& guest, const OnlineServer& server, Launch launc
         }
     };
     return launch;
+}
+
+void startOfflineRoom(Driver& game, const std::string& level, bool withLoadingScene) {
+    GameState::setMultiplayerMode(true);
+    realtime().setOfflineMode(true);
+    realtime().createRoom("", {}, "");
+    game.frames();
+    Levels::Instance()->loadLevel(Levels::Instance()->getLevelByString(level).value(), withLoadingScene, false);
 }
 
 void openRoomSelection(Playthrough& game) {

@@ -19,6 +19,8 @@ public:
 /// A launch for one guest, whose quick play leads to the home.
 Launch onlineLaunch(const Guest& guest, const OnlineServer& server, Launch launch = {});
 
+/// Alone, in a room that needs no server: starts loading the level into it, and returns while it loads.
+void startOfflineRoom(Driver& game, const std::string& level, bool withLoadingScene);
 /// From the main menu through the shop, whether or not there is a connection.
 void openRoomSelection(Playthrough& game);
 /// The same, and then waits for the connection and types a nickname.

@@ -1,10 +1,8 @@
-#include "flow/game_state.h"
-#include "flow/levels/levels.h"
 #include "multiplayer/multiplayer_scene_initializer.h"
 #include "multiplayer/network_player.h"
-#include "platform/realtime/realtime.h"
 #include "state/prefs_keys_main.h"
 #include "support/autopilot/autopilot.h"
+#include "support/online_visit.h"
 #include "town/town.h"
 
 namespace qm {
@@ -13,11 +11,7 @@ namespace {
 TEST_P(EachScene, CanBePlayedInARoomAndAgainAfterAReset) {
     Playthrough game = Playthrough::atMenu();
     PrefsKeysMain::setFirstLaunch(false);
-    GameState::setMultiplayerMode(true);
-    realtime().setOfflineMode(true);
-    realtime().createRoom("", {}, "");
-    game.frames();
-    Levels::Instance()->loadLevel(*Levels::Instance()->getLevelByString(GetParam().name), false, false);
+    startOfflineRoom(game, GetParam().name, false);
     game.wait(5s);
 
     for (const char* round : {"the first round", "the round after a reset"}) {

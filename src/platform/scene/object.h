@@ -160,6 +160,7 @@ public:
     /// adds are not visited.
     template <class T, class Visit>
     void forEach(Visit visit) const {
+        // NOLINTNEXTLINE(modernize-loop-convert): a visit that adds a component may move the vector
         for (std::size_t index = 0, count = ownComponents.size(); index < count; ++index) {
             if (const Ref<T> found = cast<T>(*ownComponents[index])) visit(*found);
         }
