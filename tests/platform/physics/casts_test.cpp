@@ -45,6 +45,23 @@ TEST_F(Casts, SweepsPassTriggersAndWhatTheyStartInside) {
     EXPECT_NEAR(ground->distance, 0.1, 1e-3);
 }
 
+TEST_F(Casts, SlantingPathsMeetWhatTheyOnlyGraze) {
+    game.load("- {name: Crate, layer: Props, at: [10, 1, 0], Body: {gravity: false}, BoxCollider: 1}");
+    const Vec3 slant = glm::normalize(Vec3(1, 0, 1));
+    // Through the corner of the crate at (10.5, -0.5) by 2 cm, then 2 cm beside it.
+    const auto clipped = physics().castRay({5, 1, -5.98}, slant, 20);
+    ASSERT_EQ(nameOf(clipped), "Crate");
+    EXPECT_NEAR(clipped->distance, 5.48f * std::sqrt(2.0f), 1e-3);
+    EXPECT_EQ(nameOf(physics().castRay({5, 1, -6.02}, slant, 20)), "");
+
+    // The ball's middle is 0.99 and 1.01 from the path of one of the same radius.
+    const float gap = 0.99f * std::sqrt(2.0f);
+    const auto touched = physics().castSphere({-5, 1, -1 - gap}, 0.5, slant, 9);
+    ASSERT_EQ(nameOf(touched), "Ball");
+    EXPECT_NEAR(touched->distance, (10 + gap) / std::sqrt(2.0f) - std::sqrt(1 - 0.99f * 0.99f), 1e-2);
+    EXPECT_EQ(nameOf(physics().castSphere({-5, 1, -1 - 1.01f * std::sqrt(2.0f)}, 0.5, slant, 9)), "");
+}
+
 TEST_F(Casts, SeeChangesOfTheSameFrame) {
     steps(1);
     objectNamed("Ball").setPosition({20, 1, 0});

@@ -357,9 +357,13 @@ void Actor::stopAtWalls() {
         const auto isWall = [&](const Actor& actor, const Fixture& other) {
             return !actor.isDynamic() && layersMeeting(fixture.layer).contains(other.layer);
         };
+        // The smaller cores lie within the largest, so what they may meet on the way is near its path.
+        const btTransform start = from * fixture.frame;
+        const std::span<btRigidBody* const> near =
+            world.near(Aabb::of(fixture.volume->shrunk(CORE_SCALES[0]), start).swept(motion / length * allowed));
         for (btScalar scale : CORE_SCALES) {
             const btUniformScalingShape core = fixture.volume->shrunk(scale);
-            const auto hit = world.sweep(core, from * fixture.frame, motion / length, allowed, isWall);
+            const auto hit = world.sweep(core, start, motion / length, allowed, isWall, near);
             // A runner's outermost core brushes the kerbs that it is being lifted onto.
             const bool isKerb = hit && scale == CORE_SCALES[0] && isRunning && hit->touch.normal.y() > KERB_NORMAL_Y;
             if (hit && !isKerb) allowed = hit->touch.distance;

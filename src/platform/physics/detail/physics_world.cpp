@@ -6,6 +6,12 @@
 #include "platform/scene/object.h"
 
 namespace qm {
+namespace {
+
+/// Room for the rounding of a sweep, which may touch a little outside the boxes.
+constexpr btScalar SWEEP_SLACK = 0.01;
+
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
@@ -152,21 +158,67 @@ void PhysicsWorld::noteDragged(Actor& actor) {
     if (std::ranges::find(dragged, &actor) == dragged.end()) dragged.push_back(&actor);
 }
 
+namespace {
+
+/// Where a shape goes, and the box around its way.
+struct SweepPath {
+    SweepPath(const btConvexShape& shape, const btTransform& from, const btVector3& towards, btScalar length)
+        : start(from),
+          direction(towards),
+          distance(length),
+          extent(Aabb::of(shape, start).swept(direction * distance)) {}
+
+    const btTransform& start;
+    const btVector3& direction;
+    btScalar distance;
+    Aabb extent;
+};
+
+}  // namespace
+
 std::optional<PhysicsWorld::Hit> PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& start,
                                                      const btVector3& direction, btScalar distance,
                                                      const FixtureFilter& accept) {
     std::optional<Hit> first;
-    bullet.forEachNear(Aabb::of(shape, start).swept(direction * distance), [&](btRigidBody& rigid) {
-        const Actor& actor = Actor::of(rigid);
-        for (const Fixture& fixture : actor.fixtures()) {
-            if (!accept(actor, fixture)) continue;
-            if (const auto touch = fixture.volume->sweep(actor.poseOf(fixture), shape, start, direction, distance)) {
-                first = {*touch, fixture.collider};
-                distance = touch->distance;
-            }
-        }
+    SweepPath path(shape, start, direction, distance);
+    bullet.forEachNear(path.extent, [&](btRigidBody& rigid) {
+        sweepPast(rigid, shape, path.start, path.direction, path.distance, accept, first);
     });
     return first;
+}
+
+std::optional<PhysicsWorld::Hit> PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& start,
+                                                     const btVector3& direction, btScalar distance,
+                                                     const FixtureFilter& accept, std::span<btRigidBody* const> among) {
+    std::optional<Hit> first;
+    SweepPath path(shape, start, direction, distance);
+    for (btRigidBody* rigid : among) {
+        // Those near a larger shape's way, and not near this one's, it cannot meet.
+        const btBroadphaseProxy& proxy = *rigid->getBroadphaseHandle();
+        if (path.extent.overlaps(Aabb{proxy.m_aabbMin, proxy.m_aabbMax}.grown(SWEEP_SLACK))) {
+            sweepPast(*rigid, shape, path.start, path.direction, path.distance, accept, first);
+        }
+    }
+    return first;
+}
+
+std::span<btRigidBody* const> PhysicsWorld::near(const Aabb& extent) {
+    nearby.clear();
+    bullet.forEachNear(extent, [this](btRigidBody& rigid) { nearby.push_back(&rigid); });
+    return nearby;
+}
+
+void PhysicsWorld::sweepPast(const btRigidBody& rigid, const btConvexShape& shape, const btTransform& start,
+                             const btVector3& direction, btScalar& distance, const FixtureFilter& accept,
+                             std::optional<Hit>& first) const {
+    const Actor& actor = Actor::of(rigid);
+    for (const Fixture& fixture : actor.fixtures()) {
+        if (!accept(actor, fixture)) continue;
+        if (const auto touch = fixture.volume->sweep(actor.poseOf(fixture), shape, start, direction, distance)) {
+            first = {*touch, fixture.collider};
+            distance = touch->distance;
+        }
+    }
 }
 
 }  // namespace qm

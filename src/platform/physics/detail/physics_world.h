@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +43,12 @@ public:
     /// The first of the accepted solid fixtures that a shape meets on its way.
     std::optional<Hit> sweep(const btConvexShape& shape, const btTransform& start, const btVector3& direction,
                              btScalar distance, const FixtureFilter& accept);
+    /// The same, among bodies that `near` gave for a box around this shape's way. Shapes that go the same way inside
+    /// one another can so share one look-up.
+    std::optional<Hit> sweep(const btConvexShape& shape, const btTransform& start, const btVector3& direction,
+                             btScalar distance, const FixtureFilter& accept, std::span<btRigidBody* const> among);
+    /// The bodies whose boxes meet `extent`, in the order that a sweep meets them. Valid until the next call.
+    std::span<btRigidBody* const> near(const Aabb& extent);
     /// The collider's volume as it is now, at its place within `objectFrame`.
     Fixture makeFixture(Collider& collider, const btTransform& objectFrame, bool mustBeConvex);
 
@@ -63,6 +70,10 @@ private:
     void unplace(Collider& collider);
     void place(Collider& collider);
     void stir(Actor& actor);
+    /// Brings `first` and `distance` to the accepted fixture of the body that the shape meets first, if nearer.
+    void sweepPast(const btRigidBody& rigid, const btConvexShape& shape, const btTransform& start,
+                   const btVector3& direction, btScalar& distance, const FixtureFilter& accept,
+                   std::optional<Hit>& first) const;
 
     Dynamics bullet;
     VolumeCache volumes;
@@ -72,6 +83,7 @@ private:
     Joints jointSet{bullet};
 
     std::vector<Ref<Collider>> unplaced;
+    std::vector<btRigidBody*> nearby;  // the answer of `near`, kept to save allocating
     std::vector<Actor*> outdated;
     std::vector<Actor*> stirred;  // in the last step
     std::vector<Actor*> dragged;

@@ -13,7 +13,7 @@ void TriggerTracker::put(Fixture fixture) {
 }
 
 void TriggerTracker::update(std::span<Actor* const> stirred, std::uint64_t step) {
-    std::vector<const Trigger*> still;
+    still.clear();
     for (const auto& entry : triggers) {
         const Trigger& trigger = entry.second;
         if (trigger.moved) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/physics/detail/fixture.h"
 #include "platform/physics/detail/notices.h"
@@ -48,6 +49,7 @@ private:
     PhysicsNotices& notices;
     std::map<std::uint64_t, Trigger> triggers;
     std::map<std::pair<std::uint64_t, std::uint64_t>, Visit> visits;  // by the serials of trigger and visitor
+    std::vector<const Trigger*> still;  // those that stayed put in this step, kept for the next to save allocating
 };
 
 }  // namespace qm
