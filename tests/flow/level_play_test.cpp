@@ -258,8 +258,8 @@ TEST_F(LevelPlay, EachWayAPostEndsShowsItsAnswerAndOnlyASuccessPays) {
     const auto answer = [&](void (GameflowController::*outcome)()) {
         (level.*outcome)();
         game.wait(1);
-        const std::string shown = game.label("SocialPopup/Message") + (game.shows("SocialPopup/Ok") ? " [Ok]" : "") +
-                                  (game.shows("SocialPopup/Yes") ? " [Yes]" : "");
+        std::string shown = game.label("SocialPopup/Message") + (game.shows("SocialPopup/Ok") ? " [Ok]" : "") +
+                            (game.shows("SocialPopup/Yes") ? " [Yes]" : "");
         level.resumeGame();  // as its buttons do
         game.wait(1);
         return shown;
