@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/render/detail/triangle_runs.h"
+
 namespace qm::gl {
 namespace {
 
@@ -18,10 +20,6 @@ void pointAtVertices(std::size_t base) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, normal)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, uv)));
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-}
-
-bool overlap(const Bounds& a, const Bounds& b) {
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
 /// An order for opaque meshes in which most hidden pixels are never shaded: characters, then things from near to far,
@@ -141,13 +139,21 @@ void MeshQueue::drawSceneryIn(const Bounds& box) {
     glBindVertexArray(layout);
     for (std::uint32_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
-        if (entry.pass == Pass::Opaque && overlap(entry.bounds, box)) {
-            submit({index, 1});
-        }
+        if (entry.pass != Pass::Opaque || !overlap(entry.bounds, box)) continue;
+        // Only the triangles near the box can be shaded, and the scissor spares pixels but not the work on vertices.
+        findRunsIn(entry.mesh->runs, entry.range, entry.item->world, box, stretches);
+        if (stretches.empty()) continue;
+        bind({index, 1});
+        for (const IndexRange& stretch : stretches) drawIndices(stretch, 1);
     }
 }
 
 void MeshQueue::submit(const Draw& draw) {
+    bind(draw);
+    drawIndices(entries[draw.first].range, draw.count);
+}
+
+void MeshQueue::bind(const Draw& draw) {
     const Entry& entry = entries[draw.first];
     const bool skinned = entry.firstSkinnedVertex >= 0;
     glFrontFace(entry.mirrored ? GL_CCW : GL_CW);
@@ -159,10 +165,13 @@ void MeshQueue::submit(const Draw& draw) {
                               atOffset(draw.first * sizeof(instances[0]) + row * sizeof(Vec4)));
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.mesh->indices);
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(entry.range.count), GL_UNSIGNED_INT,
-                            atOffset(entry.range.first * sizeof(std::uint32_t)), GLsizei(draw.count));
+}
+
+void MeshQueue::drawIndices(IndexRange range, std::uint32_t instanceCount) {
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
+                            atOffset(range.first * sizeof(std::uint32_t)), GLsizei(instanceCount));
     stats.draws += 1;
-    stats.triangles += int(entry.range.count / 3 * draw.count);
+    stats.triangles += int(range.count / 3 * instanceCount);
 }
 
 }  // namespace qm::gl

@@ -47,6 +47,9 @@ private:
     int skin(const DrawItem& item);
     void gatherDraws();
     void submit(const Draw& draw);
+    /// Points the vertex inputs at the draw's mesh and its rows of the instance buffer.
+    void bind(const Draw& draw);
+    void drawIndices(IndexRange range, std::uint32_t instanceCount);
 
     Uploads& uploads;
     StreamBuffers& streams;
@@ -58,6 +61,7 @@ private:
     std::vector<Draw> draws;
     std::vector<glm::mat3x4> instances;
     std::vector<Vertex> skinnedVertices;
+    std::vector<IndexRange> stretches;  ///< near the blob being drawn
 };
 
 }  // namespace qm::gl

@@ -11,10 +11,15 @@ void upload(const Mesh& mesh, UploadedMesh& copy) {
         UploadedMesh::Level& level = copy.levels.emplace_back();
         level.error = detail.error;
         for (const auto& part : detail.parts) {
-            level.parts.push_back({std::uint32_t(indices.size()), std::uint32_t(part.size())});
+            const IndexRange range{std::uint32_t(indices.size()), std::uint32_t(part.size())};
+            level.parts.push_back(range);
             indices.insert(indices.end(), part.begin(), part.end());
+            if (mesh.skin.empty()) {
+                cutIntoRuns(part, mesh.vertices, range.first, copy.runs);
+            }
         }
     }
+    copy.runs.shrink_to_fit();
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
                  GL_STATIC_DRAW);

@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "platform/render/detail/handle.h"
+#include "platform/render/detail/triangle_runs.h"
 #include "platform/render/frame.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 
 namespace qm::gl {
-
-/// A stretch of an index buffer.
-struct IndexRange {
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-};
 
 /// A mesh and its simpler versions on the graphics card.
 struct UploadedMesh {
@@ -30,6 +25,9 @@ struct UploadedMesh {
     Buffer vertices;
     Buffer indices;
     std::vector<Level> levels;
+    /// Of every level and part, in the order of the index buffer, so that the few triangles near a point can be drawn
+    /// again. None for a skinned mesh, whose triangles move.
+    std::vector<TriangleRun> runs;
     std::uint32_t serial = 0;  ///< gives draws an order that does not depend on addresses
 };
 
