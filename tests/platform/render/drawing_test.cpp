@@ -222,6 +222,13 @@ TEST_F(Drawing, ADogFollowsItsBonesAndIsSimplerFromAfar) {
     graphics().capture();
     EXPECT_GT(graphics().stats().triangles, 0);
     EXPECT_LT(graphics().stats().triangles, near / 2);
+    const int clear = graphics().stats().triangles;
+
+    // Fog takes contrast away, and a simpler version will do.
+    graphics().atmosphere.fog = {true, GREEN, 5, 30};
+    graphics().capture();
+    EXPECT_GT(graphics().stats().triangles, 0);
+    EXPECT_LT(graphics().stats().triangles, clear);
 }
 
 TEST_F(Drawing, TheWindowShowsWhatACaptureDoesAtEveryQuality) {

@@ -27,6 +27,14 @@ constexpr float BLOB_LIFT = 0.1f;
 constexpr float UPRIGHT = 0.95f;
 /// How far from its object a drawing may still reach into view.
 constexpr float DRAWING_REACH = 6;
+/// A simpler version may stray further where fog has taken contrast away, but no more than this many times as far.
+constexpr float LEAST_CLEARNESS = 0.25f;
+
+/// How much of its own colour a surface this far away keeps through the fog.
+float clearnessAt(const Fog& fog, float distance) {
+    if (!fog.enabled || fog.end <= fog.start) return 1;
+    return std::max(1 - glm::clamp((distance - fog.start) / (fog.end - fog.start), 0.0f, 1.0f), LEAST_CLEARNESS);
+}
 
 bool sees(const Camera& camera, const Component& thing) {
     return !camera.seesOnly || thing.object().isSelfOrBelow(*camera.seesOnly);
@@ -132,7 +140,8 @@ void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
             .world = world,
             .pose = renderer->pose(),
             .depth = glm::distance(frame.eye, center),
-            .tolerance = frame.quality.detailError * pictureHeight / largestScale(world),
+            .tolerance = frame.quality.detailError * pictureHeight / largestScale(world) /
+                         clearnessAt(frame.atmosphere.fog, distance),
             .visible = visible,
             .castsShadow = castsShadow,
         });
