@@ -115,6 +115,8 @@ void PhysicsWorld::step(btScalar seconds) {
     stirred.clear();
     const auto& movers = bullet.movers();
     for (int i = 0; i < movers.size(); ++i) {
+        // Most bodies sleep, and a sleeping one that is not kinematic has nothing to begin.
+        if (!movers[i]->isActive() && !movers[i]->isKinematicObject()) continue;
         if (Actor& actor = Actor::of(*movers[i]); actor.beginStep(seconds)) stir(actor);
     }
     bullet.advance(seconds, [this] {
