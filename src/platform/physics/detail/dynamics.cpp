@@ -17,15 +17,6 @@ btDefaultCollisionConstructionInfo poolSizes() {
     return sizes;
 }
 
-void examineUnlessAsleep(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const auto isAwake = [](const btBroadphaseProxy* proxy) {
-        return static_cast<const btCollisionObject*>(proxy->m_clientObject)->isActive();
-    };
-    if (isAwake(pair.m_pProxy0) || isAwake(pair.m_pProxy1)) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    }
-}
-
 /// The island of a contact or a joint, as Bullet tells it: that of the first body, unless it has none.
 int islandOf(const btCollisionObject& a, const btCollisionObject& b) {
     return a.getIslandTag() >= 0 ? a.getIslandTag() : b.getIslandTag();
@@ -64,6 +55,17 @@ private:
 };
 
 }  // namespace
+
+void AwakePairs::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info, btDispatcher*) {
+    const auto isAwake = [](const btBroadphaseProxy* proxy) {
+        return static_cast<const btCollisionObject*>(proxy->m_clientObject)->isActive();
+    };
+    // In the order of Bullet's own walk. Examining a pair neither adds pairs nor takes any away.
+    btBroadphasePairArray& all = pairs->getOverlappingPairArray();
+    for (int i = 0; i < all.size(); ++i) {
+        if (isAwake(all[i].m_pProxy0) || isAwake(all[i].m_pProxy1)) defaultNearCallback(all[i], *this, info);
+    }
+}
 
 void TouchingIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
     // Numbered as Bullet numbers them, since it reads the numbers back in the same order.
@@ -175,7 +177,6 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     m_islandManager = &islands;
     m_ownsIslandManager = false;
     usePolyhedronContacts(dispatcher);
-    dispatcher.setNearCallback(examineUnlessAsleep);
     setGravity({0, 0, 0});
     setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);

@@ -34,12 +34,21 @@ private:
     std::vector<btCollisionObject*> bodies;  // of the island being solved
 };
 
+/// Looks closer at the pairs of bodies whose boxes overlap, unless both sleep. Most pairs lie still, so the walk over
+/// them does without Bullet's call through two pointers for each.
+class AwakePairs : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info, btDispatcher*) override;
+};
+
 /// What a Bullet world is made of; a base class, so that it is built before the world and outlives it.
 struct DynamicsParts {
     DynamicsParts();
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    AwakePairs dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     TouchingIslands islands;
