@@ -138,7 +138,7 @@ void TouchingIslands::updateSleep(const btAlignedObjectArray<btRigidBody*>& move
 
 /// The contacts that the solver is to see, sorted by island in the order that Bullet's sort leaves them.
 void TouchingIslands::gatherManifolds(btDispatcher& dispatcher) {
-    // A kinematic body joins no island, but wakes what it touches, and so its island.
+    // A kinematic body joins no island, but wakes what it touches, whose island is then solved.
     const auto wakeBy = [this](const btCollisionObject& kinematic, const btCollisionObject& other) {
         if (!kinematic.isKinematicObject() || kinematic.getActivationState() == ISLAND_SLEEPING) return;
         if (!kinematic.hasContactResponse()) return;
