@@ -161,6 +161,7 @@ private:
 
     Object* owner = nullptr;
     const TypeInfo* typeInfo = nullptr;
+    std::size_t typeSerial = 0;  // that of `typeInfo`, within reach of the searches by class
     std::array<bool, STEP_COUNT> skips{};
     bool switchedOn = true;
     bool isCreated = false;

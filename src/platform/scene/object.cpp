@@ -168,10 +168,10 @@ std::unique_ptr<Object> Object::detach() {
     return self;
 }
 
-bool Object::isKind(const Component& component, Kinships& known, bool (*test)(const Component&)) {
-    const std::size_t serial = component.type().serial;
+bool Object::learnKind(const Component& component, Kinships& known, bool (*test)(const Component&)) {
+    const std::size_t serial = component.typeSerial;
     if (serial >= known.size()) known.resize(serial + 1, Kinship::Unknown);
-    if (known[serial] == Kinship::Unknown) known[serial] = test(component) ? Kinship::Is : Kinship::IsNot;
+    known[serial] = test(component) ? Kinship::Is : Kinship::IsNot;
     return known[serial] == Kinship::Is;
 }
 
@@ -179,6 +179,7 @@ Component& Object::attach(const TypeInfo& type) {
     Component& component = *ownComponents.emplace_back(type.make());
     component.owner = this;
     component.typeInfo = &type;
+    component.typeSerial = type.serial;
     return component;
 }
 

@@ -239,8 +239,15 @@ private:
             return Ref<Component>(&component).template as<T>();
         }
     }
-    /// Only the first component of each type is put to the `test`.
-    static bool isKind(const Component& component, Kinships& known, bool (*test)(const Component&));
+    /// Only the first component of each type is put to the `test`. A template only so that it may read the component,
+    /// which is not yet known here, in the callers' own code: the answer that is known already is asked for most.
+    template <class C>
+    static bool isKind(const C& component, Kinships& known, bool (*test)(const Component&)) {
+        const std::size_t serial = component.typeSerial;
+        if (serial < known.size() && known[serial] != Kinship::Unknown) return known[serial] == Kinship::Is;
+        return learnKind(component, known, test);
+    }
+    static bool learnKind(const Component& component, Kinships& known, bool (*test)(const Component&));
     template <class T>
     void collect(std::vector<Ref<T>>& all) const {
         for (const auto& component : ownComponents) {

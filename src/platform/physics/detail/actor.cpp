@@ -1,6 +1,7 @@
 #include "platform/physics/detail/actor.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/physics/detail/physics_world.h"
 #include "platform/physics/layers.h"
@@ -43,6 +44,26 @@ btVector3 freeAxes(Freeze frozen, Freeze firstAxis) {
         return static_cast<int>(frozen) & (static_cast<int>(firstAxis) << axis) ? 0 : 1;
     };
     return btVector3(factor(0), factor(1), factor(2));
+}
+
+/// The boxes around the cores of a convex volume at `pose`, each as Bullet's `getAabb` of the shrunk shape gives it,
+/// from one search of the volume's farthest points in place of one for each core.
+std::array<Aabb, std::size(CORE_SCALES)> coreBoxes(const CollisionVolume& volume, const btTransform& pose) {
+    const btConvexShape& whole = *volume.convex();
+    btVector3 directions[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}};
+    for (btVector3& direction : directions) direction = direction * pose.getBasis();
+    btVector3 farthest[std::size(directions)];
+    whole.batchedUnitVectorGetSupportingVertexWithoutMargin(directions, farthest, std::size(directions));
+    std::array<Aabb, std::size(CORE_SCALES)> boxes;
+    for (std::size_t core = 0; core < boxes.size(); ++core) {
+        const btScalar scale = CORE_SCALES[core];
+        const btScalar margin = whole.getMargin() * scale;
+        for (int axis = 0; axis < 3; ++axis) {
+            boxes[core].max[axis] = pose(farthest[axis] * scale)[axis] + margin;
+            boxes[core].min[axis] = pose(farthest[axis + 3] * scale)[axis] - margin;
+        }
+    }
+    return boxes;
 }
 
 }  // namespace
@@ -359,11 +380,12 @@ void Actor::stopAtWalls() {
         };
         // The smaller cores lie within the largest, so what they may meet on the way is near its path.
         const btTransform start = from * fixture.frame;
-        const std::span<btRigidBody* const> near =
-            world.near(Aabb::of(fixture.volume->shrunk(CORE_SCALES[0]), start).swept(motion / length * allowed));
-        for (btScalar scale : CORE_SCALES) {
-            const btUniformScalingShape core = fixture.volume->shrunk(scale);
-            const auto hit = world.sweep(core, start, motion / length, allowed, isWall, near);
+        const auto boxes = coreBoxes(*fixture.volume, start);
+        const std::span<btRigidBody* const> near = world.near(boxes[0].swept(motion / length * allowed));
+        for (std::size_t core = 0; core < boxes.size(); ++core) {
+            const btScalar scale = CORE_SCALES[core];
+            const btUniformScalingShape shape = fixture.volume->shrunk(scale);
+            const auto hit = world.sweep(shape, start, motion / length, allowed, isWall, near, boxes[core]);
             // A runner's outermost core brushes the kerbs that it is being lifted onto.
             const bool isKerb = hit && scale == CORE_SCALES[0] && isRunning && hit->touch.normal.y() > KERB_NORMAL_Y;
             if (hit && !isKerb) allowed = hit->touch.distance;

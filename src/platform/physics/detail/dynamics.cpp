@@ -1,5 +1,7 @@
 #include "platform/physics/detail/dynamics.h"
 
+#include <algorithm>
+
 #include "platform/physics/detail/polyhedron_contacts.h"
 
 namespace qm {
@@ -15,16 +17,55 @@ btDefaultCollisionConstructionInfo poolSizes() {
     return sizes;
 }
 
-void examineUnlessAsleep(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+/// The island of a contact or a joint, as Bullet tells it: that of the first body, unless it has none.
+int islandOf(const btCollisionObject& a, const btCollisionObject& b) {
+    return a.getIslandTag() >= 0 ? a.getIslandTag() : b.getIslandTag();
+}
+int islandOf(const btPersistentManifold* manifold) {
+    return islandOf(*manifold->getBody0(), *manifold->getBody1());
+}
+int islandOf(const btTypedConstraint* joint) {
+    return islandOf(joint->getRigidBodyA(), joint->getRigidBodyB());
+}
+
+/// Solves each island with its joints, as Bullet does when it takes islands one at a time.
+class IslandSolver final : public btSimulationIslandManager::IslandCallback {
+public:
+    IslandSolver(btConstraintSolver& solver, const btContactSolverInfo& solving,
+                 const btAlignedObjectArray<btTypedConstraint*>& joints, btIDebugDraw* drawer, btDispatcher& dispatcher)
+        : solver(solver), solving(solving), joints(joints), drawer(drawer), dispatcher(dispatcher) {}
+
+    void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+                       int island) override {
+        // The joints are sorted by island.
+        int first = 0;
+        while (first < joints.size() && islandOf(joints[first]) != island) ++first;
+        int end = first;
+        while (end < joints.size() && islandOf(joints[end]) == island) ++end;
+        btTypedConstraint** own = end > first ? &const_cast<btTypedConstraint*&>(joints[first]) : nullptr;
+        solver.solveGroup(bodies, bodyCount, manifolds, manifoldCount, own, end - first, solving, drawer, &dispatcher);
+    }
+
+private:
+    btConstraintSolver& solver;
+    const btContactSolverInfo& solving;
+    const btAlignedObjectArray<btTypedConstraint*>& joints;
+    btIDebugDraw* drawer;
+    btDispatcher& dispatcher;
+};
+
+}  // namespace
+
+void AwakePairs::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info, btDispatcher*) {
     const auto isAwake = [](const btBroadphaseProxy* proxy) {
         return static_cast<const btCollisionObject*>(proxy->m_clientObject)->isActive();
     };
-    if (isAwake(pair.m_pProxy0) || isAwake(pair.m_pProxy1)) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    // In the order of Bullet's own walk. Examining a pair neither adds pairs nor takes any away.
+    btBroadphasePairArray& all = pairs->getOverlappingPairArray();
+    for (int i = 0; i < all.size(); ++i) {
+        if (isAwake(all[i].m_pProxy0) || isAwake(all[i].m_pProxy1)) defaultNearCallback(all[i], *this, info);
     }
 }
-
-}  // namespace
 
 void TouchingIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
     // Numbered as Bullet numbers them, since it reads the numbers back in the same order.
@@ -46,6 +87,87 @@ void TouchingIslands::updateActivationState(btCollisionWorld* world, btDispatche
     }
 }
 
+void TouchingIslands::solveAwake(btDispatcher& dispatcher, const btAlignedObjectArray<btRigidBody*>& movers,
+                                 IslandCallback& solve) {
+    updateSleep(movers);
+    gatherManifolds(dispatcher);
+    gatherAwake();
+    // Bullet walks the islands and the contacts, both sorted by island, side by side. A contact of no island would
+    // come first and hold the walk up for good.
+    int next = manifolds.size() > 0 && islandOf(manifolds[0]) < 0 ? manifolds.size() : 0;
+    for (std::size_t start = 0, end = 0; start < awake.size(); start = end) {
+        const int island = awake[start].first;
+        bodies.clear();
+        for (end = start; end < awake.size() && awake[end].first == island; ++end) {
+            bodies.push_back(movers[awake[end].second]);
+        }
+        while (next < manifolds.size() && islandOf(manifolds[next]) < island) ++next;
+        const int first = next;
+        while (next < manifolds.size() && islandOf(manifolds[next]) == island) ++next;
+        solve.processIsland(bodies.data(), static_cast<int>(bodies.size()), next > first ? &manifolds[first] : nullptr,
+                            next - first, island);
+    }
+}
+
+/// An island falls asleep when nothing in it is awake, and wakes whole when something is. An island in which
+/// everything sleeps already stays as it is.
+void TouchingIslands::updateSleep(const btAlignedObjectArray<btRigidBody*>& movers) {
+    marks.assign(getUnionFind().getNumElements(), SLEEPS);
+    tags.resize(movers.size());
+    for (int i = 0; i < movers.size(); ++i) {
+        const int island = tags[i] = movers[i]->getIslandTag();
+        const int state = movers[i]->getActivationState();
+        if (island < 0) continue;
+        if (state == ACTIVE_TAG || state == DISABLE_DEACTIVATION) {
+            marks[island] = AWAKE;
+        } else if (state != ISLAND_SLEEPING && marks[island] == SLEEPS) {
+            marks[island] = STIRS;
+        }
+    }
+    for (int i = 0; i < movers.size(); ++i) {
+        if (tags[i] < 0 || marks[tags[i]] == SLEEPS) continue;
+        btRigidBody& body = *movers[i];
+        if (marks[tags[i]] == STIRS) {
+            body.setActivationState(ISLAND_SLEEPING);
+        } else if (body.getActivationState() == ISLAND_SLEEPING) {
+            body.setActivationState(WANTS_DEACTIVATION);
+            body.setDeactivationTime(0);
+        }
+    }
+}
+
+/// The contacts that the solver is to see, sorted by island in the order that Bullet's sort leaves them.
+void TouchingIslands::gatherManifolds(btDispatcher& dispatcher) {
+    // A kinematic body joins no island, but wakes what it touches, whose island is then solved.
+    const auto wakeBy = [this](const btCollisionObject& kinematic, const btCollisionObject& other) {
+        if (!kinematic.isKinematicObject() || kinematic.getActivationState() == ISLAND_SLEEPING) return;
+        if (!kinematic.hasContactResponse()) return;
+        other.activate();
+        if (other.isActive() && other.getIslandTag() >= 0) marks[other.getIslandTag()] = AWAKE;
+    };
+    manifolds.resize(0);
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject& a = *manifold->getBody0();
+        const btCollisionObject& b = *manifold->getBody1();
+        if (a.getActivationState() == ISLAND_SLEEPING && b.getActivationState() == ISLAND_SLEEPING) continue;
+        wakeBy(a, b);
+        wakeBy(b, a);
+        if (dispatcher.needsResponse(&a, &b)) manifolds.push_back(manifold);
+    }
+    manifolds.quickSort(
+        [](const btPersistentManifold* x, const btPersistentManifold* y) { return islandOf(x) < islandOf(y); });
+}
+
+/// The bodies of the islands in which something is awake, island by island.
+void TouchingIslands::gatherAwake() {
+    awake.clear();
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (tags[i] >= 0 && marks[tags[i]] == AWAKE) awake.emplace_back(tags[i], static_cast<int>(i));
+    }
+    std::ranges::sort(awake);
+}
+
 DynamicsParts::DynamicsParts() : configuration(poolSizes()) {}
 
 Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration) {
@@ -55,7 +177,6 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     m_islandManager = &islands;
     m_ownsIslandManager = false;
     usePolyhedronContacts(dispatcher);
-    dispatcher.setNearCallback(examineUnlessAsleep);
     setGravity({0, 0, 0});
     setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -97,6 +218,18 @@ void Dynamics::predictUnconstraintMotion(btScalar seconds) {
             body.setInterpolationWorldTransform(body.getWorldTransform());
         }
     }
+}
+
+/// As Bullet's, with islands that skip what sleeps.
+void Dynamics::solveConstraints(btContactSolverInfo& solving) {
+    m_sortedConstraints.resize(m_constraints.size());
+    for (int i = 0; i < m_constraints.size(); ++i) m_sortedConstraints[i] = m_constraints[i];
+    m_sortedConstraints.quickSort(
+        [](const btTypedConstraint* a, const btTypedConstraint* b) { return islandOf(a) < islandOf(b); });
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), dispatcher.getNumManifolds());
+    IslandSolver solveIsland(*m_constraintSolver, solving, m_sortedConstraints, m_debugDrawer, dispatcher);
+    islands.solveAwake(dispatcher, movers(), solveIsland);
+    m_constraintSolver->allSolved(solving, m_debugDrawer);
 }
 
 void Dynamics::performDiscreteCollisionDetection() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
@@ -13,6 +14,33 @@ namespace qm {
 class TouchingIslands : public btSimulationIslandManager {
 public:
     void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+
+    /// Does what Bullet's `buildAndProcessIslands` does, with the same islands, states and contacts, but looks only at
+    /// the islands in which something is awake or about to sleep. Bullet's sorts every body of the world in each step,
+    /// and a level is mostly props that lie still, each an island of its own.
+    void solveAwake(btDispatcher& dispatcher, const btAlignedObjectArray<btRigidBody*>& movers, IslandCallback& solve);
+
+private:
+    void updateSleep(const btAlignedObjectArray<btRigidBody*>& movers);
+    void gatherManifolds(btDispatcher& dispatcher);
+    void gatherAwake();
+
+    /// What a step has found out about each island, by its number.
+    enum Mark : char { SLEEPS, STIRS, AWAKE };  // stirs: about to fall asleep
+    std::vector<Mark> marks;
+    std::vector<int> tags;  // the island of each mover
+    btAlignedObjectArray<btPersistentManifold*> manifolds;
+    std::vector<std::pair<int, int>> awake;  // island and place among the movers of each body in an awake island
+    std::vector<btCollisionObject*> bodies;  // of the island being solved
+};
+
+/// Looks closer at the pairs of bodies whose boxes overlap, unless both sleep. Most pairs lie still, so the walk over
+/// them does without Bullet's call through two pointers for each.
+class AwakePairs : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info, btDispatcher*) override;
 };
 
 /// What a Bullet world is made of; a base class, so that it is built before the world and outlives it.
@@ -20,7 +48,7 @@ struct DynamicsParts {
     DynamicsParts();
 
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    AwakePairs dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     TouchingIslands islands;
@@ -48,6 +76,7 @@ private:
     };
 
     void predictUnconstraintMotion(btScalar seconds) override;
+    void solveConstraints(btContactSolverInfo& solving) override;
     void performDiscreteCollisionDetection() override;
 
     PairFilter filter;

@@ -115,6 +115,8 @@ void PhysicsWorld::step(btScalar seconds) {
     stirred.clear();
     const auto& movers = bullet.movers();
     for (int i = 0; i < movers.size(); ++i) {
+        // Most bodies sleep, and a sleeping one that is not kinematic has nothing to begin.
+        if (!movers[i]->isActive() && !movers[i]->isKinematicObject()) continue;
         if (Actor& actor = Actor::of(*movers[i]); actor.beginStep(seconds)) stir(actor);
     }
     bullet.advance(seconds, [this] {
@@ -163,10 +165,9 @@ namespace {
 /// Where a shape goes, and the box around its way.
 struct SweepPath {
     SweepPath(const btConvexShape& shape, const btTransform& from, const btVector3& towards, btScalar length)
-        : start(from),
-          direction(towards),
-          distance(length),
-          extent(Aabb::of(shape, start).swept(direction * distance)) {}
+        : SweepPath(Aabb::of(shape, from), from, towards, length) {}
+    SweepPath(const Aabb& box, const btTransform& from, const btVector3& towards, btScalar length)
+        : start(from), direction(towards), distance(length), extent(box.swept(direction * distance)) {}
 
     const btTransform& start;
     const btVector3& direction;
@@ -189,9 +190,10 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::sweep(const btConvexShape& shape,
 
 std::optional<PhysicsWorld::Hit> PhysicsWorld::sweep(const btConvexShape& shape, const btTransform& start,
                                                      const btVector3& direction, btScalar distance,
-                                                     const FixtureFilter& accept, std::span<btRigidBody* const> among) {
+                                                     const FixtureFilter& accept, std::span<btRigidBody* const> among,
+                                                     const Aabb& box) {
     std::optional<Hit> first;
-    SweepPath path(shape, start, direction, distance);
+    SweepPath path(box, start, direction, distance);
     for (btRigidBody* rigid : among) {
         // Those near a larger shape's way, and not near this one's, it cannot meet.
         const btBroadphaseProxy& proxy = *rigid->getBroadphaseHandle();

@@ -43,10 +43,11 @@ public:
     /// The first of the accepted solid fixtures that a shape meets on its way.
     std::optional<Hit> sweep(const btConvexShape& shape, const btTransform& start, const btVector3& direction,
                              btScalar distance, const FixtureFilter& accept);
-    /// The same, among bodies that `near` gave for a box around this shape's way. Shapes that go the same way inside
-    /// one another can so share one look-up.
+    /// The same, among bodies that `near` gave for a box around this shape's way, for a shape whose box at its start
+    /// is `box`. Shapes that go the same way inside one another can so share one look-up.
     std::optional<Hit> sweep(const btConvexShape& shape, const btTransform& start, const btVector3& direction,
-                             btScalar distance, const FixtureFilter& accept, std::span<btRigidBody* const> among);
+                             btScalar distance, const FixtureFilter& accept, std::span<btRigidBody* const> among,
+                             const Aabb& box);
     /// The bodies whose boxes meet `extent`, in the order that a sweep meets them. Valid until the next call.
     std::span<btRigidBody* const> near(const Aabb& extent);
     /// The collider's volume as it is now, at its place within `objectFrame`.
