@@ -104,6 +104,19 @@ TEST_F(Drawing, EqualPropsAreOneDrawAndWhatIsOutOfSightIsNone) {
     EXPECT_EQ(graphics().stats().triangles, 20 * 12);
 }
 
+TEST_F(Drawing, ManyNewMeshesAreUploadedTogetherOnceEach) {
+    for (int index = 0; index < 12; ++index) {
+        const auto mesh = std::make_shared<Mesh>(Mesh::box(Vec3(0.4f + index * 0.01f)));
+        addBox({index - 6, 0, 10}, {.color = index % 2 ? RED : GREEN, .unlit = true}, mesh);
+        addBox({index - 6, 1.5f, 10}, {.color = index % 2 ? RED : GREEN, .unlit = true}, mesh);
+    }
+    graphics().capture();
+    EXPECT_EQ(graphics().stats().meshUploads, 12);
+    EXPECT_TRUE(shows(seenAt({-6, 0, 10}), GREEN));
+    EXPECT_TRUE(shows(seenAt({5, 1.5f, 10}), RED));
+    EXPECT_EQ(graphics().stats().meshUploads, 0);
+}
+
 TEST_F(Drawing, ShadowsAreMappedAtHighQualityAndBlobsAtLow) {
     addFloor();
     addBox({0, 2, 0});

@@ -51,6 +51,9 @@ void MeshQueue::fill(std::span<const DrawItem> items) {
     glBindVertexArray(layout);
     entries.clear();
     skinnedVertices.clear();
+    meshes.clear();
+    for (const DrawItem& item : items) meshes.push_back(item.mesh);
+    uploads.findAll(meshes);
     for (const DrawItem& item : items) {
         add(item);
     }

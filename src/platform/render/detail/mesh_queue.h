@@ -57,6 +57,7 @@ private:
     VertexArray layout;
     GLuint instanceBuffer = 0;  ///< this frame's, from `streams`
     GLuint skinnedBuffer = 0;
+    std::vector<const MeshPtr*> meshes;  ///< of this frame's items
     std::vector<Entry> entries;
     std::vector<Draw> draws;
     std::vector<glm::mat3x4> instances;

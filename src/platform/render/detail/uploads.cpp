@@ -1,31 +1,48 @@
 #include "platform/render/detail/uploads.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "platform/render/detail/simplify.h"
 
 namespace qm::gl {
 namespace {
 
-void upload(const Mesh& mesh, UploadedMesh& copy) {
+/// What the processor makes of a mesh before the graphics card sees it: its versions in one list of indices.
+struct PreparedMesh {
     std::vector<std::uint32_t> indices;
+    std::vector<UploadedMesh::Level> levels;
+    std::vector<TriangleRun> runs;
+};
+
+PreparedMesh prepare(const Mesh& mesh) {
+    PreparedMesh prepared;
     for (const DetailLevel& detail : buildDetailLevels(mesh)) {
-        UploadedMesh::Level& level = copy.levels.emplace_back();
+        UploadedMesh::Level& level = prepared.levels.emplace_back();
         level.error = detail.error;
         for (const auto& part : detail.parts) {
-            const IndexRange range{std::uint32_t(indices.size()), std::uint32_t(part.size())};
+            const IndexRange range{std::uint32_t(prepared.indices.size()), std::uint32_t(part.size())};
             level.parts.push_back(range);
-            indices.insert(indices.end(), part.begin(), part.end());
+            prepared.indices.insert(prepared.indices.end(), part.begin(), part.end());
             if (mesh.skin.empty()) {
-                cutIntoRuns(part, mesh.vertices, range.first, copy.runs);
+                cutIntoRuns(part, mesh.vertices, range.first, prepared.runs);
             }
         }
     }
-    copy.runs.shrink_to_fit();
+    prepared.runs.shrink_to_fit();
+    return prepared;
+}
+
+void upload(const Mesh& mesh, PreparedMesh prepared, UploadedMesh& copy) {
+    copy.levels = std::move(prepared.levels);
+    copy.runs = std::move(prepared.runs);
     glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
                  GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(indices[0])), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(prepared.indices.size() * sizeof(std::uint32_t)),
+                 prepared.indices.data(), GL_STATIC_DRAW);
 }
 
 /// The next smaller level of a mipmap: each pixel the mean of the two by two below it.
@@ -85,10 +102,43 @@ const UploadedMesh& Uploads::find(const MeshPtr& mesh) {
     if (isNew) {
         entry->second.original = mesh;
         entry->second.copy.serial = ++meshesSeen;
-        upload(*mesh, entry->second.copy);
+        upload(*mesh, prepare(*mesh), entry->second.copy);
         ++stats.meshUploads;
     }
     return entry->second.copy;
+}
+
+void Uploads::findAll(std::span<const MeshPtr* const> wanted) {
+    std::vector<const MeshPtr*> fresh;
+    for (const MeshPtr* mesh : wanted) {
+        if (!meshes.contains(mesh->get()) &&
+            std::ranges::none_of(fresh, [&](const MeshPtr* other) { return other->get() == mesh->get(); })) {
+            fresh.push_back(mesh);
+        }
+    }
+    if (fresh.size() < FEWEST_PREPARED_APART) return;
+
+    // The simpler versions take most of a new level's meshes' time, and each mesh's are its own work.
+    std::vector<PreparedMesh> prepared(fresh.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < fresh.size(); index = next++)
+            prepared[index] = prepare(**fresh[index]);
+    };
+    {
+        const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+        std::vector<std::jthread> helpers(std::min(cores, fresh.size()) - 1);
+        for (std::jthread& helper : helpers) helper = std::jthread(work);
+        work();
+    }
+    // In the order in which they were asked for, so that they are numbered as they would be one by one.
+    for (std::size_t index = 0; index < fresh.size(); ++index) {
+        MeshEntry& entry = meshes[fresh[index]->get()];
+        entry.original = *fresh[index];
+        entry.copy.serial = ++meshesSeen;
+        upload(**fresh[index], std::move(prepared[index]), entry.copy);
+        ++stats.meshUploads;
+    }
 }
 
 void Uploads::bind(const TexturePtr& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -37,12 +38,17 @@ public:
     explicit Uploads(DrawStats& stats) : stats(stats) {}
 
     const UploadedMesh& find(const MeshPtr& mesh);
+    /// Uploads the meshes that are new among these at once, working out their simpler versions side by side.
+    void findAll(std::span<const MeshPtr* const> wanted);
     /// Binds the texture to the active unit, with any changes to its picture.
     void bind(const TexturePtr& texture);
     /// Call before each frame, since a new mesh or texture may have the address of a dead one.
     void dropDead();
 
 private:
+    /// Fewer new meshes than this are not worth the threads.
+    static constexpr std::size_t FEWEST_PREPARED_APART = 8;
+
     struct MeshEntry {
         std::weak_ptr<const Mesh> original;
         UploadedMesh copy;
