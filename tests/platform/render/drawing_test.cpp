@@ -244,6 +244,25 @@ TEST_F(Drawing, ADogFollowsItsBonesAndIsSimplerFromAfar) {
     EXPECT_LT(graphics().stats().triangles, clear);
 }
 
+TEST_F(Drawing, FogSimplifiesOnlyWhatItReaches) {
+    // Far to the side, a dog is farther from the eye than the fog begins, but not as deep in front of it.
+    const Ref<Object> dog = sandbox.load("- {at: [12, -0.3, 14], yaw: 90, Model: dog_00}");
+    graphics().capture();
+    const int clear = graphics().stats().triangles;
+    EXPECT_GT(clear, 0);
+
+    graphics().atmosphere.fog = {true, GREEN, 14.5f, 16};
+    graphics().capture();
+    EXPECT_EQ(graphics().stats().triangles, clear);
+
+    dog->setPosition({0, -0.3f, 17});
+    graphics().capture();
+    const int fogged = graphics().stats().triangles;
+    graphics().atmosphere.fog.enabled = false;
+    graphics().capture();
+    EXPECT_LT(fogged, graphics().stats().triangles);
+}
+
 TEST_F(Drawing, TheWindowShowsWhatACaptureDoesAtEveryQuality) {
     addFloor();
     addBox({1, 0.5f, 0}, {.color = RED});

@@ -30,10 +30,21 @@ constexpr float DRAWING_REACH = 6;
 /// A simpler version may stray further where fog has taken contrast away, but no more than this many times as far.
 constexpr float LEAST_CLEARNESS = 0.25f;
 
-/// How much of its own colour a surface this far away keeps through the fog.
-float clearnessAt(const Fog& fog, float distance) {
+/// How much of its own colour a surface this deep in front of the eye keeps through the fog.
+float clearnessAt(const Fog& fog, float depth) {
     if (!fog.enabled || fog.end <= fog.start) return 1;
-    return std::max(1 - glm::clamp((distance - fog.start) / (fog.end - fog.start), 0.0f, 1.0f), LEAST_CLEARNESS);
+    return std::max(1 - glm::clamp((depth - fog.start) / (fog.end - fog.start), 0.0f, 1.0f), LEAST_CLEARNESS);
+}
+
+/// How deep in front of the eye the nearest point of a box lies. Fog goes by this depth, as the picture's does, and
+/// not by the distance: to the side of the view the two differ by half.
+float nearestDepth(const Mat4& viewProjection, const Bounds& bounds) {
+    float depth = viewProjection[3][3];
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = viewProjection[axis][3];
+        depth += along * (along >= 0 ? bounds.min[axis] : bounds.max[axis]);
+    }
+    return depth;
 }
 
 bool sees(const Camera& camera, const Component& thing) {
@@ -141,7 +152,7 @@ void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
             .pose = renderer->pose(),
             .depth = glm::distance(frame.eye, center),
             .tolerance = frame.quality.detailError * pictureHeight / largestScale(world) /
-                         clearnessAt(frame.atmosphere.fog, distance),
+                         clearnessAt(frame.atmosphere.fog, nearestDepth(frame.viewProjection, bounds)),
             .visible = visible,
             .castsShadow = castsShadow,
         });
