@@ -7,7 +7,6 @@
 #include "platform/render/detail/simplify.h"
 
 namespace qm::gl {
-namespace {
 
 /// What the processor makes of a mesh before the graphics card sees it: its versions in one list of indices.
 struct PreparedMesh {
@@ -15,6 +14,8 @@ struct PreparedMesh {
     std::vector<UploadedMesh::Level> levels;
     std::vector<TriangleRun> runs;
 };
+
+namespace {
 
 PreparedMesh prepare(const Mesh& mesh) {
     PreparedMesh prepared;
@@ -98,14 +99,8 @@ const UploadedMesh::Level& UploadedMesh::levelFor(float tolerance) const {
 }
 
 const UploadedMesh& Uploads::find(const MeshPtr& mesh) {
-    const auto [entry, isNew] = meshes.try_emplace(mesh.get());
-    if (isNew) {
-        entry->second.original = mesh;
-        entry->second.copy.serial = ++meshesSeen;
-        upload(*mesh, prepare(*mesh), entry->second.copy);
-        ++stats.meshUploads;
-    }
-    return entry->second.copy;
+    if (const auto known = meshes.find(mesh.get()); known != meshes.end()) return known->second.copy;
+    return add(mesh, prepare(*mesh));
 }
 
 void Uploads::findAll(std::span<const MeshPtr* const> wanted) {
@@ -133,12 +128,17 @@ void Uploads::findAll(std::span<const MeshPtr* const> wanted) {
     }
     // In the order in which they were asked for, so that they are numbered as they would be one by one.
     for (std::size_t index = 0; index < fresh.size(); ++index) {
-        MeshEntry& entry = meshes[fresh[index]->get()];
-        entry.original = *fresh[index];
-        entry.copy.serial = ++meshesSeen;
-        upload(**fresh[index], std::move(prepared[index]), entry.copy);
-        ++stats.meshUploads;
+        add(*fresh[index], std::move(prepared[index]));
     }
+}
+
+const UploadedMesh& Uploads::add(const MeshPtr& mesh, PreparedMesh&& prepared) {
+    MeshEntry& entry = meshes[mesh.get()];
+    entry.original = mesh;
+    entry.copy.serial = ++meshesSeen;
+    upload(*mesh, std::move(prepared), entry.copy);
+    ++stats.meshUploads;
+    return entry.copy;
 }
 
 void Uploads::bind(const TexturePtr& texture) {

@@ -32,6 +32,8 @@ struct UploadedMesh {
     std::uint32_t serial = 0;  ///< gives draws an order that does not depend on addresses
 };
 
+struct PreparedMesh;
+
 /// The graphics card's copies of meshes and textures, made on first use and dropped once the original is gone.
 class Uploads {
 public:
@@ -48,6 +50,8 @@ public:
 private:
     /// Fewer new meshes than this are not worth the threads.
     static constexpr std::size_t FEWEST_PREPARED_APART = 8;
+
+    const UploadedMesh& add(const MeshPtr& mesh, PreparedMesh&& prepared);
 
     struct MeshEntry {
         std::weak_ptr<const Mesh> original;
