@@ -39,9 +39,8 @@ void reportPastPlay(const LevelData& level) {
     if (progress.timesPlayed <= 0) return;
     const std::string name = level.levelParams.makeString();
     AnalyticsController::reportLevelLaunched(name, progress.timesPlayed);
-    if (progress.timeChallengesStarted > 0) {
-        AnalyticsController::reportTimeChallenge(name, false, progress.timeChallengesStarted);
-    }
+    if (progress.timeChallengesStarted <= 0) return;
+    AnalyticsController::reportTimeChallenge(name, false, progress.timeChallengesStarted);
     if (progress.timeChallengesFinished > 0) {
         AnalyticsController::reportTimeChallenge(name, true, progress.timeChallengesFinished);
     }

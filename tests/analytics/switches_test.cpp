@@ -56,6 +56,20 @@ TEST_F(Switches, AnUpdateFromAnOldInstallReportsPastPlay) {
     });
 }
 
+TEST_F(Switches, AnUpdateReplaysFinishedChallengesOnlyWhereSomeStarted) {
+    const auto replayed = [this](int started, int finished) {
+        prefs().deleteAll();
+        turnOnUserSwitches();
+        PrefsKeysMain::setLastVersion(1100);
+        Levels::Instance()->levels[0].levelPrefs = {
+            .played = true, .timesPlayed = 2, .timeChallengesStarted = started, .timeChallengesFinished = finished};
+        Hub::switchReportsAtStartUp();
+        return reports.take();
+    };
+    EXPECT_EQ(replayed(0, 3), replayed(0, 0));
+    EXPECT_NE(replayed(2, 3), replayed(2, 0)) << "with some started, the finished ones are replayed too";
+}
+
 TEST_F(Switches, ReadingTheCloudSaveTurnsTheWebSetOff) {
     turnOnUserSwitches();
     PrefsKeysMain::setGold(30);
