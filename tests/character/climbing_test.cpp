@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/collider.h"
 #include "yard.h"
 
 namespace qm {
@@ -45,6 +46,21 @@ TEST(Climbing, DropsOffAtTheFootAndCanBackAway) {
     EXPECT_EQ(yard.state().currentMoveState, Mode::Walk);
     EXPECT_LT(yard.dog().position().z, 0);
     EXPECT_NEAR(yard.dog().position().y, 0, 0.02f);
+}
+
+TEST(Climbing, TheLadderTakesNoDogForFourTenthsOfASecondAfterOne) {
+    Yard yard(TOWER);
+    mount(yard);
+    feed::keyUp(Key::W);
+    feed::keyDown(Key::S);
+    yard.waitUntil(
+        "the dog is off the ladder", [&] { return !yard.state().isClimbing; }, 3s);
+    feed::keyUp(Key::S);
+    const auto open = [] { return componentOn<Collider>("Ladder").enabled(); };
+    yard.frames(23);
+    EXPECT_FALSE(open());
+    yard.frames(1);
+    EXPECT_TRUE(open()) << "on the frame that 0.4 s have passed";
 }
 
 TEST(Climbing, ADogThatArrivesMidSwipeGetsOnAtItsHeightAndWalksAfterwards) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/time.h"
+#include "platform/widgets/controls/button.h"
+#include "platform/widgets/sprite.h"
 #include "state/prefs_keys_main.h"
 #include "support/menu_visit.h"
 #include "support/separate_run.h"
@@ -44,6 +46,21 @@ TEST(Tutorial, RunsToItsEndUntouched) {
     goThroughTheSteps(game, [&] { game.wait(5s); });
     EXPECT_TRUE(game.wait(8s).shows("TutorialClock")) << "the last step waits longer";
     watchTheComboLesson(game);
+}
+
+TEST(Tutorial, TheIntroductionEndsOnTheFrameItsTimeIsUp) {
+    Playthrough game = Playthrough::atMenu();
+    startSinglePlayer(game);
+    const auto part = [](std::string_view name) {
+        const Ref<Object> tutorial = Object::find("TutorialSingleton");
+        return tutorial ? tutorial->findBelow(name) : Ref<Object>();
+    };
+    game.waitUntil("the introduction", [&] { return part("Shade") && part("Shade")->get<Sprite>()->enabled(); });
+    const auto firstStepShown = [&] { return part("TouchLayer")->get<Button>()->enabled(); };
+    game.frames(17);
+    EXPECT_FALSE(firstStepShown());
+    game.frames(1);
+    EXPECT_TRUE(firstStepShown()) << "0.3 s after the introduction began";
 }
 
 TEST(Tutorial, CanBeTappedThroughAndDoesNotComeAgain) {

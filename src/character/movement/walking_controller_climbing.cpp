@@ -11,7 +11,7 @@ namespace {
 /// How long getting on or off takes for a dog that has no clip for it.
 constexpr float DEFAULT_TRANSITION = 0.1f;
 /// How long a ladder lets the dog alone after it has left.
-constexpr float LADDER_REST = 0.4f;
+constexpr double LADDER_REST = 0.4;
 
 }  // namespace
 

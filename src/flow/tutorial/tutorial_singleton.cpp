@@ -18,7 +18,7 @@
 namespace qm {
 namespace {
 
-constexpr float INTRODUCTION_DURATION = 0.3f;
+constexpr double INTRODUCTION_DURATION = 0.3;  // a double, or it would end a frame late
 constexpr float TIME_CHALLENGE_STEP_DURATION = 15;
 constexpr Vec3 BOX_ASIDE{-60, 0, 0};
 

@@ -1,6 +1,8 @@
 #include "platform/core/math.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -58,6 +60,15 @@ int ceilToInt(double value) {
 
 int saturatingAdd(int a, int b) {
     return truncateToInt(static_cast<double>(a) + b);
+}
+
+double asWritten(float value) {
+    if (!std::isfinite(value)) return value;
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    double widened = value;
+    std::from_chars(text.data(), written.ptr, widened);
+    return widened;
 }
 
 float lerp(float from, float to, float t) {

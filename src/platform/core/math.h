@@ -67,6 +67,9 @@ int floorToInt(double value);
 int ceilToInt(double value);
 /// A sum that stops at the limits of int.
 int saturatingAdd(int a, int b);
+/// The double that a float was written as: 0.1f gives 0.1, not 0.10000000149. A duration kept in a float field is
+/// widened this way before it is measured against the clock, or its step would come a frame late.
+double asWritten(float value);
 
 constexpr float clamp01(float value) {
     return value < 0 ? 0 : value > 1 ? 1 : value;

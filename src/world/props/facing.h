@@ -37,7 +37,7 @@ private:
 /// Grows with its distance from the camera.
 class ScaleWithDistance : public Component {
 public:
-    static constexpr float REPEAT_RATE = 0.1f;
+    static constexpr double REPEAT_RATE = 0.1;
     static constexpr float MAX_SIZE = 0.3f;
     static constexpr float MAX_DISTANCE = 50;
     static constexpr float MIN_DISTANCE = 10;

@@ -17,7 +17,7 @@ class PotInteractionController : public Component {
 public:
     /// The share of their size that the flames lose in each step of being put out.
     static constexpr float EMITTER_ENERGY_DECREASE_RATE = 0.005f;
-    static constexpr float EMITTER_INVOKE_REPEAT_RATE = 0.025f;
+    static constexpr double EMITTER_INVOKE_REPEAT_RATE = 0.025;
 
     static void describe(Type<PotInteractionController>& type);
 

@@ -17,7 +17,7 @@ void Ladder::onCreate() {
     climbDirection = normalized(endPoint->position() - startPoint->position());
 }
 
-void Ladder::desactivate(float timeToReactivate) {
+void Ladder::desactivate(double timeToReactivate) {
     sibling<Collider>()->setEnabled(false);
     invoke(&Ladder::reactivate, timeToReactivate);
 }

@@ -14,7 +14,7 @@ public:
     void setClimbDirection(Vec3 direction) { climbDirection = direction; }
 
     /// Switches the trigger off for a while, so that a dog that has just left is not caught again.
-    void desactivate(float timeToReactivate);
+    void desactivate(double timeToReactivate);
     void reactivate();
 
     Ref<Object> startPoint;

@@ -44,5 +44,12 @@ TEST(Math, RoundingGoesToEvenAndSaturates) {
     EXPECT_EQ(saturatingAdd(INT_MAX, 1), INT_MAX);
 }
 
+TEST(Math, AFloatWidensToTheNumberItWasWrittenAs) {
+    const std::pair<float, double> cases[] = {{0.1f, 0.1},   {0.3f, 0.3}, {-0.35f, -0.35},
+                                              {1e-7f, 1e-7}, {21, 21},    {0, 0}};
+    for (const auto& [written, widened] : cases) EXPECT_EQ(asWritten(written), widened) << written;
+    EXPECT_EQ(asWritten(INFINITY), INFINITY);
+}
+
 }  // namespace
 }  // namespace qm
