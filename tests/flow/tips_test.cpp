@@ -5,6 +5,7 @@
 #include "flow/tips/tip_invoke.h"
 #include "gui/hud/game_gui_controller.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/label.h"
 #include "support/level_visit.h"
 
 namespace qm {
@@ -37,6 +38,17 @@ TEST_F(Tips, OneReplacesAnotherAfterAPauseAndHidesByItself) {
     EXPECT_EQ(shownAfter(0.5), "");
 }
 
+TEST_F(Tips, ANewTipLetsOneThatWaitsForItsTurnComeFirst) {
+    tip("first");
+    EXPECT_EQ(shownAfter(0.5), "first");
+    tip("second");
+    EXPECT_EQ(shownAfter(0.7), "");
+    tip("third", 3);
+    EXPECT_EQ(shownAfter(0.6), "second") << "its pause ran on";
+    EXPECT_EQ(shownAfter(0.7), "third");
+    EXPECT_EQ(shownAfter(3), "");
+}
+
 TEST_F(Tips, AChallengeOfferShutsOthersOutUntilItIsAnswered) {
     offer("challenge");
     tip("dropped");
@@ -67,6 +79,15 @@ TEST_F(Tips, ASceneTipComesOnceAfterItsDelay) {
     game.wait(3s);
     invoke->invokeTip();
     EXPECT_EQ(shownAfter(2.5), "");
+}
+
+TEST_F(Tips, ASceneTipWithoutADelayComesOnTheFrameATenthOfASecondIsUp) {
+    const auto text = [] { return componentOn<Label>("TipText").text(); };
+    game.load("- {prefab: tip, with: {key: Break these vases, after: 0}}");
+    game.frames(5);
+    EXPECT_NE(text(), "Break these vases!");
+    game.frames(1);
+    EXPECT_EQ(text(), "Break these vases!");
 }
 
 TEST_F(Tips, ASceneTipStaysAwayWhenBrokenOffUnluckyOrOnline) {

@@ -2,6 +2,7 @@
 
 #include "flow/game_state.h"
 #include "flow/tips/tip_controller.h"
+#include "platform/core/math.h"
 #include "platform/core/random.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/type.h"
@@ -36,7 +37,7 @@ void TipInvoke::invokeTip() {
 }
 
 void TipInvoke::schedule() {
-    invoke(&TipInvoke::showTip, rng().range(invokeAfterMin, invokeAfterMax));
+    invoke(&TipInvoke::showTip, asWritten(rng().range(invokeAfterMin, invokeAfterMax)));
 }
 
 void TipInvoke::showTip() {

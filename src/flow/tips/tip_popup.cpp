@@ -3,6 +3,7 @@
 #include "gui/hud/game_gui_controller.h"
 #include "gui/panels/panel_animation_info.h"
 #include "platform/audio/audio.h"
+#include "platform/core/math.h"
 #include "platform/scene/type.h"
 #include "platform/widgets/label.h"
 
@@ -34,9 +35,11 @@ void TipPopup::showTimeChallengeTip(bool closeWithOk, const std::string& text,
 }
 
 void TipPopup::request(tipData tip) {
-    stopAllRoutines();
+    // A tip that waits out its switch still comes, and the new one follows it.
+    stopRoutine(pendingHide);
     timeChallenge = tip.timeChallenge;
-    if (tip.autoFadeDuration > 0) startRoutine(autoHide(tip.autoFadeDuration + TIP_SWITCH_DURATION));
+    if (tip.autoFadeDuration > 0)
+        pendingHide = startRoutine(autoHide(asWritten(tip.autoFadeDuration) + TIP_SWITCH_DURATION));
     startRoutine(switchToNewTip(std::move(tip)));
 }
 
@@ -49,7 +52,7 @@ Routine TipPopup::switchToNewTip(tipData tip) {
     animateShow(true);
 }
 
-Routine TipPopup::autoHide(float duration) {
+Routine TipPopup::autoHide(double duration) {
     co_await realSeconds(duration);
     hideTip();
 }

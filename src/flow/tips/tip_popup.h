@@ -49,7 +49,7 @@ public:
 private:
     void request(tipData tip);
     Routine switchToNewTip(tipData tip);
-    Routine autoHide(float duration);
+    Routine autoHide(double duration);
     void setTip(tipData tip);
     void animateShow(bool show);
 
@@ -57,6 +57,7 @@ private:
     tipData shown;
     bool isVisible = false;
     bool timeChallenge = false;  // from the request of that tip until the box hides
+    RoutineId pendingHide{};
 };
 
 }  // namespace qm
