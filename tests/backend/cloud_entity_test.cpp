@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/cloud_save/cloud_statistics.h"
+#include "economy/catalogue/main_characters.h"
 #include "economy/stuff_params.h"
 #include "state/prefs_keys_main.h"
 #include "support/level_visit.h"
@@ -43,6 +44,26 @@ TEST(CloudRecords, ARestoreTakesWhatItUnderstandsAndAbandonsWhatContradictsItsel
     restore("playerKeys", R"({"gold": "lots", "gems": 4})");
     EXPECT_EQ(PrefsKeysMain::getGold(), 12);
     EXPECT_EQ(PrefsKeysMain::getGems(), 4);
+}
+
+TEST(CloudRecords, ItemsGoOutWithoutIdsAndComeBackWithOrWithoutThem) {
+    const Playthrough game = Playthrough::atMenu();
+    const Json dogs = parseJson(CloudEntity::loadAllCharactersFromPrefs());
+    const Json accessories = parseJson(CloudEntity::loadAllStuffFromPrefs());
+    for (const Json* list : {&dogs["charactersList"], &accessories["stuffList"]}) {
+        ASSERT_FALSE(list->empty());
+        for (const Json& item : *list) EXPECT_TRUE(item.contains("id") && item["id"].is_null()) << item.dump();
+    }
+
+    const auto ownsDog = [] { return PrefsKeys::getStuffParams(PrefsKeys::StuffType::Character, 1).purchased; };
+    Json older = dogs;
+    older["charactersList"][1]["purchased"] = true;
+    older["charactersList"][1]["id"] = "terrier";
+    CloudEntity::saveEntityToPrefs({{"entityType", "characters"}, {"data", older}});
+    EXPECT_TRUE(ownsDog()) << "a document saved with ids";
+    CloudEntity::saveEntityToPrefs({{"entityType", "characters"}, {"data", dogs}});
+    EXPECT_FALSE(ownsDog()) << "one saved without";
+    EXPECT_EQ(MainCharacters::Instance()->characters[1].prefsParams.id, "terrier") << "the catalogue keeps its ids";
 }
 
 TEST(CloudRecords, IncrementsMakeTheBackendsValuesTheDevices) {

@@ -90,7 +90,8 @@ void readStuffData(const Entries& entries, Document::array_t& elements) {
     using Keys = CloudStuffKeys;
     for (const auto& entry : entries) {
         const StuffParams& item = entry.prefsParams;
-        elements.push_back({{Keys::id, item.id.empty() ? Document() : Document(item.id)},
+        // The document tells the item by its kind and number: the stored state it comes from has no id.
+        elements.push_back({{Keys::id, Document()},
                             {Keys::number, item.number},
                             {Keys::purchased, item.purchased},
                             {Keys::type, enumName(item.type)},
@@ -206,7 +207,10 @@ template <class Entries>
 void CloudEntity::writeStuffPrefsToSingleton(Entries&& entries, const Items& items) {
     for (auto& entry : entries) {
         const auto found = items.find({entry.prefsParams.type, entry.prefsParams.number});
-        if (found != items.end()) entry.prefsParams = found->second;
+        if (found == items.end()) continue;
+        std::string id = std::move(entry.prefsParams.id);  // the catalogue's, which no document carries
+        entry.prefsParams = found->second;
+        entry.prefsParams.id = std::move(id);
     }
 }
 
