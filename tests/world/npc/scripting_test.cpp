@@ -14,7 +14,7 @@ TEST(NpcScripts, AReplacedModelPlaysTheFirstStateInTheOldMaterials) {
     sandbox.definePrefabs("detailed: {Model: dog_01}");
     const Ref<Object> npc = sandbox.load(R"(
 - NPC_AI: {animation_: Rough, normalStats: {animationData: sit}}
-  Replacer: {highPolyObject: detailed, objToReplace: Rough, rend: skin}
+  Replacer: {highPolyObject: detailed, objToReplace: Rough, rend: skin, ftstp: ~, cashedFTSTP: ~}
   children: [{name: Rough, Model: dog_00, scale: 2}])");
     const MaterialPtr coat = npc->getInChildren<SkinnedRenderer>()->material();
     sandbox.wait(1s);
@@ -22,6 +22,15 @@ TEST(NpcScripts, AReplacedModelPlaysTheFirstStateInTheOldMaterials) {
     EXPECT_TRUE(componentOn<Animation>("detailed").isPlaying("sit"));
     EXPECT_EQ(npc->getInChildren<SkinnedRenderer>()->material(), coat);
     EXPECT_EQ(npc->child(0).localScale(), Vec3(2));
+}
+
+TEST(NpcScripts, FieldsThatScenesWriteButNothingReadsStillLoad) {
+    Sandbox sandbox;
+    for (const char* scene :
+         {"- ChangeStateParams: {stateToSwitchTo: Idle, checkEnabled: true}", "- DieOnCollision: {playSound: false}"}) {
+        EXPECT_NO_THROW(sandbox.load(scene)) << scene;
+    }
+    sandbox.frames(2);
 }
 
 TEST(NpcScripts, ACharacterThatIsGivenAStateBeforeItStartsHasItsSpeeds) {

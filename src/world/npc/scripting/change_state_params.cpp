@@ -10,8 +10,10 @@ void ChangeStateParams::describe(Type<ChangeStateParams>& type) {
         .field("stateToModify", &ChangeStateParams::stateToModify)
         .field("newStateParams", &ChangeStateParams::newStateParams)
         .field("switchStateAfter", &ChangeStateParams::switchStateAfter)
+        .field("stateToSwitchTo", &ChangeStateParams::stateToSwitchTo)
         .field("stateChangeActual", &ChangeStateParams::stateChangeActual)
         .field("isFacing", &ChangeStateParams::isFacing)
+        .field("checkEnabled", &ChangeStateParams::checkEnabled)
         .method("changeStateParams", &ChangeStateParams::changeStateParams);
 }
 

@@ -19,9 +19,11 @@ private:
     Ref<NPC_AI> aiToChange;
     NPC_AI::AiState stateToModify = NPC_AI::AiState::Normal;
     StateStatsSerializable newStateParams;
-    bool switchStateAfter = true;  // to `stateToModify`
+    bool switchStateAfter = true;                               // to `stateToModify`
+    NPC_AI::AiState stateToSwitchTo = NPC_AI::AiState::Normal;  // written by scenes, but read by nothing
     Ref<InvokeStateChange> stateChangeActual;
     bool isFacing = false;
+    bool checkEnabled = false;  // written by scenes, but read by nothing
 };
 
 }  // namespace qm

@@ -12,6 +12,7 @@ namespace qm {
 void DieOnCollision::describe(Type<DieOnCollision>& type) {
     type.field("canDie", &DieOnCollision::canDie)
         .field("playerLayer", &DieOnCollision::playerLayer)
+        .field("playSound", &DieOnCollision::playSound)
         .field("dieSound", &DieOnCollision::dieSound)
         .field("combo", &DieOnCollision::combo)
         .field("name", &DieOnCollision::name)

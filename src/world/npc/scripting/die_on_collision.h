@@ -24,6 +24,7 @@ private:
 
     bool canDie = true;
     LayerMask playerLayer;
+    bool playSound = true;  // written by scenes, but read by nothing: `dieSound` plays whenever it is set
     AnimationSoundSerialized dieSound;
     Ref<Combo> combo;
     std::string name;  // for its label

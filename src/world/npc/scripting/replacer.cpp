@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "character/animation/footsteps.h"
 #include "platform/animation/animation.h"
 #include "platform/scene/type.h"
 #include "world/npc/npc_ai.h"
@@ -22,6 +23,8 @@ void carryOn(const Animation& from, Animation& to) {
 
 void Replacer::describe(Type<Replacer>& type) {
     type.field("highPolyObject", &Replacer::highPolyObject)
+        .field("ftstp", &Replacer::ftstp)
+        .field("cashedFTSTP", &Replacer::cashedFTSTP)
         .field("objToReplace", &Replacer::objToReplace)
         .field("rend", &Replacer::rend)
         .method("replace", &Replacer::replace);

@@ -5,6 +5,7 @@
 
 namespace qm {
 
+class Footsteps;
 class NPC_AI;
 
 /// Swaps a character's rough model for a detailed one, in the same materials, when it starts.
@@ -18,6 +19,7 @@ private:
     void onStart() override;
 
     Prefab highPolyObject;
+    Ref<Footsteps> ftstp, cashedFTSTP;  // written by scenes, but read by nothing
     Ref<Object> objToReplace;
     Ref<Renderer> rend;
     Ref<NPC_AI> ai;
