@@ -50,6 +50,16 @@ TEST_F(Loading, AnAdvertThatStaysOpenIsGivenUpOnAfter21RealSeconds) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST_F(Loading, ADeveloperLoadWaitsAFrameAndLoadsNothing) {
+    LoadingController& loading = open("DEBUG: true");
+    const RoutineId load = loading.startRoutine(loading.LoadALevel(LEVEL));
+    EXPECT_TRUE(loading.isRoutineRunning(load));
+    frames();
+    EXPECT_FALSE(loading.isRoutineRunning(load));
+    wait(6s);
+    EXPECT_FALSE(loaded());
+}
+
 TEST_F(Loading, AnAdditiveLoadHappensOnceAndThenTheScreenFadesAway) {
     LoadingController& loading = open("loadAdditive: true");
     wait(0.4s);

@@ -63,7 +63,10 @@ void LoadingController::startLoadingLevel() {
 }
 
 Routine LoadingController::LoadALevel(std::string scene) {
-    if (DEBUG) co_return;
+    if (DEBUG) {
+        co_await nextFrame();
+        co_return;
+    }
     if (!loadAdditive) co_return runtime().loadScene(scene);
     async = runtime().loadSceneAdditive(scene);
     while (!async->done) co_await nextFrame();

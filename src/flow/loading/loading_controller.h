@@ -33,13 +33,15 @@ public:
     void hideLoading();
     void hideLoadingForce();
 
+    /// Loads a scene: in developer mode it only waits a frame.
+    Routine LoadALevel(std::string scene);
+
 private:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
 
     void startDelayed();
-    Routine LoadALevel(std::string scene);
     void finishLoad();
     void dropListener();
     void notificationFromAnimation();
