@@ -49,7 +49,7 @@ void WirelessControllerSimpleMenuBindings::pressTab(int index) {
     if (tabs.empty()) return;
     currentTabIndex = index;
     const Ref<HitArea> tab = tabs[index];
-    if (tab && tab->object().activeInHierarchy() && IsButtonEnabled(*tab)) tab->confirm();
+    if (tab && IsButtonEnabled(*tab)) tab->confirm();  // unlike the other buttons, whether or not it can be seen
 }
 
 }  // namespace qm
