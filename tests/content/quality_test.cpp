@@ -7,6 +7,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
+#include "platform/render/window.h"
 #include "state/prefs_keys_main.h"
 #include "support/log_capture.h"
 #include "support/sandbox.h"
@@ -31,6 +32,22 @@ TEST(Quality, TheFirstLevelFollowsFromTheScreen) {
         EXPECT_EQ(QualityAndroidSettings::levelFor(pixels, QualityAndroidSettings::isTabletSized(pixels, dpi)), level)
             << pixels.x << "x" << pixels.y;
     }
+}
+
+TEST(Quality, ATabletIsKnownByItsScreenAsTheLevelIs) {
+    EngineOptions options;
+    options.window.width = 800;
+    options.window.height = 450;
+    options.window.screen = {1280, 800};
+    Sandbox sandbox(options);
+    const Window& window = graphics().window();
+    const Vec2 screen(window.displaySize());
+    ASSERT_NE(QualityAndroidSettings::isTabletSized(screen, window.dpi()),
+              QualityAndroidSettings::isTabletSized(window.size(), window.dpi()))
+        << "a window that is small on a large screen";
+    const Ref<Object> settings = sandbox.load("- QualityAndroidSettings: {}");
+    EXPECT_EQ(settings->get<QualityAndroidSettings>()->IsTablet(),
+              QualityAndroidSettings::isTabletSized(screen, window.dpi()));
 }
 
 TEST(Quality, TheEnginesPresetWinsOverTheStoredLevel) {

@@ -28,7 +28,7 @@ int QualityAndroidSettings::AutoChooseQualityLevel(int) const {
 }
 
 bool QualityAndroidSettings::IsTablet() const {
-    return isTabletSized(graphics().window().size(), graphics().window().dpi());
+    return isTabletSized(Vec2(graphics().window().displaySize()), graphics().window().dpi());
 }
 
 void QualityIOSSettings::describe(Type<QualityIOSSettings>& type) {

@@ -113,9 +113,8 @@ glm::ivec2 Window::pixelSize() const {
 
 glm::ivec2 Window::displaySize() const {
     SDL_DisplayMode mode;
-    if (!hasDisplay() || SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(handle), &mode) != 0) {
-        return pixelSize();
-    }
+    if (!hasDisplay()) return options.screen.x > 0 && options.screen.y > 0 ? options.screen : pixelSize();
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(handle), &mode) != 0) return pixelSize();
     return glm::ivec2(Vec2(mode.w, mode.h) * pixelsPerPoint());
 }
 

@@ -19,6 +19,9 @@ struct WindowOptions {
     bool drawing = true;
     /// Draws without a display, for tests and tools.
     bool offscreen = false;
+    /// The resolution of the screen where there is no display to ask, as for a device that a test stands in for; zero
+    /// takes the window's size.
+    glm::ivec2 screen{0, 0};
 };
 
 /// The game's window and its OpenGL ES 3 context. It leaves the event queue to the input module.
@@ -37,7 +40,7 @@ public:
     int width() const { return pixelSize().x; }
     int height() const { return pixelSize().y; }
     Vec2 size() const { return Vec2(pixelSize()); }
-    /// The resolution of the screen that shows the window; without one, the window's size.
+    /// The resolution of the screen that shows the window; without one, that of the options.
     glm::ivec2 displaySize() const;
     /// Pixels to one unit of the mouse's coordinates: above 1 on a high-density screen.
     float pixelsPerPoint() const;
