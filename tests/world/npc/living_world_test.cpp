@@ -12,6 +12,7 @@
 #include "support/report_reader.h"
 #include "world/interactions/interaction_controller.h"
 #include "world/npc/npc_ai.h"
+#include "world/quests/pot_interaction_controller.h"
 
 namespace qm {
 namespace {
@@ -177,6 +178,16 @@ TEST(CookingPot, TwoBottlesTintTheSteamAndTheThirdLightsTheFire) {
 
     town.waitFor("Chef", State::Chase);
     town.waitUntil("the fire is out", [&] { return !fire.isPlaying(); });
+}
+
+TEST(CookingPot, ItsFireDiesDownInStepsThatComeOnTheFrameTheyAreDue) {
+    Town town("- {prefab: cooking_pot, at: [10, 0, 0]}");
+    const Particles& fire = componentOn<Particles>("Fire");
+    float expected = fire.size;
+    objectNamed("Pot").sendMessage("putOutFire");
+    town.frames(66);  // 1.1 s: the first step after a second, then one each 0.025 s
+    for (int step = 0; step < 5; ++step) expected *= 1 - PotInteractionController::EMITTER_ENERGY_DECREASE_RATE;
+    EXPECT_FLOAT_EQ(fire.size, expected);
 }
 
 TEST(Riding, TheDogClimbsALadderToItsExit) {
