@@ -17,7 +17,7 @@ public:
     void breakInvoke() { cancelInvoke(); }
 
 private:
-    static constexpr float SHORTEST_DELAY = 0.1f;  // widened as written when it is scheduled
+    static constexpr float SHORTEST_DELAY = 0.1f;
 
     void onCreate() override;
     void schedule();

@@ -38,8 +38,9 @@ void TipPopup::request(tipData tip) {
     // A tip that waits out its switch still comes, and the new one follows it.
     stopRoutine(pendingHide);
     timeChallenge = tip.timeChallenge;
-    if (tip.autoFadeDuration > 0)
+    if (tip.autoFadeDuration > 0) {
         pendingHide = startRoutine(autoHide(asWritten(tip.autoFadeDuration) + TIP_SWITCH_DURATION));
+    }
     startRoutine(switchToNewTip(std::move(tip)));
 }
 

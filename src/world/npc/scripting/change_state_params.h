@@ -19,11 +19,12 @@ private:
     Ref<NPC_AI> aiToChange;
     NPC_AI::AiState stateToModify = NPC_AI::AiState::Normal;
     StateStatsSerializable newStateParams;
-    bool switchStateAfter = true;                               // to `stateToModify`
-    NPC_AI::AiState stateToSwitchTo = NPC_AI::AiState::Normal;  // written by scenes, but read by nothing
+    bool switchStateAfter = true;  // to `stateToModify`
     Ref<InvokeStateChange> stateChangeActual;
     bool isFacing = false;
-    bool checkEnabled = false;  // written by scenes, but read by nothing
+    // Written by scenes, but read by nothing.
+    NPC_AI::AiState stateToSwitchTo = NPC_AI::AiState::Normal;
+    bool checkEnabled = false;
 };
 
 }  // namespace qm
