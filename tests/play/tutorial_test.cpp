@@ -51,12 +51,12 @@ TEST(Tutorial, RunsToItsEndUntouched) {
 TEST(Tutorial, TheIntroductionEndsOnTheFrameItsTimeIsUp) {
     Playthrough game = Playthrough::atMenu();
     startSinglePlayer(game);
-    const auto part = [](std::string_view name) {
+    const auto below = [](std::string_view name) {
         const Ref<Object> tutorial = Object::find("TutorialSingleton");
         return tutorial ? tutorial->findBelow(name) : Ref<Object>();
     };
-    game.waitUntil("the introduction", [&] { return part("Shade") && part("Shade")->get<Sprite>()->enabled(); });
-    const auto firstStepShown = [&] { return part("TouchLayer")->get<Button>()->enabled(); };
+    game.waitUntil("the introduction", [&] { return below("Shade") && below("Shade")->get<Sprite>()->enabled(); });
+    const auto firstStepShown = [&] { return below("TouchLayer")->get<Button>()->enabled(); };
     game.frames(17);
     EXPECT_FALSE(firstStepShown());
     game.frames(1);
