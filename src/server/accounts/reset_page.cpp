@@ -142,7 +142,7 @@ Problems problemsOf(const std::string& password, const std::string& confirmation
 
 WebReply serveResetPage(const WebRequest& request, Identities& identities, const WebTexts& texts) {
     const WebTexts::Language& language = texts.choose(valueOf(request, "language"), request.acceptLanguage);
-    const WebReply spent = page(404, language, fmt::format("<p>{}</p>\n", escaped(language.text("web reset spent"))));
+    WebReply spent = page(404, language, fmt::format("<p>{}</p>\n", escaped(language.text("web reset spent"))));
     const std::string token = valueOf(request, "token");
     const std::optional<std::string> email = isToken(token) ? identities.emailOfResetToken(token) : std::nullopt;
     if (!email) return spent;

@@ -60,6 +60,7 @@ std::vector<std::string_view> wanted(std::string_view header) {
     }
     std::ranges::stable_sort(choices, std::greater<>(), &std::pair<double, std::string_view>::first);
     std::vector<std::string_view> tags;
+    tags.reserve(choices.size());
     for (const auto& choice : choices) tags.push_back(choice.second);
     return tags;
 }

@@ -14,7 +14,6 @@ namespace qm {
 namespace {
 
 using namespace cloudwire;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -26,7 +25,7 @@ Json visit(const std::string& link, const std::string& name, const char* size, c
     const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
     std::string said;
     for (char part[4096]; output && std::fgets(part, sizeof part, output.get());) said += part;
-    const Json seen = parseJson(said);  // members are read with at(), which throws for a missing one
+    Json seen = parseJson(said);
     if (!seen.is_object()) throw std::runtime_error("the browser script said: " + said);
     return seen;
 }
