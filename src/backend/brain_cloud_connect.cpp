@@ -14,6 +14,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/realtime/realtime.h"
 #include "platform/scene/runtime.h"
+#include "platform/widgets/localization.h"
 #include "promotion/notifications/push_notifications_controller.h"
 #include "state/config_data.h"
 
@@ -277,10 +278,12 @@ void BrainCloudConnect::processUniversalError(int reasonCode) {
 
 void BrainCloudConnect::ResetPassword(const std::string& emailAddress) {
     if (!isEmailAddress(emailAddress)) return InvalidEmailEvent();
-    cloud().resetPassword(emailAddress, {whileAlive([this](const std::string&) { PasswordResetSuccessEvent(); }),
-                                         whileAlive([this](int, int reasonCode, const std::string&) {
-                                             if (reasonCode == reason::UNKNOWN_EMAIL) UserDoesNotExistEvent();
-                                         })});
+    // The mail and its page speak the game's language.
+    cloud().resetPassword(emailAddress, localization().languageFolder(),
+                          {whileAlive([this](const std::string&) { PasswordResetSuccessEvent(); }),
+                           whileAlive([this](int, int reasonCode, const std::string&) {
+                               if (reasonCode == reason::UNKNOWN_EMAIL) UserDoesNotExistEvent();
+                           })});
 }
 
 void BrainCloudConnect::Logout() {

@@ -10,6 +10,7 @@
 #include "platform/prefs/prefs.h"
 #include "platform/widgets/controls/text_input.h"
 #include "platform/widgets/localization.h"
+#include "platform/widgets/localization.h"
 #include "state/config_data.h"
 #include "state/prefs_keys_cloud_flags.h"
 #include "state/prefs_keys_daily_bonus.h"
@@ -219,15 +220,23 @@ TEST_F(Account, AResetLinkSetsANewPasswordOnce) {
     EXPECT_THAT(takeAccountResult(game.click("Forgot")), HasSubstr("does not exist"));
     fillIn(game, "SignInForm/Email", EMAIL);
     EXPECT_THAT(takeAccountResult(game.click("Forgot")), HasSubstr("Check your e-mail"));
+    EXPECT_THAT(server.lastResetLink(), HasSubstr("&language=en"));
+    // The mail speaks the game's language; the newer link replaces the older.
+    localization().setLanguage("Japanese");
+    openSignIn(game);
+    fillIn(game, "SignInForm/Email", EMAIL);
+    takeAccountResult(game.click("Forgot"));
+    localization().setLanguage("English");
 
     AccountClient browser(server);
     const std::string link = server.lastResetLink();
+    EXPECT_THAT(link, HasSubstr("&language=ja"));
     const std::string page = link.substr(link.find("/reset"));
     const std::string token = link.substr(link.find("token="));
     EXPECT_THAT(browser.request(page).body, HasSubstr("<form"));
-    EXPECT_EQ(browser.request("/reset", token + "&password=Sausage%2377").status, 200);
+    EXPECT_EQ(browser.request("/reset", token + "&password=Sausage%2377&confirmation=Sausage%2377").status, 200);
     EXPECT_THAT(browser.request(page).body, Not(HasSubstr("<form")));
-    EXPECT_EQ(browser.request("/reset", token + "&password=hijacked").status, 404);
+    EXPECT_EQ(browser.request("/reset", token + "&password=hijacked&confirmation=hijacked").status, 404);
 
     openSignIn(game);
     EXPECT_EQ(submitSignIn(game, EMAIL, "forgotten"), "Wrong password.");

@@ -87,8 +87,8 @@ void Cloud::mergeEmail(const std::string& email, const std::string& password, Cl
     enqueue(Operation::mergeEmail, credentials(email, password), std::move(callbacks));
 }
 
-void Cloud::resetPassword(const std::string& email, CloudCallbacks callbacks) {
-    enqueue(Operation::resetPassword, writeJson({{"email", email}}), std::move(callbacks));
+void Cloud::resetPassword(const std::string& email, const std::string& language, CloudCallbacks callbacks) {
+    enqueue(Operation::resetPassword, writeJson({{"email", email}, {"language", language}}), std::move(callbacks));
 }
 
 void Cloud::logout() {

@@ -52,7 +52,8 @@ public:
     void attachEmail(const std::string& email, const std::string& password, CloudCallbacks callbacks);
     /// Moves over to the account of an address. It needs no session.
     void mergeEmail(const std::string& email, const std::string& password, CloudCallbacks callbacks);
-    void resetPassword(const std::string& email, CloudCallbacks callbacks);
+    /// The mail and the page that it leads to speak `language`, a folder name of assets/text such as "ja".
+    void resetPassword(const std::string& email, const std::string& language, CloudCallbacks callbacks);
     /// Saves that were already asked for are still sent, but no earlier request is answered any more.
     void logout();
 

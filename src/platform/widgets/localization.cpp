@@ -14,7 +14,7 @@ Localization::Localization(const std::filesystem::path& folder) {
     const Node list = Node::load(folder / "languages.yaml");
     for (const Node& entry : list.items()) {
         entry.allowKeys({"name", "folder", "like"});
-        Table table{entry.at("name").text(), {}};
+        Table table{entry.at("name").text(), entry.at("folder").text(), {}};
         for (const auto& file : listFiles(folder / entry.at("folder").text(), ".yaml")) readTexts(file, table);
 
         if (const Node& like = entry["like"]) {

@@ -17,6 +17,8 @@ public:
 
     std::vector<std::string> languages() const;
     const std::string& language() const { return tables[current].name; }
+    /// The current language's folder under assets/text, such as "pt_br": the code by which others name it.
+    const std::string& languageFolder() const { return tables[current].folder; }
     /// False, and no change, when there is no such language. Labels with a key follow by themselves.
     bool setLanguage(std::string_view name);
 
@@ -31,6 +33,7 @@ public:
 private:
     struct Table {
         std::string name;
+        std::string folder;
         std::map<std::string, std::string, std::less<>> texts;
     };
 

@@ -8,6 +8,7 @@
 #include "server/accounts/player_data.h"
 #include "server/accounts/refusal.h"
 #include "server/accounts/reset_page.h"
+#include "server/accounts/web_texts.h"
 
 namespace qm {
 namespace {
@@ -32,13 +33,14 @@ const std::map<Operation, PlayerOperation> PLAYER_OPERATIONS = {
     {Operation::updateAttributes, {&PlayerData::updateAttributes}},
 };
 
-constexpr char RESET_MAIL[] = R"(Somebody, probably you, asked for a new password for your Quillmoss account.
-Choose one here. The link works once, within {} minutes:
-
-{}
-
-If it was not you, ignore this mail: your password stays as it is.
-)";
+/// A text with `{minutes}` and `{link}` in it, which translations may place anywhere.
+std::string fillIn(std::string text, const std::string& minutes, const std::string& link) {
+    using namespace std::string_view_literals;
+    for (const auto& [mark, value] : {std::pair{"{minutes}"sv, &minutes}, {"{link}"sv, &link}}) {
+        if (const std::size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), *value);
+    }
+    return text;
+}
 
 std::filesystem::path privateFolder(const std::filesystem::path& folder) {
     if (create_directories(folder)) permissions(folder, std::filesystem::perms::owner_all);
@@ -65,6 +67,7 @@ AccountServer::AccountServer(const ServerOptions& options, std::uint16_t port)
       shelf(folder / "files"),
       database(folder / "accounts.db"),
       identities(database, files),
+      texts(WebTexts::shipped()),
       https(options.listen, port, certificateFor(options), [this](const WebRequest& request) {
           try {
               return route(request);
@@ -77,7 +80,10 @@ AccountServer::AccountServer(const ServerOptions& options, std::uint16_t port)
       }) {}
 
 WebReply AccountServer::route(const WebRequest& request) {
-    if (request.path == RESET_PATH) return serveResetPage(request, identities);
+    if (request.path == RESET_PATH) return serveResetPage(request, identities, texts);
+    if (!request.isPost && request.path.starts_with(WEB_PATH)) {
+        if (std::optional<WebReply> file = serveWebFile(request.path.substr(WEB_PATH.size()))) return std::move(*file);
+    }
     for (const std::string_view folder : {FILES_PATH, PACKS_PATH}) {
         if (request.isPost || !request.path.starts_with(folder)) continue;
         if (std::optional<std::string> bytes = shelf.read(request.path.substr(folder.size()))) {
@@ -103,7 +109,9 @@ std::string AccountServer::perform(Operation operation, const WebRequest& reques
         case Operation::mergeEmail: return writeJson(identities.authenticateEmail(arguments, request.peer, false));
         case Operation::attachEmail:
             return writeJson(identities.attachEmail(arguments, request.peer, request.bearerToken));
-        case Operation::resetPassword: mailResetLink(arguments.email(), request.peer); return "{}";
+        case Operation::resetPassword:
+            mailResetLink(arguments.email(), arguments.optionalText("language", 16), request.peer);
+            return "{}";
         case Operation::readProperties:
         case Operation::listFiles:
         case Operation::readServerTime: return writeJson(describeServer(operation, request));
@@ -145,14 +153,18 @@ Json AccountServer::describeServer(Operation operation, const WebRequest& reques
     return {{"server_time", now}};
 }
 
-void AccountServer::mailResetLink(const std::string& email, const std::string& peer) {
+void AccountServer::mailResetLink(const std::string& email, const std::string& gameLanguage, const std::string& peer) {
     const Settings settings = files.settings();
     // Never the request's own host name, with which a stranger could point somebody's link elsewhere.
     const std::string origin =
         settings.publicUrl.empty() ? fmt::format("https://localhost:{}", port) : settings.publicUrl;
+    const WebTexts::Language& language = texts.choose(gameLanguage, "");
+    // An older game names no language, and the page then speaks the browser's.
     const std::string link =
-        fmt::format("{}{}?token={}", origin, RESET_PATH, identities.beginPasswordReset(email, peer));
-    sendMail({email, "A new password for Quillmoss", fmt::format(RESET_MAIL, settings.resetLinkSeconds / 60, link)},
+        fmt::format("{}{}?token={}{}", origin, RESET_PATH, identities.beginPasswordReset(email, peer),
+                    language.folder == gameLanguage ? "&language=" + language.folder : "");
+    sendMail({email, language.text("web reset mail subject"),
+              fillIn(language.text("web reset mail"), std::to_string(settings.resetLinkSeconds / 60), link)},
              settings, folder / "outbox");
 }
 

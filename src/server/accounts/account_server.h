@@ -4,6 +4,7 @@
 #include "server/accounts/file_shelf.h"
 #include "server/accounts/https_server.h"
 #include "server/accounts/identities.h"
+#include "server/accounts/web_texts.h"
 #include "server/server_options.h"
 
 namespace qm {
@@ -20,7 +21,8 @@ private:
     std::string perform(cloudwire::Operation operation, const WebRequest& request, const Arguments& arguments);
     std::string performForPlayer(cloudwire::Operation operation, const WebRequest& request, const Arguments& arguments);
     Json describeServer(cloudwire::Operation operation, const WebRequest& request);
-    void mailResetLink(const std::string& email, const std::string& peer);
+    /// In the game's language, when it names one of ours.
+    void mailResetLink(const std::string& email, const std::string& gameLanguage, const std::string& peer);
 
     std::filesystem::path folder;
     std::uint16_t port;
@@ -28,6 +30,7 @@ private:
     FileShelf shelf;
     Database database;
     Identities identities;
+    const WebTexts& texts;
     HttpsServer https;  // last, so that requests only come while the rest is there
 };
 

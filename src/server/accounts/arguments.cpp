@@ -19,6 +19,10 @@ std::string Arguments::text(const char* name, std::size_t longest) const {
     return *value;
 }
 
+std::string Arguments::optionalText(const char* name, std::size_t longest) const {
+    return memberOf(body, name).is_null() ? "" : text(name, longest);
+}
+
 const Json& Arguments::object(const char* name) const {
     require(memberOf(body, name).is_object(), name);
     return memberOf(body, name);

@@ -13,6 +13,8 @@ public:
     explicit Arguments(const Json& body) : body(body) {}
 
     std::string text(const char* name, std::size_t longest) const;
+    /// Empty when it is left out, as older games do.
+    std::string optionalText(const char* name, std::size_t longest) const;
     const Json& object(const char* name) const;
     std::int64_t integer(const char* name) const;
     /// False when it is left out.

@@ -20,6 +20,10 @@ constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
 constexpr std::size_t MAX_RANGE_LINE_BYTES = 128;
 constexpr Clock::duration TIME_TO_ASK = 15s;  // from the handshake, or the last reply, to the end of a request
 constexpr Clock::duration TIME_TO_TAKE_REPLY = 300s;
+/// The reset page may use its own style, font and picture, and send its form back here; nothing else, nowhere else.
+constexpr std::string_view CONTENT_POLICY =
+    "default-src 'none'; style-src 'self'; font-src 'self'; img-src 'self'; form-action 'self'; "
+    "frame-ancestors 'none'; base-uri 'none'";
 
 /// One TLS connection, whose reads and writes give up at a deadline, past a budget of bytes, or when the server stops.
 class Connection : public httplib::Stream {
@@ -162,6 +166,7 @@ WebRequest translate(const httplib::Request& request) {
             .fields = {request.params.begin(), request.params.end()},
             .peer = request.remote_addr,
             .host = request.get_header_value("Host"),
+            .acceptLanguage = request.get_header_value("Accept-Language"),
             .bearerToken = authorization.starts_with(BEARER) ? authorization.substr(BEARER.size()) : "",
             .packet = request.get_header_value(cloudwire::PACKET_HEADER)};
 }
@@ -192,8 +197,10 @@ public:
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         set_payload_max_length(cloudwire::MAX_REQUEST_BYTES);
-        set_default_headers(
-            {{"X-Content-Type-Options", "nosniff"}, {"Cache-Control", "no-store"}, {"Referrer-Policy", "no-referrer"}});
+        set_default_headers({{"X-Content-Type-Options", "nosniff"},
+                             {"Cache-Control", "no-store"},
+                             {"Referrer-Policy", "no-referrer"},
+                             {"Content-Security-Policy", std::string(CONTENT_POLICY)}});
         // The library's own options would let a second server share the port.
         set_socket_options([](socket_t socket) {
             const int yes = 1;

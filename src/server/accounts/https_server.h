@@ -19,6 +19,7 @@ struct WebRequest {
     std::string peer;
     // Headers.
     std::string host;
+    std::string acceptLanguage;
     std::string bearerToken;
     std::string packet;
 };

@@ -124,13 +124,19 @@ std::string Identities::beginPasswordReset(const std::string& email, const std::
 }
 
 bool Identities::isResetToken(const std::string& token) {
-    bool found = false;
+    return emailOfResetToken(token).has_value();
+}
+
+std::optional<std::string> Identities::emailOfResetToken(const std::string& token) {
+    std::optional<std::string> email;
     database.transaction([&] {
-        const auto rows = database.run("SELECT 1 FROM password_resets WHERE token_hash = ? AND expires > ?",
-                                       {hashToken(token), files.now()});
-        found = !rows.empty();
+        const auto rows = database.run(
+            "SELECT email FROM password_resets JOIN players ON players.id = player WHERE token_hash = ? AND expires > "
+            "?",
+            {hashToken(token), files.now()});
+        if (!rows.empty()) email = rows[0][0];
     });
-    return found;
+    return email;
 }
 
 bool Identities::finishPasswordReset(const std::string& token, const std::string& password) {

@@ -32,6 +32,8 @@ public:
     /// The token for a reset link, which replaces any earlier one.
     std::string beginPasswordReset(const std::string& email, const std::string& peer);
     bool isResetToken(const std::string& token);
+    /// The address of the account whose live reset link this is.
+    std::optional<std::string> emailOfResetToken(const std::string& token);
     /// Uses up the token and ends the account's sessions. False when the token is not, or no longer, good.
     bool finishPasswordReset(const std::string& token, const std::string& password);
 

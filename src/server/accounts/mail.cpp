@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fmt/chrono.h>
+#include <sodium.h>
 
 #include "platform/cloud/wire/secrets.h"
 #include "server/accounts/operator_files.h"
@@ -9,11 +10,21 @@
 namespace qm {
 namespace {
 
+/// A header may only hold ASCII: anything else goes in base64, marked as UTF-8.
+std::string headerText(const std::string& text) {
+    if (std::ranges::all_of(text, [](unsigned char letter) { return letter >= ' ' && letter < 0x7f; })) return text;
+    std::string encoded(sodium_base64_encoded_len(text.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                      sodium_base64_VARIANT_ORIGINAL);
+    encoded.pop_back();  // its terminating zero
+    return "=?UTF-8?B?" + encoded + "?=";
+}
+
 std::string compose(const Mail& mail, const std::string& from) {
     std::string message = fmt::format(
         "Date: {:%a, %d %b %Y %H:%M:%S} +0000\r\nFrom: Quillmoss <{}>\r\nTo: <{}>\r\nSubject: {}\r\n"
-        "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n",
-        fmt::gmtime(std::time(nullptr)), from, mail.to, mail.subject);
+        "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n",
+        fmt::gmtime(std::time(nullptr)), from, mail.to, headerText(mail.subject));
     for (const char letter : mail.text) message += letter == '\n' ? "\r\n" : std::string(1, letter);
     return message;
 }

@@ -183,11 +183,49 @@ TEST_F(Accounts, AResetLinkExpiresAndEndsTheOldSessions) {
     EXPECT_EQ(other.request("/reset", late + "&password=biscuits").status, 404);
 
     const std::string token = askForToken();
-    EXPECT_EQ(other.request("/reset", token + "&password=tiny").status, 400);
+    for (const char* wrong : {"&password=tiny&confirmation=tiny", "&password=biscuits&confirmation=biscuit",
+                              "&password=biscuits", "&password=bis%20cuits&confirmation=bis%20cuits"}) {
+        EXPECT_EQ(other.request("/reset", token + wrong).status, 400) << wrong;
+    }
     EXPECT_EQ(rex.refusal("readStatistics"), 0);
-    EXPECT_EQ(other.request("/reset", token + "&password=bis%26cuits").status, 200);
+    EXPECT_EQ(other.request("/reset", token + "&password=bis%26cuits&confirmation=bis%26cuits").status, 200);
     EXPECT_EQ(rex.refusal("readStatistics"), reason::NO_SESSION);
     EXPECT_EQ(rex.refusal("mergeEmail", credentials("rex@example.com", "bis&cuits")), 0);
+}
+
+TEST_F(Accounts, TheResetMailAndPageSpeakTheGamesLanguageElseTheBrowsers) {
+    struct Case {
+        const char* game;  // null for an older game, which names none
+        const char* browser;
+        const char* page;  // the page's language
+        const char* mailSubject;
+    };
+    const Case cases[] = {
+        {"ja", "fr", "ja", "=?UTF-8?B?"},
+        {nullptr, "pt-BR,pt;q=0.9,en;q=0.8", "pt-BR", "Subject: A new password for Quillmoss"},
+        {nullptr, "xx, de-AT;q=0.5, fr;q=0", "de", "Subject: A new password"},
+        {"klingon", "fr;q=0, *", "en", "Subject: A new password"},
+        {"es_mx", "", "es-MX", "=?UTF-8?B?"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.browser);
+        // An account takes only a few reset mails at a time.
+        const std::string email = fmt::format("rex{}@example.com", &test - cases);
+        AccountClient(server).signIn(email, "sausages");
+        Json arguments = {{"email", email}};
+        if (test.game) arguments["language"] = test.game;
+        ASSERT_EQ(other.refusal("resetPassword", arguments), 0);
+        const std::string link = server.lastResetLink();
+        const std::vector<std::filesystem::path> mails = listFiles(server.dataFolder() / "outbox", ".eml");
+        EXPECT_THAT(readFile(mails.back()).value(), HasSubstr(test.mailSubject));
+
+        const std::string token = link.substr(link.find("token="));
+        const HttpResponse page =
+            other.request("/reset?" + token, {}, {fmt::format("Accept-Language: {}", test.browser)});
+        EXPECT_THAT(page.body, HasSubstr(fmt::format(R"(<html lang="{}">)", test.page)));
+    }
+    EXPECT_EQ(other.refusal("resetPassword", {{"email", "rex@example.com"}, {"language", Json::array()}}),
+              reason::MALFORMED);
 }
 
 /// Takes one mail, and gives all that was said.

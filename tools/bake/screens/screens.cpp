@@ -1,6 +1,7 @@
 #include "bake/screens/screens.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "bake/bakery.h"
 #include "bake/screens/sprite_painter.h"
@@ -41,6 +42,30 @@ void copyFonts(const Node& fonts, Bakery::Output& output) {
     }
 }
 
+/// The game's texts that the server's password reset also shows, beside the keys that begin with "web ".
+constexpr std::string_view SHARED_WITH_THE_WEB[] = {"Confirm password", "password should be at least 6 characters long",
+                                                    "password format invalid", "passwords do not match",
+                                                    "password hint"};
+
+/// The texts of the password reset's mail and page, which the server reads: a list of languages in the game's order,
+/// each with its folder and its texts, the fallbacks of the game filled in.
+std::string webTexts(const std::filesystem::path& folder) {
+    Localization table(folder);
+    nlohmann::ordered_json languages = nlohmann::ordered_json::array();
+    for (const std::string& language : table.languages()) {
+        table.setLanguage(language);
+        nlohmann::ordered_json texts = nlohmann::ordered_json::object();
+        for (const std::string& key : table.keys()) {
+            if (key.starts_with("web ") ||
+                std::ranges::find(SHARED_WITH_THE_WEB, key) != std::end(SHARED_WITH_THE_WEB)) {
+                texts[key] = table.text(key);
+            }
+        }
+        languages.push_back({{"folder", table.languageFolder()}, {"texts", std::move(texts)}});
+    }
+    return languages.dump(1) + '\n';
+}
+
 }  // namespace
 
 void bakeScreens(Bakery& bakery) {
@@ -51,6 +76,8 @@ void bakeScreens(Bakery& bakery) {
 
     const auto texts = bakery.source("text");
     bakery.add("text check", {texts}, [=](Bakery::Output&) { Localization{texts}; });
+    bakery.add("web texts", {texts, bakery.code("screens/screens.cpp")},
+               [=](Bakery::Output& output) { output.write("text/web.json", webTexts(texts)); });
     bakery.copy("text", ".yaml");
 }
 

@@ -22,7 +22,7 @@ enum class Operation {
     authenticateAnonymous,  // anonymousId, profileId (empty at first) -> sessionId, profileId
     authenticateEmail,      // email, password, forceCreate -> sessionId
     mergeEmail,             // email, password -> sessionId
-    resetPassword,          // email
+    resetPassword,          // email, language (optional: a folder name of assets/text, such as "ja")
 
     attachEmail,  // email, password
     logout,
