@@ -15,7 +15,7 @@ import urllib.request
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.expected_conditions import staleness_of
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.support.wait import WebDriverWait
 
 SIZES = {"phone": (390, 844), "desktop": (1280, 800)}
@@ -41,34 +41,44 @@ def browser(size, profile):
     return driver
 
 
+# Read in one go inside the page, so that nothing is read from a page that is being replaced.
+READ_PAGE = """
+const all = selector => [...document.querySelectorAll(selector)];
+const image = document.querySelector('img');
+return document.fonts.ready.then(() => ({
+    lang: document.documentElement.lang,
+    title: document.title,
+    heading: document.querySelector('h1').innerText,
+    paragraphs: all('main > p').map(p => p.innerText),
+    labels: all('label').map(label => label.innerText),
+    notes: Object.fromEntries(all('.note').map(note => [note.id, note.innerText])),
+    invalid: all('input[aria-invalid=true]').map(field => field.id),
+    button: all('button').map(button => button.innerText),
+    styled: getComputedStyle(document.body).fontFamily.startsWith('Rounded'),
+    font: document.fonts.check('bold 18px Rounded'),
+    pictured: !!image && image.complete && image.naturalWidth > 0,
+    fits: document.documentElement.scrollWidth <= window.innerWidth &&
+          all('main *').every(element => element.scrollWidth <= element.clientWidth + 1),
+}));
+"""
+
+
 def page(driver):
-    """The words of the page, and whether its style and font arrived."""
-    find = driver.find_elements
-    return {
-        "lang": driver.find_element(By.TAG_NAME, "html").get_attribute("lang"),
-        "title": driver.title,
-        "heading": driver.find_element(By.TAG_NAME, "h1").text,
-        "paragraphs": [p.text for p in find(By.CSS_SELECTOR, "main > p")],
-        "labels": [label.text for label in find(By.TAG_NAME, "label")],
-        "notes": {note.get_attribute("id"): note.text for note in find(By.CSS_SELECTOR, ".note")},
-        "invalid": [field.get_attribute("id") for field in find(By.CSS_SELECTOR, "input[aria-invalid=true]")],
-        "button": [button.text for button in find(By.TAG_NAME, "button")],
-        "styled": driver.execute_script("return getComputedStyle(document.body).fontFamily.startsWith('Rounded')"),
-        "font": driver.execute_script("return document.fonts.ready.then(f => document.fonts.check('bold 18px Rounded'))"),
-        "pictured": driver.execute_script("const i = document.querySelector('img'); return !!i && i.naturalWidth > 0"),
-        "fits": driver.execute_script(
-            "return document.documentElement.scrollWidth <= window.innerWidth && "
-            "[...document.querySelectorAll('main *')].every(e => e.scrollWidth <= e.clientWidth + 1)"),
-    }
+    """The words of the page, and whether its style, font and picture arrived and nothing is clipped."""
+    WebDriverWait(driver, 20, ignored_exceptions=[WebDriverException]).until(
+        lambda _: driver.execute_script("return document.readyState") == "complete")
+    return driver.execute_script(READ_PAGE)
 
 
 def submit(driver, password, confirmation):
     """Types as a player would, sends the form, and waits for the answer to replace the page."""
-    before = driver.find_element(By.TAG_NAME, "html")
     driver.find_element(By.ID, "password").send_keys(password)
     driver.find_element(By.ID, "confirmation").send_keys(confirmation)
+    # A mark on this page, which the next one lacks.
+    driver.execute_script("window.sent = true")
     driver.find_element(By.TAG_NAME, "button").click()
-    WebDriverWait(driver, 20).until(staleness_of(before))
+    WebDriverWait(driver, 20, ignored_exceptions=[WebDriverException]).until(
+        lambda _: driver.execute_script("return !window.sent && document.readyState === 'complete'"))
 
 
 def headers(url, data=None):
