@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/enum_names.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "server/accounts/mail.h"
 #include "server/accounts/player_data.h"
@@ -40,8 +41,10 @@ Choose one here. The link works once, within {} minutes:
 If it was not you, ignore this mail: your password stays as it is.
 )";
 
+/// Also takes back what an older server left open to other users. The database sees to its own files.
 std::filesystem::path privateFolder(const std::filesystem::path& folder) {
-    if (create_directories(folder)) permissions(folder, std::filesystem::perms::owner_all);
+    create_directories(folder);
+    for (const char* name : {".", "key.pem", "settings.json", "outbox"}) keepPrivate(folder / name);
     return folder;
 }
 
