@@ -205,6 +205,7 @@ void PrefsFile::prepareForWriting() {
 
 void PrefsFile::write(const PrefValues& values, const std::set<std::string>& keys) {
     std::map<std::string, std::uint64_t, std::less<>> after = stored;
+    errno = 0;
     try {
         prepareForWriting();
         SQLite::Database& db = *database;
@@ -230,8 +231,9 @@ void PrefsFile::write(const PrefValues& values, const std::set<std::string>& key
         seal.exec();
         db.exec("COMMIT");
     } catch (const SQLite::Exception& error) {
-        // The system's reason first: rolling back may replace it.
-        const int cause = database ? sqlite3_system_errno(database->getHandle()) : errno;
+        // The system's reason first: rolling back may replace it. SQLite does not keep it for every failure.
+        const int kept = database ? sqlite3_system_errno(database->getHandle()) : 0;
+        const int cause = kept != 0 ? kept : errno;
         if (database && sqlite3_get_autocommit(database->getHandle()) == 0) database->tryExec("ROLLBACK");
         const SaveProblem problem = problemOf(error, cause);
         throw UnsavedPrefs(fmt::format("Your progress cannot be saved in the folder {}: {}.",
