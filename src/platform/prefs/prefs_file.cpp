@@ -89,13 +89,6 @@ std::uint64_t rowChecksum(std::string_view key, const PrefValue& value) {
     return hash ^ (hash >> 31);
 }
 
-/// Of all rows: the sum does not depend on their order and changes by a row's checksum when one is written.
-std::int64_t checksumOf(const std::map<std::string, std::uint64_t, std::less<>>& rows) {
-    std::uint64_t sum = 0;
-    for (const auto& [key, checksum] : rows) sum += checksum;
-    return static_cast<std::int64_t>(sum);
-}
-
 bool hasTable(SQLite::Database& db, const char* name) {
     SQLite::Statement query(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
     query.bind(1, name);
@@ -129,6 +122,7 @@ SQLite::Database& PrefsFile::connection() {
 PrefValues PrefsFile::read() {
     PrefValues values;
     stored.clear();
+    storedSum = 0;
     identity = 0;
     if (std::error_code error; !fs::exists(path, error) && !error) return values;
     const std::optional<std::int32_t> identityBeforeJournal = identityInFile(path);
@@ -149,6 +143,8 @@ PrefValues PrefsFile::read() {
             const auto [entry, added] = values.emplace(rows.getColumn(0).getString(), valueOf(rows.getColumn(1)));
             stored.emplace(entry->first, rowChecksum(entry->first, entry->second));
         }
+        storedSum = 0;
+        for (const auto& [key, checksum] : stored) storedSum += checksum;
         checkSeal(identityBeforeJournal);
         return values;
     } catch (const SQLite::Exception& error) {
@@ -167,10 +163,11 @@ void PrefsFile::checkSeal(std::optional<std::int32_t> identityBeforeJournal) {
         if (identity != 0) throw UnreadablePrefs("its seal is missing");
         return;  // written by an older game
     }
-    SQLite::Statement seal(db, "SELECT identity, rows, checksum FROM seal");
+    SQLite::Statement seal(db, "SELECT identity, entries, checksum FROM seal");
     if (!seal.executeStep()) throw UnreadablePrefs("its seal is missing");
     if (seal.getColumn(0).getInt() != identity) throw UnreadablePrefs("its seal belongs to another file");
-    if (seal.getColumn(1).getInt64() != std::ssize(stored) || seal.getColumn(2).getInt64() != checksumOf(stored)) {
+    if (seal.getColumn(1).getInt64() != std::ssize(stored) ||
+        seal.getColumn(2).getInt64() != static_cast<std::int64_t>(storedSum)) {
         throw UnreadablePrefs("its values do not match their seal");
     }
 }
@@ -186,13 +183,13 @@ void PrefsFile::prepareForWriting() {
         db.exec(fmt::format("PRAGMA user_version = {}", chosen));
         db.exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         db.exec(
-            "CREATE TABLE IF NOT EXISTS seal (identity INTEGER NOT NULL, rows INTEGER NOT NULL, "
+            "CREATE TABLE IF NOT EXISTS seal (identity INTEGER NOT NULL, entries INTEGER NOT NULL, "
             "checksum INTEGER NOT NULL)");
         db.exec("DELETE FROM seal");
         SQLite::Statement seal(db, "INSERT INTO seal VALUES (?, ?, ?)");
         seal.bind(1, chosen);
         seal.bind(2, static_cast<std::int64_t>(stored.size()));
-        seal.bind(3, checksumOf(stored));
+        seal.bind(3, static_cast<std::int64_t>(storedSum));
         seal.exec();
         db.exec("COMMIT");
         identity = chosen;
@@ -204,7 +201,23 @@ void PrefsFile::prepareForWriting() {
 }
 
 void PrefsFile::write(const PrefValues& values, const std::set<std::string>& keys) {
-    std::map<std::string, std::uint64_t, std::less<>> after = stored;
+    // The seal changes by the rows written, so a write costs what it writes, however large the store.
+    std::vector<std::pair<const std::string*, std::optional<std::uint64_t>>> changes;
+    std::uint64_t sum = storedSum;
+    std::int64_t rows = std::ssize(stored);
+    for (const std::string& key : keys) {
+        if (const auto old = stored.find(key); old != stored.end()) {
+            sum -= old->second;
+            --rows;
+        }
+        std::optional<std::uint64_t> checksum;
+        if (const auto entry = values.find(key); entry != values.end()) {
+            checksum = rowChecksum(key, entry->second);
+            sum += *checksum;
+            ++rows;
+        }
+        changes.emplace_back(&key, checksum);
+    }
     errno = 0;
     try {
         prepareForWriting();
@@ -216,18 +229,13 @@ void PrefsFile::write(const PrefValues& values, const std::set<std::string>& key
             const auto entry = values.find(key);
             SQLite::Statement& statement = entry == values.end() ? remove : store;
             statement.bind(1, key);
-            if (entry == values.end()) {
-                after.erase(key);
-            } else {
-                std::visit([&](const auto& value) { statement.bind(2, value); }, entry->second);
-                after.insert_or_assign(key, rowChecksum(key, entry->second));
-            }
+            if (entry != values.end()) std::visit([&](const auto& value) { statement.bind(2, value); }, entry->second);
             statement.exec();
             statement.reset();
         }
-        SQLite::Statement seal(db, "UPDATE seal SET rows = ?, checksum = ?");
-        seal.bind(1, static_cast<std::int64_t>(after.size()));
-        seal.bind(2, checksumOf(after));
+        SQLite::Statement seal(db, "UPDATE seal SET entries = ?, checksum = ?");
+        seal.bind(1, rows);
+        seal.bind(2, static_cast<std::int64_t>(sum));
         seal.exec();
         db.exec("COMMIT");
     } catch (const SQLite::Exception& error) {
@@ -240,7 +248,14 @@ void PrefsFile::write(const PrefValues& values, const std::set<std::string>& key
                                        path.parent_path().string(), explain(error, cause)),
                            problem);
     }
-    stored = std::move(after);
+    for (const auto& [key, checksum] : changes) {
+        if (checksum) {
+            stored.insert_or_assign(*key, *checksum);
+        } else {
+            stored.erase(*key);
+        }
+    }
+    storedSum = sum;
 }
 
 fs::path PrefsFile::setAside() {
@@ -248,6 +263,7 @@ fs::path PrefsFile::setAside() {
     writable = false;
     identity = 0;
     stored.clear();
+    storedSum = 0;
     try {
         std::string target;
         for (int number = 1; target.empty() || fs::exists(target); ++number) {

@@ -62,6 +62,7 @@ private:
     bool writable = false;
     std::int32_t identity = 0;                                 ///< 0 in a file of an older game, until its first write
     std::map<std::string, std::uint64_t, std::less<>> stored;  ///< each row's checksum, as the file has it
+    std::uint64_t storedSum = 0;  ///< theirs, which does not depend on the order of the rows
 };
 
 }  // namespace qm
