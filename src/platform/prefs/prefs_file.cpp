@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -69,21 +70,29 @@ std::optional<std::int32_t> identityInFile(const fs::path& file) {
     return identity;
 }
 
-/// Part of the stored format, like the key texts.
+/// Part of the stored format, like the key texts. It covers the value as it is read back: SQLite keeps no NaN, and
+/// gives an empty value for it.
 std::uint64_t rowChecksum(std::string_view key, const PrefValue& value) {
     std::uint64_t hash = 0xcbf29ce484222325;
-    const auto add = [&](std::string_view bytes) {
-        for (const char letter : bytes) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
-    };
+    const auto addByte = [&](unsigned char byte) { hash = (hash ^ byte) * 0x100000001b3; };
     const auto addNumber = [&](std::uint64_t number) {
-        for (int shift = 0; shift < 64; shift += 8) add(std::string(1, static_cast<char>(number >> shift)));
+        for (int shift = 0; shift < 64; shift += 8) addByte(static_cast<unsigned char>(number >> shift));
     };
-    addNumber(key.size());
-    add(key);
-    addNumber(value.index());
-    if (const auto* text = std::get_if<std::string>(&value)) addNumber(text->size()), add(*text);
-    if (const auto* number = std::get_if<int>(&value)) addNumber(static_cast<std::uint32_t>(*number));
-    if (const auto* number = std::get_if<float>(&value)) addNumber(std::bit_cast<std::uint32_t>(*number));
+    const auto addText = [&](std::string_view text) {
+        addNumber(text.size());
+        for (const char letter : text) addByte(static_cast<unsigned char>(letter));
+    };
+    addText(key);
+    const auto* number = std::get_if<float>(&value);
+    if (number && std::isnan(*number)) {
+        addNumber(0);  // as the empty text
+        addText("");
+    } else {
+        addNumber(value.index());
+        if (const auto* text = std::get_if<std::string>(&value)) addText(*text);
+        if (const auto* whole = std::get_if<int>(&value)) addNumber(static_cast<std::uint32_t>(*whole));
+        if (number) addNumber(std::bit_cast<std::uint32_t>(*number));
+    }
     hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9;  // spreads every bit over the whole
     hash = (hash ^ (hash >> 27)) * 0x94d049bb133111eb;
     return hash ^ (hash >> 31);
@@ -134,7 +143,10 @@ PrefValues PrefsFile::read() {
             identity = db.execAndGet("PRAGMA user_version").getInt();
         }
         if (!hasTable(db, "prefs")) {
-            if (identity != 0 || identityBeforeJournal) throw UnreadablePrefs("its values are missing");
+            if (identity != 0 || identityBeforeJournal ||
+                db.execAndGet("SELECT count(*) FROM sqlite_master").getInt()) {
+                throw UnreadablePrefs("it holds no preferences");
+            }
             return values;  // an empty file
         }
 

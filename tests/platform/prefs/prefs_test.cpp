@@ -72,6 +72,15 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesAcrossRuns) {
     EXPECT_EQ(prefs().getFloat("absent", 0.5f), 0.5f);
 }
 
+TEST_F(PrefsTest, AFloatThatSQLiteStoresAsNothingDamagesNothing) {
+    prefs().setInt("gold", 500);
+    prefs().setFloat("speed", std::numeric_limits<float>::quiet_NaN());
+    reopen();
+    EXPECT_FALSE(prefs().damagedFile());
+    EXPECT_EQ(prefs().getInt("gold"), 500);
+    EXPECT_EQ(prefs().getFloat("speed", 1), 1);  // read back as an empty text
+}
+
 TEST_F(PrefsTest, DeletionsAreStored) {
     for (const char* key : {"a", "b", "c"}) prefs().setInt(key, 1);
     reopen().deleteKey("a");
