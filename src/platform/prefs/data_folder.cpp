@@ -48,10 +48,11 @@ DataFolder::DataFolder(fs::path path) : folder(std::move(path)) {
     };
 
     std::error_code error;
-    fs::create_directories(folder, error);
+    const bool created = fs::create_directories(folder, error);
     if (error) throw unusable(error.value());
     if (!fs::is_directory(folder, error)) throw unusable(error ? error.value() : ENOTDIR);
-    keepPrivate(folder);
+    // A folder that holds other things, such as a home folder given with --data-dir, keeps its rights.
+    if (created || fs::exists(folder / "prefs.db", error) || fs::is_empty(folder, error)) keepPrivate(folder);
     // Found now, a read-only folder stops the game before it has shown anything that could not be kept.
     if (::access(folder.c_str(), W_OK) != 0) throw unusable(errno);
 

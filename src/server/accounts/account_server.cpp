@@ -43,8 +43,9 @@ If it was not you, ignore this mail: your password stays as it is.
 
 /// Also takes back what an older server left open to other users. The database sees to its own files.
 std::filesystem::path privateFolder(const std::filesystem::path& folder) {
-    create_directories(folder);
-    for (const char* name : {".", "key.pem", "settings.json", "outbox"}) keepPrivate(folder / name);
+    // A folder that holds other things keeps its rights.
+    if (create_directories(folder) || exists(folder / "accounts.db") || is_empty(folder)) keepPrivate(folder);
+    for (const char* name : {"key.pem", "settings.json", "outbox"}) keepPrivate(folder / name);
     return folder;
 }
 

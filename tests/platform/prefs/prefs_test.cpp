@@ -187,6 +187,13 @@ TEST(PrefsFolder, TheFolderAndTheFilesArePrivateToTheirUser) {
     ASSERT_TRUE(writeFile(data / "prefs.db-shm", ""));
     for (const char* name : {"", "prefs.db", "prefs.db-shm"}) chmod((data / name).c_str(), *name ? 0666 : 0777);
     check("when older");
+
+    // A folder of other things, such as a home folder, is not the game's to close.
+    const std::filesystem::path home = temporary.path() / "home";
+    ASSERT_TRUE(writeFile(home / "notes.txt", "mine"));
+    chmod(home.c_str(), 0755);
+    const DataFolder folder(home);
+    EXPECT_EQ(rightsOf(home).first, 055);
 }
 
 TEST_F(PrefsTest, AFailedCommitIsTriedAgain) {
