@@ -1,14 +1,18 @@
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
+#include "platform/prefs/prefs.h"
 #include "support/temporary_folder.h"
 
 namespace qm {
@@ -41,7 +45,6 @@ protected:
     Outcome run(std::string_view lastWords = {}, std::chrono::seconds linger = {}) const {
         int output[2];
         if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-        const fs::path data = folder.path() / "data";
         const pid_t game = fork();
         if (game < 0) throw std::runtime_error("cannot fork");
         if (game == 0) {
@@ -68,9 +71,24 @@ protected:
         return outcome;
     }
 
+    /// Gives this test's process, and the games it starts, mounts of their own; false where the system allows none.
+    static bool ownMounts() {
+        if (unshare(CLONE_NEWNS) != 0) {
+            const std::string user = std::to_string(geteuid());
+            const std::string group = std::to_string(getegid());
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeFile("/proc/self/setgroups", "deny") ||
+                !writeFile("/proc/self/uid_map", "0 " + user + " 1") ||
+                !writeFile("/proc/self/gid_map", "0 " + group + " 1")) {
+                return false;
+            }
+        }
+        return mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }
+
     const TemporaryFolder folder;
     const fs::path program = folder.path() / "bin/quillmoss";
     const fs::path assets = folder.path() / "assets";
+    const fs::path data = folder.path() / "data";
 };
 
 TEST_F(BrokenMachine, WithoutOpenGLES3TheGameSaysSoOnceAndFails) {
@@ -107,6 +125,40 @@ TEST_F(BrokenMachine, ADamagedFileIsNamedAndCrashesNothing) {
         EXPECT_THAT(outcome.said, testing::ContainsRegex("error: [^\n]*" + file));
         EXPECT_NE(outcome.exitCode, -1) << file;
         fs::copy_file(assetPath(file), assets / file, fs::copy_options::overwrite_existing);
+    }
+}
+
+TEST_F(BrokenMachine, AReadOnlyOrFullDataFolderIsNamedInWordsAndKeepsTheSave) {
+    if (!ownMounts()) GTEST_SKIP() << "this system lets the test mount no folder";
+    struct Case {
+        bool readOnly;
+        std::string said;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {true, "Quillmoss cannot keep your progress in the folder {}: the folder is read-only.", 1},
+        {false, "Your progress cannot be saved in the folder {}: the disk is full.", 0},
+    };
+    fs::create_directory(data);
+    for (const auto& [readOnly, said, exitCode] : cases) {
+        ASSERT_EQ(mount("tmpfs", data.c_str(), "tmpfs", 0, "size=32k"), 0) << std::strerror(errno);
+        {
+            const DataFolder saved(data);
+            Prefs(saved).setInt("gold", 500);
+        }
+        if (readOnly) {
+            ASSERT_EQ(mount(nullptr, data.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        }
+
+        const Outcome outcome = run("keeps trying.", std::chrono::seconds(1));
+        EXPECT_THAT(outcome.said, HasSubstr(fmt::format(fmt::runtime(said), data.string())));
+        EXPECT_THAT(outcome.said, testing::Not(HasSubstr("I/O error")));
+        EXPECT_EQ(outcome.exitCode, exitCode) << outcome.said;
+        if (!readOnly) {
+            const DataFolder after(data);
+            EXPECT_EQ(Prefs(after).getInt("gold"), 500);
+        }
+        umount2(data.c_str(), MNT_DETACH);
     }
 }
 

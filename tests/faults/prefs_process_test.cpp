@@ -4,9 +4,14 @@
 #include <unistd.h>
 
 #include "faults/other_game.h"
+#include "platform/core/files.h"
 #include "platform/core/random.h"
 #include "platform/engine.h"
 #include "platform/prefs/prefs.h"
+#include "platform/widgets/localization.h"
+#include "support/full_disk.h"
+#include "support/log_capture.h"
+#include "support/menu_visit.h"
 #include "support/temporary_folder.h"
 
 namespace qm {
@@ -75,6 +80,46 @@ TEST(PrefsProcess, ASecondGameIsRefusedUntilTheFirstHasGone) {
                 testing::ThrowsMessage<StorageError>(testing::HasSubstr("already running")));
     first.kill();
     EXPECT_NO_THROW(DataFolder second(temporary.path()));
+}
+
+TEST(PrefsProcess, AStoreUnderAnotherStoresJournalIsKeptAsideAndThePlayerTold) {
+    const TemporaryFolder data;
+    const std::filesystem::path file = data.path() / "prefs.db";
+    {
+        const DataFolder folder(data.path());
+        Prefs(folder).setInt("gold", 500);
+    }
+    const TemporaryFolder elsewhere;
+    PrefsFile another(elsewhere.path() / "prefs.db");
+    another.read();
+    another.write({{"gold", 7}}, {"gold"});
+    std::filesystem::copy_file(elsewhere.path() / "prefs.db-wal", file.string() + "-wal");
+    const std::string mine = readFile(file).value();
+
+    const LogCapture log;
+    Playthrough game = Playthrough::atMenu({.dataFolder = data.path()});
+    EXPECT_EQ(game.wait(1s).label("MessageText"), localize("save damaged"));
+    EXPECT_EQ(readFile(file.string() + ".unreadable-1"), mine);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".unreadable-1-wal"));
+    EXPECT_NE(prefs().getInt("gold"), 7);
+}
+
+TEST(PrefsProcess, AFullDiskIsToldOnceInWordsThatNameTheFolder) {
+    const TemporaryFolder data;
+    const LogCapture log;
+    Playthrough game = Playthrough::atMenu({.dataFolder = data.path()});
+    std::string told = localize("save failing full");
+    told.replace(told.find("{folder}"), 8, data.path().string());
+    {
+        const FullDisk disk(0);
+        EXPECT_EQ(game.click("Settings").waitForScene("Settings").wait(1s).label("MessageText"), told);
+        game.click("CloseMessage").click("Choice").click("Back");
+        EXPECT_FALSE(game.waitForScene("MainMenu").wait(1s).shows("Message")) << "told again while it still fails";
+        EXPECT_NE(prefs().saveProblem(), SaveProblem::none);
+    }
+    game.frames(2);
+    EXPECT_EQ(prefs().saveProblem(), SaveProblem::none);
+    EXPECT_THAT(log.text(), testing::HasSubstr("saved again"));
 }
 
 }  // namespace

@@ -297,6 +297,14 @@ const std::vector<ScreenVisit>& allScreens() {
         {"Replay", toReplay},
         {"FeedbackGUI", toMessage("save damaged", 0, 0)},
         {"FeedbackGUI_reward", toMessage("congratulations", 1250, 5)},
+        {"FeedbackGUI_unsaved",
+         [](Playthrough& game) {
+             toMenu(game);
+             std::string text = localize("save failing full");  // as a usual folder fills it in
+             text.replace(text.find("{folder}"), 8, "/home/player/.local/share/quillmoss");
+             InfoFeedback::Instance()->showFeedback(text, 0, 0);
+             game.wait(1s);
+         }},
         {"Settings", [](Playthrough& game) { toMenu(game).click("Settings").waitForScene("Settings").wait(1s); }},
         {"Achievements", toAchievements},
         {"Leaderboards", toLeaderboards},

@@ -45,6 +45,25 @@ void InfoFeedback::tellOfDamagedSave() {
     if (prefs().damagedFile() && !std::exchange(toldOfDamagedSave, true)) showFeedback(localize("save damaged"), 0, 0);
 }
 
+void InfoFeedback::onFrame() {
+    tellOfUnsavedProgress();
+}
+
+/// Once each time saving starts to fail, or fails for another reason.
+void InfoFeedback::tellOfUnsavedProgress() {
+    const SaveProblem problem = prefs().saveProblem();
+    if (!feedbackGUI || problem == std::exchange(toldOfSaveProblem, problem) || problem == SaveProblem::none) return;
+    const char* key = problem == SaveProblem::full       ? "save failing full"
+                      : problem == SaveProblem::readOnly ? "save failing read-only"
+                                                         : "save failing";
+    std::string text = localize(key);
+    constexpr std::string_view PLACE = "{folder}";
+    if (const std::size_t place = text.find(PLACE); place != text.npos) {
+        text.replace(place, PLACE.size(), prefs().folder().string());
+    }
+    showFeedback(text, 0, 0);
+}
+
 void InfoFeedback::onSceneLoaded() {
     StaticHelpers::Log("feedbackGuiLevelLOaded : " + runtime().sceneName());
     const Ref<Object> screenRoot = Object::findWithTag("GUIRoot");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/prefs/data_folder.h"
 #include "platform/render/texture.h"
 #include "platform/scene/component.h"
 
@@ -49,13 +50,16 @@ public:
 private:
     void onCreate() override;
     void onSceneLoaded() override;
+    void onFrame() override;
 
     void tellOfDamagedSave();
+    void tellOfUnsavedProgress();
     Routine hideLoadingAfter(float delay);
     Routine checkConnection(Ref<Object> answerTo, std::string onMethod, std::string offMethod, float loadingTime);
 
     static inline Ref<InfoFeedback> instance;
     static inline bool toldOfDamagedSave = false;
+    static inline SaveProblem toldOfSaveProblem = SaveProblem::none;
 
     Ref<InfoFeedbackGUI> feedbackGUI;
     Ref<Object> receiver;

@@ -1,7 +1,11 @@
 #include "platform/core/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qm {
 
@@ -30,6 +34,14 @@ bool writeFile(const fs::path& file, std::string_view bytes) {
     }
     fs::remove(temporary, problem);
     return false;
+}
+
+bool keepPrivate(const fs::path& path) {
+    struct stat facts {};
+    if (::lstat(path.c_str(), &facts) != 0) return errno == ENOENT;
+    if (S_ISLNK(facts.st_mode) || (facts.st_mode & (S_IRWXG | S_IRWXO)) == 0) return true;
+    if ((facts.st_mode & S_ISVTX) != 0 || facts.st_uid != ::geteuid()) return false;
+    return ::chmod(path.c_str(), facts.st_mode & ~(S_IRWXG | S_IRWXO) & 07777) == 0;
 }
 
 std::vector<fs::path> listFiles(const fs::path& folder, std::string_view extension) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "platform/core/service.h"
 
@@ -12,6 +13,14 @@ class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// Why the player's data cannot be written, in the terms that a player is told.
+enum class SaveProblem { none, readOnly, full, other };
+
+/// The problem that a system error number means.
+SaveProblem problemOf(int cause);
+/// The problem as a player would put it: "the folder is read-only", "the disk is full". `cause` names any other.
+std::string inWords(SaveProblem problem, int cause = 0);
 
 /// The folder that holds everything the game keeps. It is locked against a second game while this object lives; the
 /// system releases the lock however the process ends, so a crash leaves none behind.

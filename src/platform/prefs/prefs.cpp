@@ -1,10 +1,12 @@
 #include "platform/prefs/prefs.h"
 
+#include <utility>
+
 #include "platform/core/log.h"
 
 namespace qm {
 
-Prefs::Prefs(const DataFolder& folder) : file(std::in_place, folder.path() / "prefs.db") {
+Prefs::Prefs(const DataFolder& folder) : file(std::in_place, folder.path() / "prefs.db"), location(folder.path()) {
     try {
         values = file->read();
     } catch (const UnreadablePrefs& error) {
@@ -55,13 +57,12 @@ bool Prefs::commit() {
     if (changed.empty()) return true;
     try {
         if (file) file->write(values, changed);
-    } catch (const StorageError& error) {
-        if (!failing) logWarning("{} It will keep trying.", error.what());
-        failing = true;
+    } catch (const UnsavedPrefs& error) {
+        if (std::exchange(problem, error.problem) != error.problem)
+            logWarning("{} The game keeps trying.", error.what());
         return false;
     }
-    if (failing) logInfo("The game is being saved again.");
-    failing = false;
+    if (std::exchange(problem, SaveProblem::none) != SaveProblem::none) logInfo("Your progress is being saved again.");
     changed.clear();
     return true;
 }

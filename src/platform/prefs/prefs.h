@@ -35,6 +35,10 @@ public:
     /// Stores the changes as one transaction. On failure (a full disk) the file keeps its last good state, the changes
     /// stay pending for the next commit, and the result is false.
     bool commit();
+    /// Why the last commit failed; none once one has succeeded.
+    SaveProblem saveProblem() const { return problem; }
+    /// The folder of the file; empty for a store that is never saved.
+    const std::filesystem::path& folder() const { return location; }
 
     const PrefValues& all() const { return values; }
     /// Where the damaged file went, when this run had to start afresh.
@@ -49,7 +53,8 @@ private:
     std::set<std::string> changed;
     std::optional<PrefsFile> file;
     std::optional<std::filesystem::path> setAsideAs;
-    bool failing = false;
+    std::filesystem::path location;
+    SaveProblem problem = SaveProblem::none;
 };
 
 inline Prefs& prefs() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/enum_names.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "server/accounts/mail.h"
 #include "server/accounts/player_data.h"
@@ -42,8 +43,11 @@ std::string fillIn(std::string text, const std::string& minutes, const std::stri
     return text;
 }
 
+/// Also takes back what an older server left open to other users. The database sees to its own files.
 std::filesystem::path privateFolder(const std::filesystem::path& folder) {
-    if (create_directories(folder)) permissions(folder, std::filesystem::perms::owner_all);
+    // A folder that holds other things keeps its rights.
+    if (create_directories(folder) || exists(folder / "accounts.db") || is_empty(folder)) keepPrivate(folder);
+    for (const char* name : {"key.pem", "settings.json", "outbox"}) keepPrivate(folder / name);
     return folder;
 }
 

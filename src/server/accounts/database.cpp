@@ -2,6 +2,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "platform/core/files.h"
+
 namespace qm {
 namespace {
 
@@ -35,8 +37,10 @@ constexpr char SCHEMA[] = R"(
 Database::Database(const std::filesystem::path& file)
     : connection(std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                     BUSY_MILLISECONDS)) {
-    using enum std::filesystem::perms;
-    std::filesystem::permissions(file, owner_read | owner_write);
+    // SQLite gives its journals the rights of the file, so only those that an older server left need taking back.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (!keepPrivate(file.string() + suffix)) throw std::runtime_error("cannot make private " + file.string());
+    }
     connection->exec(SCHEMA);
 }
 
