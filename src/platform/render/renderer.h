@@ -31,6 +31,9 @@ public:
     virtual std::span<const Mat4> pose() { return {}; }
 
     bool castsShadow = true;
+    /// From 0, solid, to 1, unseen: how much of the mesh is left out, in a fine even pattern, so that what stands
+    /// behind it shows through. Its shadow stays whole.
+    float seeThrough = 0;
 
 private:
     void onEnable() override;

@@ -35,7 +35,8 @@ std::pair<int, float> hidingOrder(const Bounds& bounds, float depth) {
 
 bool MeshQueue::Entry::sharesDrawWith(const Entry& other) const {
     return pass == other.pass && material == other.material && mesh == other.mesh && range.first == other.range.first &&
-           firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored;
+           firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored &&
+           (pass == Pass::Shadow || item->seeThrough == other.item->seeThrough);
 }
 
 MeshQueue::MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats)
@@ -102,8 +103,9 @@ int MeshQueue::skin(const DrawItem& item) {
 void MeshQueue::gatherDraws() {
     const auto key = [](const Entry& entry) {
         const float farthestFirst = entry.pass == Pass::Transparent ? -entry.item->depth : 0;
+        const float seeThrough = entry.pass == Pass::Shadow ? 0 : entry.item->seeThrough;
         return std::tuple(entry.pass, farthestFirst, entry.mesh->serial, entry.range.first, entry.material,
-                          entry.mirrored, entry.item->depth, entry.item);
+                          entry.mirrored, seeThrough, entry.item->depth, entry.item);
     };
     std::ranges::sort(entries, {}, key);
 
@@ -125,14 +127,17 @@ void MeshQueue::gatherDraws() {
 void MeshQueue::draw(Pass pass, const ApplyMaterial& applyMaterial) {
     glBindVertexArray(layout);
     const Material* applied = nullptr;
+    float appliedSeeThrough = 0;
     for (const Draw& draw : draws) {
         const Entry& entry = entries[draw.first];
         if (entry.pass != pass) {
             continue;
         }
-        if (entry.material != applied) {
+        const float seeThrough = pass == Pass::Shadow ? 0 : entry.item->seeThrough;
+        if (entry.material != applied || seeThrough != appliedSeeThrough) {
             applied = entry.material;
-            applyMaterial(*applied);
+            appliedSeeThrough = seeThrough;
+            applyMaterial(*applied, seeThrough);
         }
         submit(draw);
     }
@@ -142,7 +147,7 @@ void MeshQueue::drawSceneryIn(const Bounds& box) {
     glBindVertexArray(layout);
     for (std::uint32_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
-        if (entry.pass != Pass::Opaque || !overlap(entry.bounds, box)) continue;
+        if (entry.pass != Pass::Opaque || entry.item->seeThrough > 0 || !overlap(entry.bounds, box)) continue;
         // Only the triangles near the box can be shaded, and the scissor spares pixels but not the work on vertices.
         findRunsIn(entry.mesh->runs, entry.range, entry.item->world, box, stretches);
         if (stretches.empty()) continue;

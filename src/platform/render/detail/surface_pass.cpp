@@ -126,7 +126,7 @@ void SurfacePass::drawShadowMap(const Frame& frame) {
     glPolygonOffset(1.5f, 4);
     depthProgram->use();
     depthProgram->set("viewProjection", *frame.sunViewProjection);
-    queue.draw(MeshQueue::Pass::Shadow, [](const Material&) {});
+    queue.draw(MeshQueue::Pass::Shadow, [](const Material&, float) {});
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -165,28 +165,30 @@ void SurfacePass::drawTransparent(const Frame& frame) {
 
 void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     const Program* current = nullptr;
-    queue.draw(pass, [&](const Material& material) {
-        if (const Program& program = programFor(frame, material); &program != current) {
+    queue.draw(pass, [&](const Material& material, float seeThrough) {
+        if (const Program& program = programFor(frame, material, seeThrough > 0); &program != current) {
             current = &program;
             program.use();
             setFrame(program, frame);
             setLamps(program, frame.spot.value_or(Spot{}), lampMap);
         }
         setMaterial(*current, material, frame.time);
+        if (seeThrough > 0) current->set("seeThrough", seeThrough);
         if (material.mainTexture) {
             uploads.bind(material.mainTexture);
         }
     });
 }
 
-const Program& SurfacePass::programFor(const Frame& frame, const Material& material) {
+const Program& SurfacePass::programFor(const Frame& frame, const Material& material, bool seenThrough) {
     const bool shadows = frame.sunViewProjection.has_value();
-    const Variant variant{material.mainTexture != nullptr, shadows, frame.spot || !frame.lamps.empty()};
+    const Variant variant{material.mainTexture != nullptr, shadows, frame.spot || !frame.lamps.empty(), seenThrough};
     if (const auto found = programs.find(variant); found != programs.end()) {
         return found->second;
     }
-    const std::string defines = fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define LAMPS {:d}\n",
-                                            variant.textured, variant.shadows, variant.lamps);
+    const std::string defines =
+        fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define LAMPS {:d}\n#define SEEN_THROUGH {:d}\n",
+                    variant.textured, variant.shadows, variant.lamps, variant.seenThrough);
     return programs.try_emplace(variant, SURFACE_SHADER, defines).first->second;
 }
 
