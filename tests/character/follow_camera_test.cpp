@@ -132,7 +132,7 @@ TEST(FollowCamera, EasesASwipeInAndAveragesItsLastTenMovements) {
 }
 
 TEST(ClearSight, FadesWhatHidesTheDogHidesWhatTheCameraIsInAndBringsThemBack) {
-    // People are not stopped at: the camera would jump as each went by.
+    // Props and people are not stopped at: the camera would jump as each went by.
     Yard yard(R"(
 - {name: Passer, layer: Npcs, at: [0, 0, -1], Model: home_rubber_plant, BoxCollider: {size: [1, 2, 0.3], center: [0, 1, 0]}}
 - {name: Shard, layer: Chunks, at: [0, 1.15, -2.04], Model: plain_vase, SphereCollider: {radius: 0.1}}
@@ -144,7 +144,7 @@ TEST(ClearSight, FadesWhatHidesTheDogHidesWhatTheCameraIsInAndBringsThemBack) {
         return shares;
     };
     yard.wait(0.3s);
-    EXPECT_THAT(leftOut("Passer"), testing::Each(testing::FloatEq(0.7f)));
+    EXPECT_THAT(leftOut("Passer"), testing::Each(testing::FloatEq(0.8f)));
     EXPECT_THAT(leftOut("Shard"), testing::Each(1.0f));
 
     objectNamed("Passer").setPosition({3, 0, -1});
@@ -155,6 +155,19 @@ TEST(ClearSight, FadesWhatHidesTheDogHidesWhatTheCameraIsInAndBringsThemBack) {
     EXPECT_THAT(leftOut("Passer"), testing::Each(0.0f));
     EXPECT_THAT(leftOut("Shard"), testing::Each(0.0f));
     EXPECT_TRUE(componentOn<ClearSight>("Cameras").seenThrough().empty());
+}
+
+TEST(ClearSight, SeesThroughTheDogWhenTheCameraIsSqueezedUpToIt) {
+    Yard yard(R"(
+- {name: Wall, layer: Walls, at: [0, 2, -0.5], BoxCollider: {size: [10, 4, 0.2]}}
+- {name: Shelf, at: [0, 0.6, 0], BoxCollider: {size: [3, 0.1, 3]}}
+)");
+    yard.frames();
+    const auto dogLeftOut = [&] { return yard.dog().getAllInChildren<Renderer>().front()->seeThrough; };
+    EXPECT_GT(dogLeftOut(), 0.5f);
+    objectNamed("Shelf").setActive(false);
+    yard.wait(2s);
+    EXPECT_EQ(dogLeftOut(), 0);
 }
 
 TEST(CinematicCamera, TakesOverTheViewRidesItsHandleAndHandsBack) {

@@ -89,7 +89,7 @@ TEST_P(EachLevel, TheCameraStaysOutOfSolidsAndKeepsTheDogInSight) {
     const float aspect = float(launch.width) / float(launch.height);
     const LayerMask solid = solidThings();
     const Ref<Object> chase(objectNamed("3rdPersonCamera"));
-    int filmed = 0, inside = 0, seen = 0;
+    int filmed = 0, inside = 0, insideUnseen = 0, seen = 0;
     std::string firstInside;
     std::map<std::string, int> hiders;
     Autopilot(game).romp(5min, [&] {
@@ -97,11 +97,10 @@ TEST_P(EachLevel, TheCameraStaysOutOfSolidsAndKeepsTheDogInSight) {
         if (!camera || &camera->object() != chase.get()) return;  // a cut-scene's
         ++filmed;
         const NearPlane plane = nearPlaneOf(*camera, aspect);
-        for (const Ref<Collider>& around : physics().overlapSphere(plane.center, plane.radius, solid)) {
-            if (!isDrawn(*around, 1)) continue;
-            if (++inside == 1) firstInside = whereIs(around->object());
-            break;
-        }
+        const std::vector<Ref<Collider>> around = physics().overlapSphere(plane.center, plane.radius, solid);
+        const auto drawn = std::ranges::find_if(around, [](const Ref<Collider>& thing) { return isDrawn(*thing, 1); });
+        if (drawn != around.end() && ++inside == 1) firstInside = whereIs((*drawn)->object());
+        insideUnseen += drawn == around.end() && !around.empty();
         if (const Ref<Collider> hider = hiderOf(*camera, game.dog())) {
             ++hiders[fmt::format("{} ({})", hider->object().path(), layerNames()[hider->object().layer()])];
         } else {
@@ -109,8 +108,9 @@ TEST_P(EachLevel, TheCameraStaysOutOfSolidsAndKeepsTheDogInSight) {
         }
     });
     const double share = filmed ? 100.0 * seen / filmed : 0;
-    std::cout << fmt::format("{}: {} frames, near plane in a solid in {}, dog in sight in {:.2f} %; hidden by {}\n",
-                             GetParam().name, filmed, inside, share, mostOften(hiders));
+    std::cout << fmt::format("{}: {} frames, near plane in a solid in {} (and in one left out of the picture in {}), "
+                             "dog in sight in {:.2f} %; hidden by {}\n",
+                             GetParam().name, filmed, inside, insideUnseen, share, mostOften(hiders));
     EXPECT_GT(filmed, 5 * 60 * 50);
     EXPECT_EQ(inside, 0) << "the first time, in " << firstInside;
     EXPECT_GE(share, 97) << "hidden most often by " << mostOften(hiders);

@@ -17,6 +17,10 @@ namespace {
 constexpr int MOST_IN_THE_WAY = 8;
 /// A cast ignores the collider that it starts in, so a look goes on from just past each.
 constexpr float STEP_PAST = 0.002f;
+/// From the dog's middle: where an eye that has been pushed up to the dog begins to see through it, and where it sees
+/// through it the most, as it does through what stands in the way.
+constexpr float NEAR_DOG = 0.6f;
+constexpr float NEAREST_TO_DOG = 0.3f;
 
 }  // namespace
 
@@ -51,6 +55,9 @@ void ClearSight::onLateFrame() {
         lookAt(eye, middle);
         lookAt(eye, glm::mix(middle, orbit->lookAtPoint->position(), 0.5f));
         hideAround(eye);
+        fadeDog(seeThrough * inverseLerp(NEAR_DOG, NEAREST_TO_DOG, glm::distance(eye, middle)));
+    } else {
+        fadeDog(0);
     }
 
     const float toFade = Time::delta() * seeThrough / std::max(fadeTime, 1e-3f);
@@ -73,6 +80,16 @@ void ClearSight::onDisable() {
         if (entry.renderer) entry.renderer->seeThrough = 0;
     }
     faded.clear();
+    fadeDog(0);
+}
+
+void ClearSight::fadeDog(float seeThroughDog) {
+    if (!dogFaded && seeThroughDog <= 0) return;
+    dogFaded = seeThroughDog > 0;
+    if (!orbit || !orbit->rotateAroundTransform) return;
+    for (const Ref<Renderer>& part : orbit->rotateAroundTransform->getAllInChildren<Renderer>()) {
+        part->seeThrough = seeThroughDog;
+    }
 }
 
 void ClearSight::lookAt(Vec3 eye, Vec3 point) {

@@ -35,14 +35,17 @@ private:
     /// Leaves out whatever the camera has come into, such as a piece of a vase that flies past.
     void hideAround(Vec3 eye);
     Faded& entryFor(Renderer& renderer);
+    /// Lets the eye see past the dog when it has come so close that it would show the dog's inside.
+    void fadeDog(float seeThroughDog);
 
     Ref<MoveCamera3rdPerson> orbit;
     LayerMask mask;           // what may be seen through; the first thing in the way that is drawn by no model of
                               // its own, such as a wall, ends the look
-    float seeThrough = 0.7f;  // the share of a faded thing's pixels that are left out
+    float seeThrough = 0.8f;  // how far what is behind shows through a faded thing
     float fadeTime = 0.15f;   // to fade; the way back takes twice as long
 
     std::vector<Faded> faded;
+    bool dogFaded = false;
 };
 
 }  // namespace qm

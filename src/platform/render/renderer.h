@@ -31,8 +31,8 @@ public:
     virtual std::span<const Mat4> pose() { return {}; }
 
     bool castsShadow = true;
-    /// From 0, solid, to 1, unseen: how much of the mesh is left out, in a fine even pattern, so that what stands
-    /// behind it shows through. Its shadow stays whole.
+    /// From 0, solid, to 1, unseen: how much of what stands behind the mesh shows through it. It is drawn as if it
+    /// were glass, only the shadow stays as it was.
     float seeThrough = 0;
 
 private:

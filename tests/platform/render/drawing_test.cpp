@@ -82,22 +82,12 @@ TEST_F(Drawing, FogAndGlassMixWithWhatIsBehind) {
     EXPECT_TRUE(shows(seenAt({0, 0, 10}), {0.25f, 0.25f, 0.5f}));
 }
 
-TEST_F(Drawing, ASeenThroughMeshLeavesOutItsShareOfPixelsEvenly) {
+TEST_F(Drawing, WhatIsBehindShowsThroughAMeshAsFarAsItsRendererSays) {
     Renderer& front = addBox({0, 0, 3}, {.color = RED, .unlit = true});
-    front.object().setLocalScale({2, 2, 1});
     addBox({0, 0, 10}, {.color = GREEN, .unlit = true}).object().setLocalScale({9, 9, 1});
-    for (const float seeThrough : {0.0f, 0.25f, 0.7f, 1.0f}) {
+    for (const float seeThrough : {0.0f, 0.3f, 1.0f}) {
         front.seeThrough = seeThrough;
-        const Picture picture = graphics().capture();
-        int red = 0, green = 0;
-        for (int y = 82; y < 98; ++y) {
-            for (int x = 152; x < 168; ++x) {
-                red += shows(picture.at(x, y), RED);
-                green += shows(picture.at(x, y), GREEN);
-            }
-        }
-        EXPECT_EQ(red + green, 256);
-        EXPECT_NEAR(green, 256 * seeThrough, 8) << "left out of the front box at " << seeThrough;
+        EXPECT_TRUE(shows(seenAt({0, 0, 3}), {1 - seeThrough, seeThrough, 0})) << seeThrough;
     }
 }
 

@@ -82,7 +82,8 @@ void MeshQueue::add(const DrawItem& item) {
             slot < item.materials.size() && item.materials[slot] ? item.materials[slot].get() : standard;
         const bool transparent = material->isTransparent();
         if (item.visible && parts[slot].count > 0) {
-            entries.push_back({transparent ? Pass::Transparent : Pass::Opaque, material, &mesh, parts[slot],
+            const bool blended = transparent || item.seeThrough > 0;
+            entries.push_back({blended ? Pass::Transparent : Pass::Opaque, material, &mesh, parts[slot],
                                firstSkinnedVertex, mirrored, &item, bounds});
         }
         if (item.castsShadow && !transparent && shadowParts[slot].count > 0) {
@@ -147,7 +148,7 @@ void MeshQueue::drawSceneryIn(const Bounds& box) {
     glBindVertexArray(layout);
     for (std::uint32_t index = 0; index < entries.size(); ++index) {
         const Entry& entry = entries[index];
-        if (entry.pass != Pass::Opaque || entry.item->seeThrough > 0 || !overlap(entry.bounds, box)) continue;
+        if (entry.pass != Pass::Opaque || !overlap(entry.bounds, box)) continue;
         // Only the triangles near the box can be shaded, and the scissor spares pixels but not the work on vertices.
         findRunsIn(entry.mesh->runs, entry.range, entry.item->world, box, stretches);
         if (stretches.empty()) continue;

@@ -14,15 +14,14 @@ class MeshQueue {
 public:
     enum class Pass { Shadow, Opaque, Transparent };
 
-    /// Called before the draws that share a material and a share of pixels left out.
+    /// Called before the draws that share a material and how far they are seen through.
     using ApplyMaterial = std::function<void(const Material&, float seeThrough)>;
 
     MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats);
 
     void fill(std::span<const DrawItem> items);
     void draw(Pass pass, const ApplyMaterial& applyMaterial);
-    /// Draws the rigid opaque meshes that reach into a box once more, with the program in use. Those that are partly
-    /// seen through are left out, as the pixels that they leave out would be shaded.
+    /// Draws the rigid opaque meshes that reach into a box once more, with the program in use.
     void drawSceneryIn(const Bounds& box);
 
 private:

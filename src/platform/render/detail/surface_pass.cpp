@@ -73,9 +73,10 @@ void setFrame(const Program& program, const Frame& frame) {
     }
 }
 
-void setMaterial(const Program& program, const Material& material, double time) {
+/// `opacity` scales the material's own.
+void setMaterial(const Program& program, const Material& material, double time, float opacity) {
     const float beat = float(0.7 + 0.3 * std::cos(time * material.pulse * glm::two_pi<double>()));
-    program.set("tint", Vec4(rgb(material.color), material.color.a));
+    program.set("tint", Vec4(rgb(material.color), material.color.a * opacity));
     program.set("emission", rgb(material.emission) * beat);
     program.set("rim", rgb(material.rim) * beat);
     program.set("uvTransform", Vec4(material.textureScale, material.textureOffset));
@@ -166,29 +167,27 @@ void SurfacePass::drawTransparent(const Frame& frame) {
 void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     const Program* current = nullptr;
     queue.draw(pass, [&](const Material& material, float seeThrough) {
-        if (const Program& program = programFor(frame, material, seeThrough > 0); &program != current) {
+        if (const Program& program = programFor(frame, material); &program != current) {
             current = &program;
             program.use();
             setFrame(program, frame);
             setLamps(program, frame.spot.value_or(Spot{}), lampMap);
         }
-        setMaterial(*current, material, frame.time);
-        if (seeThrough > 0) current->set("seeThrough", seeThrough);
+        setMaterial(*current, material, frame.time, 1 - seeThrough);
         if (material.mainTexture) {
             uploads.bind(material.mainTexture);
         }
     });
 }
 
-const Program& SurfacePass::programFor(const Frame& frame, const Material& material, bool seenThrough) {
+const Program& SurfacePass::programFor(const Frame& frame, const Material& material) {
     const bool shadows = frame.sunViewProjection.has_value();
-    const Variant variant{material.mainTexture != nullptr, shadows, frame.spot || !frame.lamps.empty(), seenThrough};
+    const Variant variant{material.mainTexture != nullptr, shadows, frame.spot || !frame.lamps.empty()};
     if (const auto found = programs.find(variant); found != programs.end()) {
         return found->second;
     }
-    const std::string defines =
-        fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define LAMPS {:d}\n#define SEEN_THROUGH {:d}\n",
-                    variant.textured, variant.shadows, variant.lamps, variant.seenThrough);
+    const std::string defines = fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define LAMPS {:d}\n",
+                                            variant.textured, variant.shadows, variant.lamps);
     return programs.try_emplace(variant, SURFACE_SHADER, defines).first->second;
 }
 

@@ -24,14 +24,14 @@ public:
 private:
     /// The switches of the surface shader. Each combination is compiled when it is first needed.
     struct Variant {
-        bool textured, shadows, lamps, seenThrough;
+        bool textured, shadows, lamps;
 
         auto operator<=>(const Variant&) const = default;  // NOLINT(modernize-use-nullptr): misreads a defaulted <=>
     };
 
     void drawShadowMap(const Frame& frame);
     void drawLit(const Frame& frame, MeshQueue::Pass pass);
-    const Program& programFor(const Frame& frame, const Material& material, bool seenThrough);
+    const Program& programFor(const Frame& frame, const Material& material);
 
     Uploads& uploads;
     MeshQueue queue;
