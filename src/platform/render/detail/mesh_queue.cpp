@@ -127,18 +127,16 @@ void MeshQueue::gatherDraws() {
 
 void MeshQueue::draw(Pass pass, const ApplyMaterial& applyMaterial) {
     glBindVertexArray(layout);
-    const Material* applied = nullptr;
-    float appliedSeeThrough = 0;
+    const Entry* applied = nullptr;  // the first of the draws that share its material and clearness
     for (const Draw& draw : draws) {
         const Entry& entry = entries[draw.first];
         if (entry.pass != pass) {
             continue;
         }
-        const float seeThrough = pass == Pass::Shadow ? 0 : entry.item->seeThrough;
-        if (entry.material != applied || seeThrough != appliedSeeThrough) {
-            applied = entry.material;
-            appliedSeeThrough = seeThrough;
-            applyMaterial(*applied, seeThrough);
+        const auto seeThrough = [pass](const Entry& of) { return pass == Pass::Shadow ? 0 : of.item->seeThrough; };
+        if (!applied || entry.material != applied->material || seeThrough(entry) != seeThrough(*applied)) {
+            applied = &entry;
+            applyMaterial(*entry.material, seeThrough(entry));
         }
         submit(draw);
     }
