@@ -108,9 +108,10 @@ TEST_P(EachLevel, TheCameraStaysOutOfSolidsAndKeepsTheDogInSight) {
         }
     });
     const double share = filmed ? 100.0 * seen / filmed : 0;
-    std::cout << fmt::format("{}: {} frames, near plane in a solid in {} (and in one left out of the picture in {}), "
-                             "dog in sight in {:.2f} %; hidden by {}\n",
-                             GetParam().name, filmed, inside, insideUnseen, share, mostOften(hiders));
+    std::cout << fmt::format(
+        "{}: {} frames, near plane in a solid in {} (and in one left out of the picture in {}), "
+        "dog in sight in {:.2f} %; hidden by {}\n",
+        GetParam().name, filmed, inside, insideUnseen, share, mostOften(hiders));
     EXPECT_GT(filmed, 5 * 60 * 50);
     EXPECT_EQ(inside, 0) << "the first time, in " << firstInside;
     EXPECT_GE(share, 97) << "hidden most often by " << mostOften(hiders);
