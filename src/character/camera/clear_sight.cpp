@@ -110,8 +110,9 @@ void ClearSight::lookAt(Vec3 eye, Vec3 point) {
 
 void ClearSight::hideAround(Vec3 eye) {
     for (const Ref<Collider>& collider : physics().overlapSphere(eye, orbit->radius(), mask)) {
-        for (const Ref<Renderer>& renderer : collider->object().getAllInChildren<Renderer>())
+        for (const Ref<Renderer>& renderer : collider->object().getAllInChildren<Renderer>()) {
             entryFor(*renderer).around = true;
+        }
     }
 }
 
