@@ -7,6 +7,7 @@
 #include "character/animation/walk_animations.h"
 #include "character/attack/attack_controller.h"
 #include "character/camera/camera_controller.h"
+#include "character/camera/clear_sight.h"
 #include "character/camera/follow_point.h"
 #include "character/camera/move_camera_3rd_person.h"
 #include "character/camera/move_camera_cinematic.h"
@@ -28,7 +29,8 @@ void registerCharacterTypes(TypeRegistry& types) {
     types.add<AttackController, CollisionHandler, MoveState, MovementController, WalkingController>();
     types.add<AnimationManager, ListSerialized, WalkAnimations>();
     types.add<Footsteps, InteractionAnimationManager, InteractionAnimations>();
-    types.add<CameraController, FollowPoint, MoveCamera1stPerson, MoveCamera3rdPerson, MoveCameraCinematic>();
+    types.add<CameraController, ClearSight, FollowPoint, MoveCamera1stPerson, MoveCamera3rdPerson,
+              MoveCameraCinematic>();
     registerCharacterInputTypes(types);
 }
 

@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "character/camera/camera_controller.h"
+#include "character/camera/clear_sight.h"
 #include "character/camera/move_camera_3rd_person.h"
+#include "platform/physics/layers.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "yard.h"
 
 namespace qm {
@@ -67,6 +72,31 @@ TEST(FollowCamera, SlidesUnderTheCeilingWhenTheDogJumps) {
     }
 }
 
+// The dog faces along z, and the camera is behind it and above, looking down at 25 degrees from 2.25 m.
+constexpr Vec3 FULL_DISTANCE{0, 1.15f, -2.04f};
+
+TEST(FollowCamera, StopsShortOfFurnitureAndEasesBackOutOnceItIsGone) {
+    Yard yard("- {name: Sideboard, at: [0, 0.7, -1.2], BoxCollider: {size: [4, 1.4, 0.4]}}");
+    yard.frames();
+    EXPECT_GT(yard.camera().position().z, -1.0f + 0.14f) << "in front of it, by the camera's radius";
+
+    objectNamed("Sideboard").setActive(false);
+    yard.frames();
+    EXPECT_GT(yard.camera().position().z, -1.3f) << "no jump back";
+    yard.wait(2s);
+    EXPECT_LT(glm::distance(yard.camera().position(), FULL_DISTANCE), 0.05f);
+}
+
+// Its edge is just behind the dog's back, and so the point that the camera looks at is in it.
+TEST(FollowCamera, StaysUnderATableThatTheDogStandsAtTheEdgeOf) {
+    Yard yard("- {name: Table, at: [0, 0.75, -1.55], BoxCollider: {size: [3, 0.1, 3]}}");
+    yard.frames();
+    const Vec3 eye = yard.camera().position();
+    EXPECT_LT(eye.y, 0.7f - 0.14f);
+    const Vec3 toDog = yard.dog().position() + UP * 0.2f - eye;
+    EXPECT_FALSE(physics().castRay(eye, toDog, glm::length(toDog), LayerMask::of({layerNamed("Default")})));
+}
+
 TEST(FollowCamera, KeepsThePitchWithinItsBounds) {
     struct Case {
         const char* bounds;
@@ -99,6 +129,45 @@ TEST(FollowCamera, EasesASwipeInAndAveragesItsLastTenMovements) {
     camera.clearDeltaPositions();
     camera.makeAverageDeltaPosition({0, 10});
     EXPECT_EQ(camera.avgDeltaPosition, Vec2(0, 3.5f)) << "a new swipe eases in again";
+}
+
+TEST(ClearSight, FadesWhatHidesTheDogHidesWhatTheCameraIsInAndBringsThemBack) {
+    // Props and people are not stopped at: the camera would jump as each went by.
+    Yard yard(R"(
+- {name: Passer, layer: Npcs, at: [0, 0, -1], Model: home_rubber_plant, BoxCollider: {size: [1, 2, 0.3], center: [0, 1, 0]}}
+- {name: Shard, layer: Chunks, at: [0, 1.15, -2.04], Model: plain_vase, SphereCollider: {radius: 0.1}}
+)");
+    const auto leftOut = [](const char* name) {
+        std::vector<float> shares;
+        for (const Ref<Renderer>& part : objectNamed(name).getAllInChildren<Renderer>())
+            shares.push_back(part->seeThrough);
+        return shares;
+    };
+    yard.wait(0.3s);
+    EXPECT_THAT(leftOut("Passer"), testing::Each(testing::FloatEq(0.8f)));
+    EXPECT_THAT(leftOut("Shard"), testing::Each(1.0f));
+
+    objectNamed("Passer").setPosition({3, 0, -1});
+    objectNamed("Shard").setPosition({-3, 0, 0});
+    yard.frames();
+    EXPECT_THAT(leftOut("Passer"), testing::Each(testing::Gt(0.5f))) << "it comes back gently";
+    yard.wait(0.5s);
+    EXPECT_THAT(leftOut("Passer"), testing::Each(0.0f));
+    EXPECT_THAT(leftOut("Shard"), testing::Each(0.0f));
+    EXPECT_TRUE(componentOn<ClearSight>("Cameras").seenThrough().empty());
+}
+
+TEST(ClearSight, SeesThroughTheDogWhenTheCameraIsSqueezedUpToIt) {
+    Yard yard(R"(
+- {name: Wall, layer: Walls, at: [0, 2, -0.5], BoxCollider: {size: [10, 4, 0.2]}}
+- {name: Shelf, at: [0, 0.6, 0], BoxCollider: {size: [3, 0.1, 3]}}
+)");
+    yard.frames();
+    const auto dogLeftOut = [&] { return yard.dog().getAllInChildren<Renderer>().front()->seeThrough; };
+    EXPECT_GT(dogLeftOut(), 0.5f);
+    objectNamed("Shelf").setActive(false);
+    yard.wait(2s);
+    EXPECT_EQ(dogLeftOut(), 0);
 }
 
 TEST(CinematicCamera, TakesOverTheViewRidesItsHandleAndHandsBack) {

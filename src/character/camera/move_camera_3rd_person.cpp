@@ -18,6 +18,12 @@ constexpr float CLOSE_ANGLE = 30;
 constexpr float SETTLING_ANGLE = 8;
 /// In camera radii: a little over one, so that a sweep along a ceiling does not graze it.
 constexpr float CEILING_CLEARANCE = 1.25f;
+/// How far short of what it touches the camera stops, so that it does not rest on a surface.
+constexpr float CAST_SKIN = 0.01f;
+/// The share of the way back to the full distance that the camera covers per second, once out of the way.
+constexpr float EASING_OUT = 3;
+/// Steps of a radius by which the camera comes in out of something that it has ended up in.
+constexpr int MOST_STEPS_IN = 20;
 
 }  // namespace
 
@@ -118,6 +124,7 @@ void MoveCamera3rdPerson::snapUpdateCamera() {
     const float highest = headroom(std::max(wanted.y, subject.y));
     wanted.y = std::min(wanted.y, highest);
     subject.y = std::min(subject.y, highest);
+    subject = clearAboveDog(subject);
 
     camTransform->setPosition(clearOfWalls(subject, wanted, distance));
     camTransform->lookAt(subject);
@@ -131,16 +138,49 @@ float MoveCamera3rdPerson::headroom(float height) const {
     return ceiling ? ceiling->point.y - clearance : height;
 }
 
-Vec3 MoveCamera3rdPerson::clearOfWalls(Vec3 subject, Vec3 wanted, float distance) const {
+/// The look-at point, or the nearest to it that the camera could be at: it may lie in a table that the dog is under,
+/// and a cast that started there would pass through the table. The cast starts inside the dog, where nothing of the
+/// mask can be.
+Vec3 MoveCamera3rdPerson::clearAboveDog(Vec3 subject) const {
+    const Vec3 from = rotatingCentralPoint->position();
+    const float length = glm::distance(from, subject);
+    if (length < 1e-4f) return subject;
+    const Vec3 direction = (subject - from) / length;
+    const auto hit = physics().castSphere(from, cameraDimensions, direction, length, mask);
+    return hit ? from + direction * std::max(hit->distance - CAST_SKIN, 0.0f) : subject;
+}
+
+Vec3 MoveCamera3rdPerson::clearOfWalls(Vec3 subject, Vec3 wanted, float distance) {
     const Vec3 direction = normalized(wanted - subject);
+    float clear = glm::distance(subject, wanted);
     if (MoveState::Instance()->raycastsAllowed) {
+        // Where the sphere first touches; for a sphere, the hit point moved out along the normal by its radius.
         const auto hit = physics().castSphere(subject, cameraDimensions, direction, distance, mask);
-        return hit ? hit->point + hit->normal * cameraDimensions : wanted;
+        if (hit) clear = std::max(hit->distance - CAST_SKIN, 0.0f);
+    } else {
+        const auto hit = physics().castRay(subject + direction * cameraDimensions, direction, distance, mask);
+        if (hit) {
+            const float reached = glm::distance(hit->point, subject);
+            const bool roomToSpare = reached > std::sqrt(5.0f) * cameraDimensions;
+            clear = roomToSpare ? reached - cameraDimensions : reached;
+        }
     }
-    const auto hit = physics().castRay(subject + direction * cameraDimensions, direction, distance, mask);
-    if (!hit) return wanted;
-    const bool roomToSpare = glm::distance(hit->point, subject) > std::sqrt(5.0f) * cameraDimensions;
-    return roomToSpare ? hit->point - direction * cameraDimensions : hit->point;
+    // In at once, before anything can be seen from inside; out again gently, so that a post that the dog runs past
+    // does not make the picture jump back and forth.
+    const double now = Time::now();
+    if (clear < reach || reach < 0) {
+        reach = clear;
+    } else {
+        const float share = std::min(float(now - placedAt) * EASING_OUT, 1.0f);
+        reach += (clear - reach) * share;
+    }
+    placedAt = now;
+    // A sweep misses what it starts in.
+    for (int step = 0; reach > 0 && step < MOST_STEPS_IN; ++step) {
+        if (physics().overlapSphere(subject + direction * reach, cameraDimensions, mask).empty()) break;
+        reach = std::max(reach - cameraDimensions, 0.0f);
+    }
+    return subject + direction * reach;
 }
 
 }  // namespace qm

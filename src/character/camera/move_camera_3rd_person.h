@@ -21,6 +21,8 @@ public:
     void snapUpdateCamera();
     /// Takes the dog's heading at once.
     void jumpBehindTarget();
+    /// How near the camera comes to what it stops at.
+    float radius() const { return cameraDimensions; }
 
     Ref<Object> rotateAroundTransform;  ///< the dog
     Ref<Object> rotatingCentralPoint;   ///< the camera's parent
@@ -33,7 +35,9 @@ private:
     void onStart() override;
     void onLateFrame() override;
     float headroom(float height) const;
-    Vec3 clearOfWalls(Vec3 subject, Vec3 wanted, float distance) const;
+    Vec3 clearAboveDog(Vec3 subject) const;
+    /// Where the camera goes on its way from the subject towards where it is wanted.
+    Vec3 clearOfWalls(Vec3 subject, Vec3 wanted, float distance);
 
     // The share of the gap that the drift closes per second.
     float damping = 1;                  // while the dog stands
@@ -48,6 +52,9 @@ private:
     LayerMask mask;                 // what the camera cannot pass
     float cameraDimensions = 0.5f;  // its radius; keep it below the dog's, as a sweep ignores a wall it starts in
     float shortDistance = 0.7f;
+
+    float reach = -1;  // from the subject to the camera, as eased out; below 0 before the first placement
+    double placedAt = 0;
 };
 
 }  // namespace qm

@@ -31,6 +31,9 @@ public:
     virtual std::span<const Mat4> pose() { return {}; }
 
     bool castsShadow = true;
+    /// From 0, solid, to 1, unseen: how much of what stands behind the mesh shows through it. It is drawn as if it
+    /// were glass, only the shadow stays as it was.
+    float seeThrough = 0;
 
 private:
     void onEnable() override;

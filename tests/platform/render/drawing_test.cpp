@@ -82,6 +82,15 @@ TEST_F(Drawing, FogAndGlassMixWithWhatIsBehind) {
     EXPECT_TRUE(shows(seenAt({0, 0, 10}), {0.25f, 0.25f, 0.5f}));
 }
 
+TEST_F(Drawing, WhatIsBehindShowsThroughAMeshAsFarAsItsRendererSays) {
+    Renderer& front = addBox({0, 0, 3}, {.color = RED, .unlit = true});
+    addBox({0, 0, 10}, {.color = GREEN, .unlit = true}).object().setLocalScale({9, 9, 1});
+    for (const float seeThrough : {0.0f, 0.3f, 1.0f}) {
+        front.seeThrough = seeThrough;
+        EXPECT_TRUE(shows(seenAt({0, 0, 3}), {1 - seeThrough, seeThrough, 0})) << seeThrough;
+    }
+}
+
 TEST_F(Drawing, TheSkyFillsOnlyWhatIsEmpty) {
     graphics().atmosphere.sky = std::make_shared<Material>(Material{.sky = {.zenith = RED, .horizon = GREEN}});
     addBox({30, 0, 95}, {.color = Color::white(), .unlit = true}).object().setLocalScale({9, 9, 1});

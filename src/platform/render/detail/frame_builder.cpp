@@ -133,7 +133,7 @@ void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
         const Bounds bounds = renderer->bounds();
         if (bounds.empty()) continue;
         const Vec3 center = bounds.center(), size = bounds.size();
-        const bool visible = view.touches(center, size / 2.0f);
+        const bool visible = renderer->seeThrough < 1 && view.touches(center, size / 2.0f);
         const bool castsShadow = frame.sunViewProjection && renderer->castsShadow && size.y > FLATTEST_CASTER &&
                                  sunView.touches(center, size / 2.0f);
         if (!visible && !castsShadow) continue;
@@ -153,6 +153,7 @@ void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
             .depth = glm::distance(frame.eye, center),
             .tolerance = frame.quality.detailError * pictureHeight / largestScale(world) /
                          clearnessAt(frame.atmosphere.fog, nearestDepth(frame.viewProjection, bounds)),
+            .seeThrough = std::max(renderer->seeThrough, 0.0f),
             .visible = visible,
             .castsShadow = castsShadow,
         });

@@ -35,7 +35,8 @@ std::pair<int, float> hidingOrder(const Bounds& bounds, float depth) {
 
 bool MeshQueue::Entry::sharesDrawWith(const Entry& other) const {
     return pass == other.pass && material == other.material && mesh == other.mesh && range.first == other.range.first &&
-           firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored;
+           firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored &&
+           (pass == Pass::Shadow || item->seeThrough == other.item->seeThrough);
 }
 
 MeshQueue::MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats)
@@ -81,7 +82,8 @@ void MeshQueue::add(const DrawItem& item) {
             slot < item.materials.size() && item.materials[slot] ? item.materials[slot].get() : standard;
         const bool transparent = material->isTransparent();
         if (item.visible && parts[slot].count > 0) {
-            entries.push_back({transparent ? Pass::Transparent : Pass::Opaque, material, &mesh, parts[slot],
+            const bool blended = transparent || item.seeThrough > 0;
+            entries.push_back({blended ? Pass::Transparent : Pass::Opaque, material, &mesh, parts[slot],
                                firstSkinnedVertex, mirrored, &item, bounds});
         }
         if (item.castsShadow && !transparent && shadowParts[slot].count > 0) {
@@ -102,8 +104,9 @@ int MeshQueue::skin(const DrawItem& item) {
 void MeshQueue::gatherDraws() {
     const auto key = [](const Entry& entry) {
         const float farthestFirst = entry.pass == Pass::Transparent ? -entry.item->depth : 0;
+        const float seeThrough = entry.pass == Pass::Shadow ? 0 : entry.item->seeThrough;
         return std::tuple(entry.pass, farthestFirst, entry.mesh->serial, entry.range.first, entry.material,
-                          entry.mirrored, entry.item->depth, entry.item);
+                          entry.mirrored, seeThrough, entry.item->depth, entry.item);
     };
     std::ranges::sort(entries, {}, key);
 
@@ -124,15 +127,16 @@ void MeshQueue::gatherDraws() {
 
 void MeshQueue::draw(Pass pass, const ApplyMaterial& applyMaterial) {
     glBindVertexArray(layout);
-    const Material* applied = nullptr;
+    const Entry* applied = nullptr;  // the first of the draws that share its material and clearness
     for (const Draw& draw : draws) {
         const Entry& entry = entries[draw.first];
         if (entry.pass != pass) {
             continue;
         }
-        if (entry.material != applied) {
-            applied = entry.material;
-            applyMaterial(*applied);
+        const auto seeThrough = [pass](const Entry& of) { return pass == Pass::Shadow ? 0 : of.item->seeThrough; };
+        if (!applied || entry.material != applied->material || seeThrough(entry) != seeThrough(*applied)) {
+            applied = &entry;
+            applyMaterial(*entry.material, seeThrough(entry));
         }
         submit(draw);
     }

@@ -14,8 +14,8 @@ class MeshQueue {
 public:
     enum class Pass { Shadow, Opaque, Transparent };
 
-    /// Called before the draws that share a material.
-    using ApplyMaterial = std::function<void(const Material&)>;
+    /// Called before the draws that share a material and how far they are seen through.
+    using ApplyMaterial = std::function<void(const Material&, float seeThrough)>;
 
     MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats);
 

@@ -73,9 +73,10 @@ void setFrame(const Program& program, const Frame& frame) {
     }
 }
 
-void setMaterial(const Program& program, const Material& material, double time) {
+/// `opacity` scales the material's own.
+void setMaterial(const Program& program, const Material& material, double time, float opacity) {
     const float beat = float(0.7 + 0.3 * std::cos(time * material.pulse * glm::two_pi<double>()));
-    program.set("tint", Vec4(rgb(material.color), material.color.a));
+    program.set("tint", Vec4(rgb(material.color), material.color.a * opacity));
     program.set("emission", rgb(material.emission) * beat);
     program.set("rim", rgb(material.rim) * beat);
     program.set("uvTransform", Vec4(material.textureScale, material.textureOffset));
@@ -126,7 +127,7 @@ void SurfacePass::drawShadowMap(const Frame& frame) {
     glPolygonOffset(1.5f, 4);
     depthProgram->use();
     depthProgram->set("viewProjection", *frame.sunViewProjection);
-    queue.draw(MeshQueue::Pass::Shadow, [](const Material&) {});
+    queue.draw(MeshQueue::Pass::Shadow, [](const Material&, float) {});
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -165,14 +166,14 @@ void SurfacePass::drawTransparent(const Frame& frame) {
 
 void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     const Program* current = nullptr;
-    queue.draw(pass, [&](const Material& material) {
+    queue.draw(pass, [&](const Material& material, float seeThrough) {
         if (const Program& program = programFor(frame, material); &program != current) {
             current = &program;
             program.use();
             setFrame(program, frame);
             setLamps(program, frame.spot.value_or(Spot{}), lampMap);
         }
-        setMaterial(*current, material, frame.time);
+        setMaterial(*current, material, frame.time, 1 - seeThrough);
         if (material.mainTexture) {
             uploads.bind(material.mainTexture);
         }
