@@ -103,6 +103,19 @@ TEST_F(RoomMate, OnlyTheMasterSettlesARoundAndOnlyOnce) {
     });
 }
 
+TEST_F(RoomMate, EqualScoresKeepTheOrderInWhichTheMastersListRegisteredTheDogs) {
+    visit([](Playthrough& game, RoomBot& master, RoomBot&) {
+        enter(game, master, Round);
+        const int before = PrefsKeysMain::getGold();
+        // The player's own dog registered first here, and has the highest id.
+        const std::vector masterSaw{1, 5000, 3, 5000, 2, 5000};
+        master.send(wire::RemoteCall{NO_PLAYER, sceneView("RoundController"), "setFinalScores", {masterSaw}});
+        master.send(wire::RemoteCall{NO_PLAYER, sceneView("RoundController"), "addSummaryContent", {false}});
+        hit(game, master);
+        EXPECT_EQ(PrefsKeysMain::getGold() - before, 225) << "second of three";
+    });
+}
+
 TEST_F(RoomMate, OnlyTheMasterMovesOrRecoloursAnotherPlayersDog) {
     visit([](Playthrough& game, RoomBot& master, RoomBot& other) {
         NetworkPlayer& own = *NetworkPlayer::MyInstance();

@@ -1,5 +1,6 @@
 #include "character/animation/animation_manager.h"
 #include "character/movement/move_state.h"
+#include "economy/catalogue/main_characters.h"
 #include "multiplayer/avatar/network_cat_material.h"
 #include "multiplayer/avatar/network_player_controller.h"
 #include "multiplayer/avatar/network_player_list.h"
@@ -8,6 +9,8 @@
 #include "multiplayer/round/network_timer.h"
 #include "platform/physics/body.h"
 #include "platform/physics/layers.h"
+#include "platform/realtime/wire/endpoint.h"
+#include "platform/widgets/label.h"
 #include "state/prefs_keys_main.h"
 #include "support/lossy_proxy.h"
 #include "world/breakables/custom_fracture.h"
@@ -188,6 +191,68 @@ TEST_F(OnlineRound, ALateJoinerCatchesUpAndTheRoundOutlivesItsMaster) {
         EXPECT_THAT(results, ContainsRegex("^1\\. Ada: [0-9]+\\+375\n2\\. Cy: [0-9]+\n$")) << "three have played";
         EXPECT_EQ(PrefsKeysMain::getGold() - goldBefore, guest.index() == 0 ? 375 : 0);
         EXPECT_EQ(guest.share(game, results)[LATE], results);
+    });
+}
+
+TEST_F(OnlineRound, WhenTheMastersProcessIsKilledTheClockStandsStillForLessThanTwoSeconds) {
+    play(3, [&](Guest& guest, Playthrough& game) {
+        constexpr int MASTER = 1;
+        for (const int turn : {MASTER, 0, 2}) {
+            if (guest.index() == turn) {
+                game.click("QuickPlay");
+                waitForRoom(game);
+            }
+            guest.meet(game);
+        }
+        waitForState(game, Round);
+        // At the pace of real time, since that is what the network keeps.
+        guest.setPace(1);
+        game.wait(1s);
+        guest.meet(game);
+        if (guest.index() == MASTER) guest.die();
+
+        const Ref<NetworkTimer> timer = Object::findFirst<NetworkTimer>();
+        const float leftAtKill = timer->timeLeft();
+        const double killedAt = wire::steadySeconds();
+        double lastChange = killedAt;
+        double longestStill = 0;
+        for (float seen = leftAtKill; wire::steadySeconds() < killedAt + 5;) {
+            game.frames();
+            if (timer->timeLeft() == seen) continue;
+            seen = timer->timeLeft();
+            longestStill = std::max(longestStill, wire::steadySeconds() - lastChange);
+            lastChange = wire::steadySeconds();
+        }
+        longestStill = std::max(longestStill, wire::steadySeconds() - lastChange);
+        EXPECT_LT(longestStill, 2.0);
+        EXPECT_EQ(Object::findFirst<NetworkPlayerList>()->NumPlayers(), 2);
+        EXPECT_EQ(realtime().isMaster(), guest.index() == 0);
+        EXPECT_EQ(roundState(), Round);
+        EXPECT_NEAR(leftAtKill - timer->timeLeft(), 5, 0.5) << "the clock has run on";
+        guest.meet(game);
+    });
+}
+
+TEST_F(OnlineRound, TheMastersCountdownShowsThreeTwoOneAndItsClockStartsAtTheFullTime) {
+    play(1, [&](Guest&, Playthrough& game) {
+        createRoom(game, "den");
+        waitForRoom(game);
+        const int beepsBefore = game.timesHeard("beep_one");
+        RoomBot mate = bot();
+        mate.request(wire::JoinRoom{"den"});
+        mate.send(wire::Spawn{
+            1, MainCharacters::Instance()->character(0).characterPrefab.name, {}, NO_ROTATION, {0, -1, -1, -1, -1}});
+        const auto counter = [&] { return game.shows("BigLabel") ? game.label("BigLabel") : std::string(); };
+        waitForState(game, Countdown);
+        std::vector<std::string> shown{""};
+        while (roundState() == Countdown) {
+            game.frames();
+            if (counter() != shown.back()) shown.push_back(counter());
+        }
+        EXPECT_THAT(shown, testing::ElementsAre("", "3", "2", "1", ""));
+        EXPECT_EQ(game.timesHeard("beep_one") - beepsBefore, 3);
+        ASSERT_EQ(roundState(), Round);
+        EXPECT_EQ(componentOn<Label>("Timer").text(), "01:00") << "in the round's first frame";
     });
 }
 

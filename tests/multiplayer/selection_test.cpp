@@ -4,6 +4,7 @@
 #include "multiplayer/network_utils.h"
 #include "multiplayer/online_test.h"
 #include "multiplayer/rooms/network_property.h"
+#include "platform/realtime/wire/endpoint.h"
 #include "platform/scene/runtime.h"
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/controls/scroll_list.h"
@@ -80,6 +81,28 @@ TEST_F(Selection, ADeadServerIsReportedAndARestartedOneFoundAgain) {
         server.restart();
         game.waitUntil("the server", NetworkUtils::IsConnected, 120s).click("QuickPlay");
         waitForRoom(game);
+    });
+}
+
+TEST_F(Selection, InARoomADeadServerIsNoticedWithinTwoSecondsAndOneThatComesBackIsReachedAsSoon) {
+    play(1, [&](Guest& guest, Playthrough& game) {
+        game.click("QuickPlay");
+        waitForRoom(game);
+        guest.setPace(1);
+        server.kill();
+        const double killedAt = wire::steadySeconds();
+        game.waitUntil("the notice", [] { return !NetworkUtils::IsConnected(); });
+        EXPECT_LT(wire::steadySeconds() - killedAt, 2.0);
+        expectMessage(game, "disconnected from server");
+
+        game.waitUntil("an attempt", [] { return realtime().state() == Realtime::State::Connecting; });
+        // Late in it, when knocks that wait longer and longer would have stopped.
+        game.wait(3.6s);
+        ASSERT_EQ(realtime().state(), Realtime::State::Connecting);
+        server.restart();
+        const double restartedAt = wire::steadySeconds();
+        game.waitUntil("the server", NetworkUtils::IsConnected);
+        EXPECT_LT(wire::steadySeconds() - restartedAt, 2.0);
     });
 }
 

@@ -33,9 +33,9 @@ Ref<NetworkPlayer> NetworkPlayerList::GetNetworkPlayerByID(PlayerId ownerID) con
 std::vector<Ref<NetworkPlayer>> NetworkPlayerList::ranking(
     const std::function<int(const NetworkPlayer&)>& scoreOf) const {
     std::vector<Ref<NetworkPlayer>> ranked = players;
-    std::ranges::sort(ranked, std::greater(), [&](const Ref<NetworkPlayer>& player) {
-        return std::pair(scoreOf(*player), -player->ownerId());
-    });
+    // Equal scores keep the order in which the avatars registered.
+    std::ranges::stable_sort(ranked, std::greater(),
+                             [&](const Ref<NetworkPlayer>& player) { return scoreOf(*player); });
     return ranked;
 }
 

@@ -17,7 +17,7 @@ public:
     /// In the order of registering, which differs from peer to peer.
     const std::vector<Ref<NetworkPlayer>>& GetNetworkPlayers() const { return players; }
     Ref<NetworkPlayer> GetNetworkPlayerByID(PlayerId ownerID) const;
-    /// The best first. Of equals, the one who joined the room earlier, so that all peers agree.
+    /// The best first. Equals keep the order of registering, which differs from peer to peer.
     std::vector<Ref<NetworkPlayer>> ranking(
         const std::function<int(const NetworkPlayer&)>& scoreOf = &NetworkPlayer::Score) const;
 

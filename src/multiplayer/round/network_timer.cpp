@@ -1,5 +1,7 @@
 #include "multiplayer/round/network_timer.h"
 
+#include <cmath>
+
 namespace qm {
 
 void NetworkTimer::onCreate() {
@@ -21,8 +23,13 @@ void NetworkTimer::StopTimer() {
 
 void NetworkTimer::onFrame() {
     if (!running || !view->isMine()) return;
-    elapsedTime = static_cast<float>(Time::now() - startTime);
-    if (elapsedTime <= duration) return;
+    // Compared before it is cut to float, which could round it to the duration and so show a countdown of 0. While it
+    // runs, the time that it shows stays below the duration.
+    const double elapsed = Time::now() - startTime;
+    if (elapsed <= duration) {
+        elapsedTime = std::min(static_cast<float>(elapsed), std::nextafter(duration, 0.0f));
+        return;
+    }
     running = false;
     elapsedTime = duration;
     object().sendMessage("OnNetworkTimerComplete");

@@ -53,6 +53,8 @@ void RoundTimer::onCreate() {
 
 void RoundTimer::OnGameStateChanged(const NetworkGameStateTransition& transition) {
     setEnabled(transition.CurrentState == NetworkGameState::Round);
+    // On the master the timer has just been started: the round's full time shows from its first frame.
+    if (enabled()) onFrame();
     // Also after the countdown: a dog may have been put down on a prop that the last round left at its spawn point.
     if (!enabled() || transition.PreviousState == NetworkGameState::Countdown) {
         MultiplayerGameflowController::Instance()->restartRound();

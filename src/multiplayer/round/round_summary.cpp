@@ -1,5 +1,7 @@
 #include "multiplayer/round/round_summary.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "analytics/multiplayer/multiplayer_prefs_and_reporting.h"
@@ -50,6 +52,7 @@ void RoundSummary::OnGameStateChanged(const NetworkGameStateTransition& transiti
     if (transition.CurrentState != NetworkGameState::Round) return;
     maxPlayers = playerList->NumPlayers();
     finalScores.clear();
+    finalOrder.clear();
     roundUnsettled = true;
 }
 
@@ -73,9 +76,22 @@ void RoundSummary::AddSummaryContent() {
 
 void RoundSummary::setFinalScores(const std::vector<int>& idsAndScores) {
     finalScores.clear();
+    finalOrder.clear();
     for (std::size_t index = 0; index + 1 < idsAndScores.size(); index += 2) {
-        finalScores[idsAndScores[index]] = std::max(idsAndScores[index + 1], 0);
+        const PlayerId player = idsAndScores[index];
+        if (!finalScores.contains(player)) finalOrder.push_back(player);
+        finalScores[player] = std::max(idsAndScores[index + 1], 0);
     }
+}
+
+std::vector<Ref<NetworkPlayer>> RoundSummary::finalRanking() const {
+    std::vector<Ref<NetworkPlayer>> ranked = playerList->GetNetworkPlayers();
+    std::ranges::stable_sort(ranked, {}, [this](const Ref<NetworkPlayer>& player) {
+        return std::ranges::find(finalOrder, player->ownerId()) - finalOrder.begin();
+    });
+    std::ranges::stable_sort(ranked, std::greater(),
+                             [this](const Ref<NetworkPlayer>& player) { return finalScoreOf(*player); });
+    return ranked;
 }
 
 int RoundSummary::finalScoreOf(const NetworkPlayer& player) const {
@@ -88,10 +104,9 @@ void RoundSummary::addSummaryContent(bool rewardGems) {
     ClearSummaryContent();
 
     const int minPoints = Levels::Instance()->getActiveLevelData().multiplayerParams.pointsRequiredToGetReward;
-    const auto scoreOf = [this](const NetworkPlayer& player) { return finalScoreOf(player); };
-    for (int place = 1; const Ref<NetworkPlayer>& player : playerList->ranking(scoreOf)) {
+    for (int place = 1; const Ref<NetworkPlayer>& player : finalRanking()) {
         const RewardData reward =
-            MultiplayerGameRewards::getRewardForPlace(place, maxPlayers, minPoints, scoreOf(*player), rewardGems);
+            MultiplayerGameRewards::getRewardForPlace(place, maxPlayers, minPoints, finalScoreOf(*player), rewardGems);
         if (player->isMine()) payOwnPlayer(reward, place == 1);
         addRow(*player, place++, reward);
     }

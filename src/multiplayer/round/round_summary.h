@@ -32,9 +32,12 @@ private:
     void OnGameStateChanged(const NetworkGameStateTransition& transition) override;
     void OnPlayerRegistered();
 
-    /// Each player's id, then their score. Points of the last moment have reached some peers and not others, so the
-    /// master's view counts for all.
+    /// Each player's id, then their score, in the order in which the master's list registered them. Points of the last
+    /// moment have reached some peers and not others, so the master's view counts for all.
     void setFinalScores(const std::vector<int>& idsAndScores);
+    /// Equal scores keep the master's order of registering: each peer registers its own avatar first, and all must
+    /// agree on who is paid for which place.
+    std::vector<Ref<NetworkPlayer>> finalRanking() const;
     void addSummaryContent(bool rewardGems);
     void addRow(NetworkPlayer& player, int place, const RewardData& reward);
     void payOwnPlayer(const RewardData& reward, bool hasWon) const;
@@ -48,6 +51,7 @@ private:
     Ref<NetworkView> view;
     int maxPlayers = 0;  // the most that this round has had
     std::map<PlayerId, int> finalScores;
+    std::vector<PlayerId> finalOrder;
     bool roundUnsettled = false;
 };
 

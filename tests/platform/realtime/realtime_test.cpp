@@ -85,6 +85,30 @@ TEST_F(RealtimeClient, TakesTheRegionWithTheBestPingAndRemembersIt) {
     EXPECT_GE(realtime().roundTripTime(), 800);
 }
 
+TEST_F(RealtimeClient, ALossyLineStaysButADeadServerIsGivenUpWithinTwoSeconds) {
+    // A quarter of all datagrams lost each way, and nothing to send but what keeps the connection alive.
+    const LossyProxy lossy(server.port(), 0.05, 0.25f);
+    realtime().settings.regionAddresses.fill(fmt::format("127.0.0.1:{}", lossy.port()));
+    // As the game does: now and then, every greeting of an attempt is lost.
+    until("a connection", [] {
+        if (realtime().state() == Realtime::State::Disconnected) realtime().connectToBestRegion("test");
+        return realtime().connectedAndReady();
+    });
+    realtime().createRoom("den", {.maxPlayers = 2}, "");
+    until("the room", [] { return realtime().room() != nullptr; });
+    for (const double end = steadySeconds() + 12; steadySeconds() < end && realtime().room();) {
+        game.frames();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_TRUE(realtime().room());
+    EXPECT_GT(lossy.datagramsLost(), 50);
+
+    server.kill();
+    const double killedAt = steadySeconds();
+    until("the loss", [] { return realtime().state() == Realtime::State::Disconnected; });
+    EXPECT_LT(steadySeconds() - killedAt, 2.0);
+}
+
 TEST_F(RealtimeClient, OnOneServerTheRegionIsThatServersOwn) {
     connect();
     EXPECT_EQ(realtime().region(), RegionCode::jp);

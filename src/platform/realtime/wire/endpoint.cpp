@@ -15,9 +15,21 @@ constexpr int PACKET_HEADER_BYTES = 28;
 constexpr enet_uint32 DATAGRAMS_A_ROUND = 256;
 constexpr int MOST_ROUNDS = 32;
 
+using Seconds = std::chrono::duration<double>;
+constexpr double TIMEOUT_SECONDS = Seconds(Endpoint::TIMEOUT).count();
+constexpr double KEEP_ALIVE_SECONDS = Seconds(Endpoint::KEEP_ALIVE).count();
+/// How often the connections are looked over.
+constexpr double UPKEEP_PERIOD = 0.02;
+/// An endpoint that was not looked after for this long may have missed what its peers sent, and judges nobody until
+/// they have had a `TIMEOUT` to be heard again.
+constexpr double LONGEST_NEGLECT = 0.5;
+/// Until a server answers, it is asked again this often, so that one that has just come back is found at once.
+constexpr enet_uint32 KNOCK_MS = 250;
+/// The library's own verdict, on a reliable message that nobody acknowledges, comes only after the endpoint's.
+constexpr enet_uint32 LIBRARY_TIMEOUT_MS = 6000;
+
 void configure(ENetPeer& peer) {
-    const auto limit = static_cast<enet_uint32>(Endpoint::TIMEOUT.count());
-    enet_peer_timeout(&peer, 0, limit * 2 / 3, limit);
+    enet_peer_timeout(&peer, 0, LIBRARY_TIMEOUT_MS * 2 / 3, LIBRARY_TIMEOUT_MS);
     // Left alone, the library thins out the streams whenever the round trip wavers.
     peer.packetThrottleDeceleration = 0;
 }
@@ -30,6 +42,15 @@ void noteSignOfLife(ENetPeer& peer) {
     if (enet_list_empty(&peer.sentReliableCommands)) return;
     auto& oldest = *static_cast<ENetOutgoingCommand*>(enet_list_front(&peer.sentReliableCommands));
     oldest.roundTripTimeout = std::min(oldest.roundTripTimeout, LONGEST_RETRY_MS);
+}
+
+/// The library waits twice as long before each new try.
+void knockAgainSoon(ENetPeer& peer) {
+    for (ENetListIterator item = enet_list_begin(&peer.sentReliableCommands);
+         item != enet_list_end(&peer.sentReliableCommands); item = item->next) {
+        auto& command = *reinterpret_cast<ENetOutgoingCommand*>(item);
+        command.roundTripTimeout = std::min(command.roundTripTimeout, KNOCK_MS);
+    }
 }
 
 std::size_t weightOf(ENetList& waiting) {
@@ -53,25 +74,66 @@ struct Endpoint::Host {
         if (!created) return nullptr;
         created->maximumPacketSize = MAX_MESSAGE_BYTES;
         created->maximumWaitingData = MOST_WAITING_BYTES;
-        return std::unique_ptr<Host>(new Host{created});
+        return std::unique_ptr<Host>(new Host(created));
     }
+    explicit Host(ENetHost* enet) : enet(enet), lastHeard(enet->peerCount), lastSent(enet->peerCount) {}
     ~Host() { enet_host_destroy(enet); }
 
-    Event translate(const ENetEvent& event) const {
+    /// Nothing for a word that only keeps the connection alive.
+    std::optional<Event> translate(const ENetEvent& event) {
         const int peer = static_cast<int>(event.peer - enet->peers);
-        if (event.type == ENET_EVENT_TYPE_DISCONNECT) return {Event::Kind::Disconnected, peer};
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::Disconnected, peer};
+        lastHeard[peer] = steadySeconds();
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             configure(*event.peer);
-            return {Event::Kind::Connected, peer};
+            lastSent[peer] = lastHeard[peer];
+            return Event{Event::Kind::Connected, peer};
         }
         noteSignOfLife(*event.peer);
-        Event received{
-            Event::Kind::Received, peer, {event.packet->data, event.packet->data + event.packet->dataLength}};
+        std::optional<Event> received;
+        if (event.packet->dataLength > 0) {
+            received =
+                Event{Event::Kind::Received, peer, {event.packet->data, event.packet->data + event.packet->dataLength}};
+        }
         enet_packet_destroy(event.packet);
         return received;
     }
 
+    void send(int peer, const Packet& packet) {
+        const enet_uint32 flags = packet.delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+        ENetPacket* copy = enet_packet_create(packet.bytes.data(), packet.bytes.size(), flags);
+        if (copy && enet_peer_send(&enet->peers[peer], static_cast<enet_uint8>(packet.delivery), copy) != 0) {
+            enet_packet_destroy(copy);
+        }
+        lastSent[peer] = steadySeconds();
+    }
+
+    /// Sends a word of nothing to the peers that have had nothing for a while, gives up those that have sent nothing
+    /// for too long, and knocks again where a connection is still being made.
+    void upkeep(std::vector<Event>& events) {
+        const double now = steadySeconds();
+        if (now < lastUpkeep + UPKEEP_PERIOD) return;
+        if (now > lastUpkeep + LONGEST_NEGLECT) judgeFrom = now + TIMEOUT_SECONDS;
+        lastUpkeep = now;
+        for (std::size_t slot = 0; slot < enet->peerCount; ++slot) {
+            ENetPeer& peer = enet->peers[slot];
+            const int index = static_cast<int>(slot);
+            if (peer.state == ENET_PEER_STATE_CONNECTING) knockAgainSoon(peer);
+            if (peer.state != ENET_PEER_STATE_CONNECTED) continue;
+            if (now > lastHeard[slot] + TIMEOUT_SECONDS && now >= judgeFrom) {
+                enet_peer_disconnect_now(&peer, 0);
+                events.push_back({Event::Kind::Disconnected, index});
+            } else if (now >= lastSent[slot] + KEEP_ALIVE_SECONDS) {
+                send(index, {{}, Delivery::Unreliable});
+            }
+        }
+    }
+
     ENetHost* enet;
+    std::vector<double> lastHeard;  // by peer
+    std::vector<double> lastSent;
+    double lastUpkeep = 0;
+    double judgeFrom = 0;
 };
 
 Endpoint::Endpoint(std::unique_ptr<Host> host) : host(std::move(host)) {}
@@ -113,11 +175,7 @@ void Endpoint::drop(int peer) {
 }
 
 void Endpoint::send(int peer, const Packet& packet) {
-    const enet_uint32 flags = packet.delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
-    ENetPacket* copy = enet_packet_create(packet.bytes.data(), packet.bytes.size(), flags);
-    if (copy && enet_peer_send(&host->enet->peers[peer], static_cast<enet_uint8>(packet.delivery), copy) != 0) {
-        enet_packet_destroy(copy);
-    }
+    host->send(peer, packet);
 }
 
 void Endpoint::flush() {
@@ -136,11 +194,12 @@ std::vector<Endpoint::Event> Endpoint::exchange() {
              found = enet_host_check_events(host->enet, &event)) {
             slotFreed = slotFreed || event.type == ENET_EVENT_TYPE_DISCONNECT;
             cutShort = cutShort || event.type == ENET_EVENT_TYPE_CONNECT;
-            events.push_back(host->translate(event));
+            if (std::optional<Event> translated = host->translate(event)) events.push_back(std::move(*translated));
         }
         // The caller must learn of a free slot before somebody else can take it.
         if (slotFreed || (!cutShort && host->enet->totalReceivedPackets - receivedBefore < DATAGRAMS_A_ROUND)) break;
     }
+    host->upkeep(events);
     return events;
 }
 

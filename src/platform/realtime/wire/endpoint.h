@@ -23,8 +23,11 @@ public:
         std::string bytes;
     };
 
-    /// A peer that has been silent for about this long is given up.
-    static constexpr std::chrono::milliseconds TIMEOUT{6000};
+    /// A connected peer from which nothing has come for longer than this is given up, with a `Disconnected` event.
+    static constexpr std::chrono::milliseconds TIMEOUT{1500};
+    /// Each side sends at least this often, something of its own or a word that says nothing, so that a line that
+    /// loses many datagrams still never stays silent for a `TIMEOUT`.
+    static constexpr std::chrono::milliseconds KEEP_ALIVE{100};
     static constexpr int LARGEST_CAPACITY = 4095;
 
     /// For outgoing connections. Null when the system has no socket to give.
@@ -42,7 +45,7 @@ public:
     /// Queues it until the next `exchange` or `flush`.
     void send(int peer, const Packet& packet);
     void flush();
-    /// Sends what is queued, takes in what has arrived, and keeps the connections alive.
+    /// Sends what is queued, takes in what has arrived, keeps the connections alive, and gives up the silent ones.
     std::vector<Event> exchange();
     /// Returns when something has arrived, when the descriptor `alarm` can be read, or at the limit.
     void wait(std::chrono::milliseconds limit, int alarm = -1) const;
