@@ -1,6 +1,9 @@
 #include "server/accounts/https_server.h"
 
+#include <utility>
+
 #include <httplib.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 
@@ -19,7 +22,15 @@ constexpr int MAX_CONNECTIONS_OF_A_PEER = 200;
 constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
 constexpr std::size_t MAX_RANGE_LINE_BYTES = 128;
 constexpr Clock::duration TIME_TO_ASK = 15s;  // from the handshake, or the last reply, to the end of a request
-constexpr Clock::duration TIME_TO_TAKE_REPLY = 300s;
+// A reply must be taken within this, and a second more for each `SLOWEST_READER` bytes that it holds.
+constexpr Clock::duration TIME_TO_TAKE_REPLY = 15s;
+constexpr std::size_t SLOWEST_READER = 32 * 1024;
+// What the replies that wait for their readers may hold, in all and from one address; a reply that is larger goes
+// out only while nothing else waits, so that any can go out. Small ones are not counted, since the connections bound
+// them.
+constexpr std::size_t MAX_REPLY_BYTES = 192 << 20;
+constexpr std::size_t MAX_REPLY_BYTES_OF_A_PEER = 24 << 20;
+constexpr std::size_t SMALL_REPLY_BYTES = 64 * 1024;
 
 /// One TLS connection, whose reads and writes give up at a deadline, past a budget of bytes, or when the server stops.
 class Connection : public httplib::Stream {
@@ -48,6 +59,11 @@ public:
         deadline = Clock::now() + TIME_TO_ASK;
         budget = MAX_HEAD_BYTES;
         headLine.emplace();
+        replyBy.reset();
+    }
+    /// Starts the time in which the reply must be taken.
+    void beginReply(std::size_t bytes) {
+        replyBy = Clock::now() + TIME_TO_TAKE_REPLY + std::chrono::seconds(bytes / SLOWEST_READER);
     }
     void allowBody(std::size_t bytes) {
         budget = bytes;
@@ -75,7 +91,8 @@ public:
         return count > 0 ? static_cast<ssize_t>(count) : -1;
     }
     ssize_t write(const char* bytes, std::size_t count) override {
-        deadline = Clock::now() + TIME_TO_TAKE_REPLY;
+        if (!replyBy) beginReply(count);
+        deadline = *replyBy;
         return persist([&] { return SSL_write(tls, bytes, static_cast<int>(count)); });
     }
     bool is_readable() const override { return true; }
@@ -87,6 +104,8 @@ public:
     std::string peer;
     /// A read failed, so where the next request would begin is unknown.
     bool broken = false;
+    /// Of the reply that is being written.
+    std::size_t replyBytes = 0;
 
 private:
     /// The library matches a "Range" header against a recursive pattern, with which a long one can overflow the stack.
@@ -123,6 +142,7 @@ private:
     Clock::time_point deadline;
     std::size_t budget = 0;
     std::optional<std::string> headLine;  // in lower case, while the head is being read
+    std::optional<Clock::time_point> replyBy;
     std::array<char, 16 * 1024> buffer;
     std::string_view unread;
 };
@@ -152,6 +172,44 @@ private:
     std::condition_variable changed;
     int count = 0;
 };
+
+/// Counts the bytes of the replies that wait for their readers, so that silent clients cannot fill the memory.
+class ReplyBudget {
+public:
+    bool take(const std::string& peer, std::size_t bytes) {
+        if (bytes == 0) return true;
+        const std::lock_guard lock(mutex);
+        std::size_t& ofPeer = heldByPeer[peer];
+        if ((ofPeer > 0 && ofPeer + bytes > MAX_REPLY_BYTES_OF_A_PEER) ||
+            (held > 0 && held + bytes > MAX_REPLY_BYTES)) {
+            if (ofPeer == 0) heldByPeer.erase(peer);
+            return false;
+        }
+        ofPeer += bytes;
+        held += bytes;
+        return true;
+    }
+    void give(const std::string& peer, std::size_t bytes) {
+        if (bytes == 0) return;
+        const std::lock_guard lock(mutex);
+        held -= bytes;
+        if ((heldByPeer[peer] -= bytes) == 0) heldByPeer.erase(peer);
+    }
+
+private:
+    std::mutex mutex;
+    std::size_t held = 0;
+    std::map<std::string, std::size_t> heldByPeer;
+};
+
+WebReply busy() {
+    using namespace cloudwire;
+    return {status::TOO_MANY, fmt::format(R"({{"status":{},"reason_code":{},"status_message":"The server is busy"}})",
+                                          status::TOO_MANY, reason::TOO_MANY_ATTEMPTS)};
+}
+
+/// The connection whose request this thread is handling.
+thread_local Connection* serving = nullptr;
 
 WebRequest translate(const httplib::Request& request) {
     constexpr std::string_view BEARER = "Bearer ";
@@ -189,6 +247,9 @@ public:
             throw std::runtime_error(fmt::format("{} and {} are not a certificate and its key",
                                                  files.certificate.string(), files.key.string()));
         }
+        // Large replies come and go on many threads. By default the allocator would keep each one's memory once it
+        // has seen a few, and the process would grow far past what the replies hold at any moment.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         set_payload_max_length(cloudwire::MAX_REQUEST_BYTES);
@@ -199,9 +260,15 @@ public:
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
-        const auto serve = [handler = std::move(handler)](const httplib::Request& request,
-                                                          httplib::Response& response) {
+        const auto serve = [this, handler = std::move(handler)](const httplib::Request& request,
+                                                                httplib::Response& response) {
             WebReply reply = handler(translate(request));
+            serving->replyBytes = reply.body.size() > SMALL_REPLY_BYTES ? reply.body.size() : 0;
+            if (!replies.take(serving->peer, serving->replyBytes)) {
+                reply = busy();
+                serving->replyBytes = 0;
+            }
+            serving->beginReply(reply.body.size());
             response.status = reply.status;
             response.body = std::move(reply.body);
             response.set_header("Content-Type", reply.contentType);
@@ -247,14 +314,17 @@ private:
         bool understood = false;
         bool closing = false;
         connection.beginRequest();
+        serving = &connection;
         try {
             const bool served = process_request(connection, false, closing, [&](httplib::Request& request) {
                 understood = true;
                 simplify(request);
                 connection.allowBody(cloudwire::MAX_REQUEST_BYTES);
             });
+            replies.give(connection.peer, std::exchange(connection.replyBytes, 0));
             return served && understood && !closing && !connection.broken;
         } catch (const std::exception&) {
+            replies.give(connection.peer, std::exchange(connection.replyBytes, 0));
             return false;
         }
     }
@@ -270,6 +340,7 @@ private:
     int stopSignal = eventfd(0, EFD_CLOEXEC);
     std::mutex mutex;
     std::map<std::string, int> connections;
+    ReplyBudget replies;
     std::atomic<bool> finished = false;
     std::thread thread;
 };
