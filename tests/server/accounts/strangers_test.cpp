@@ -1,5 +1,8 @@
 #include <chrono>
 #include <deque>
+#include <iostream>
+#include <mutex>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -33,18 +36,32 @@ protected:
 
 TEST_F(Strangers, AGuessingStormFromManyAddressesStaysSlowAndLeavesTheOwnerIn) {
     from(2).call("authenticateEmail", {{"email", "rex@example.com"}, {"password", "sausages"}, {"forceCreate", true}});
+    std::mutex mutex;
     std::map<int, int> answers;
+    std::vector<std::jthread> storm;
     for (int last = 3; last < 13; ++last) {
-        LoopbackPeer& thief = from(last);
-        for (int guess = 0; guess < 12; ++guess) {
-            ++answers[thief.refusal("mergeEmail", credentials("rex@example.com", fmt::format("guess{}", guess)))];
-        }
+        storm.emplace_back([&, &thief = from(last)] {
+            for (int guess = 0; guess < 12; ++guess) {
+                const int reason =
+                    thief.refusal("mergeEmail", credentials("rex@example.com", fmt::format("{}", guess)));
+                const std::lock_guard lock(mutex);
+                ++answers[reason];
+            }
+        });
     }
+    const auto held = [&] {
+        const std::lock_guard lock(mutex);
+        return answers[reason::TOO_MANY_ATTEMPTS];
+    };
+    for (const Clock::time_point end = Clock::now() + std::chrono::seconds(20); held() < 20 && Clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(from(2).refusal("mergeEmail", credentials("rex@example.com", "sausages")), 0) << "during the storm";
+    storm.clear();
+    EXPECT_EQ(from(2).refusal("authenticateEmail", credentials("rex@example.com", "sausages")), 0);
     EXPECT_EQ(answers[reason::WRONG_PASSWORD], 30) << "however many addresses take part";
     EXPECT_EQ(answers[reason::TOO_MANY_ATTEMPTS], 90);
 
-    EXPECT_EQ(from(2).refusal("mergeEmail", credentials("rex@example.com", "sausages")), 0);
-    EXPECT_EQ(from(2).refusal("authenticateEmail", credentials("rex@example.com", "sausages")), 0);
     // Another address is a stranger until the storm has passed, even with the right password.
     EXPECT_EQ(from(13).refusal("mergeEmail", credentials("rex@example.com", "sausages")), reason::TOO_MANY_ATTEMPTS);
     server.shiftClock(61);
@@ -68,8 +85,9 @@ TEST_F(Strangers, AnUnknownAddressIsRefusedAsSlowlyAsAKnownOne) {
     std::ranges::sort(known);
     std::ranges::sort(unknown);
     const double typical = known[known.size() / 2];
-    EXPECT_NEAR(unknown[unknown.size() / 2], typical, std::max(10.0, typical / 4))
-        << "an unknown address in " << unknown[unknown.size() / 2] << " ms, a known one in " << typical << " ms";
+    std::cout << fmt::format("refused in {:.1f} ms for a registered address, {:.1f} ms for an unknown one\n", typical,
+                             unknown[unknown.size() / 2]);
+    EXPECT_NEAR(unknown[unknown.size() / 2], typical, std::max(10.0, typical / 4));
 }
 
 TEST_F(Strangers, AnAnonymousIdWithoutItsProfileIdTakesNothingOver) {
