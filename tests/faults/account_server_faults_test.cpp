@@ -106,6 +106,30 @@ TEST(AccountServerFaults, SilentReadersOfALargeSaveHoldLittleMemory) {
     }
 }
 
+TEST(AccountServerFaults, ALargeFileGoesOutWholeAndItsSilentReadersHoldLittle) {
+    TestBackend server;
+    std::string pack(48 << 20, '\0');
+    Random random;
+    for (char& byte : pack) byte = static_cast<char>(random.next());
+    server.putFile("pack.assetBundle", pack);
+    AccountClient player(server);
+    EXPECT_EQ(player.request("/files/pack.assetBundle").body, pack);
+    const std::size_t before = server.residentBytes();
+
+    std::deque<LoopbackPeer> readers;
+    for (int count = 0; count < 200; ++count)
+        readers.emplace_back(server.port(), "127.0.0.2", 4096).get("/files/pack.assetBundle");
+    std::size_t most = 0;
+    for (int sample = 0; sample < 50; ++sample) {
+        most = std::max(most, server.residentBytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(player.request(std::string(PACKS_PATH) + "pack.assetBundle").body.size(), pack.size());
+    std::cout << fmt::format("200 silent readers of a 48 MiB file: resident {} MiB before, at most {} MiB\n",
+                             before >> 20, most >> 20);
+    EXPECT_LT(most, before + (64 << 20));
+}
+
 /// Never a request that its operation can carry out.
 std::string malformedBody(Random& random) {
     const std::string whole =

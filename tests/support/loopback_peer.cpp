@@ -57,8 +57,15 @@ bool LoopbackPeer::send(std::string_view operation, const Json& arguments) {
         fmt::format("POST {}{} HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\nContent-Length: {}\r\n",
                     cloudwire::PATH, operation, body.size());
     if (!token.empty()) request += fmt::format("Authorization: Bearer {}\r\n", token);
-    request += "\r\n" + body;
-    return SSL_write(tls, request.data(), static_cast<int>(request.size())) == static_cast<int>(request.size());
+    return write(request + "\r\n" + body);
+}
+
+bool LoopbackPeer::get(std::string_view path) {
+    return write(fmt::format("GET {} HTTP/1.1\r\nHost: localhost\r\n\r\n", path));
+}
+
+bool LoopbackPeer::write(const std::string& bytes) {
+    return SSL_write(tls, bytes.data(), static_cast<int>(bytes.size())) == static_cast<int>(bytes.size());
 }
 
 int LoopbackPeer::readSome(std::string& into) {

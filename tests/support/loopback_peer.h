@@ -26,6 +26,8 @@ public:
 
     /// Sends an operation without waiting for its reply. False when the connection is gone.
     bool send(std::string_view operation, const Json& arguments = Json::object());
+    /// Asks for a download, likewise.
+    bool get(std::string_view path);
     /// The next reply's JSON body, or null when none comes within 20 seconds. A session that it opens is used from
     /// then on.
     Json reply();
@@ -36,6 +38,7 @@ public:
     std::string token;
 
 private:
+    bool write(const std::string& bytes);
     int readSome(std::string& into);
 
     SSL_CTX* context = nullptr;

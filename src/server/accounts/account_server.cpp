@@ -80,8 +80,8 @@ WebReply AccountServer::route(const WebRequest& request) {
     if (request.path == RESET_PATH) return serveResetPage(request, identities);
     for (const std::string_view folder : {FILES_PATH, PACKS_PATH}) {
         if (request.isPost || !request.path.starts_with(folder)) continue;
-        if (std::optional<std::string> bytes = shelf.read(request.path.substr(folder.size()))) {
-            return {status::OK, std::move(*bytes), "application/octet-stream"};
+        if (std::shared_ptr<const WebFile> file = shelf.open(request.path.substr(folder.size()))) {
+            return {status::OK, "", "application/octet-stream", std::move(file)};
         }
     }
     if (request.isPost && request.path.starts_with(PATH)) {

@@ -208,6 +208,14 @@ WebReply busy() {
                                           status::TOO_MANY, reason::TOO_MANY_ATTEMPTS)};
 }
 
+httplib::ContentProvider sendPieces(std::shared_ptr<const WebFile> file) {
+    return [file = std::move(file)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        std::vector<char> piece(std::min<std::size_t>(length, 64 * 1024));
+        const ssize_t read = pread(file->descriptor, piece.data(), piece.size(), static_cast<off_t>(offset));
+        return read > 0 && sink.write(piece.data(), read);
+    };
+}
+
 /// The connection whose request this thread is handling.
 thread_local Connection* serving = nullptr;
 
@@ -268,8 +276,13 @@ public:
                 reply = busy();
                 serving->replyBytes = 0;
             }
-            serving->beginReply(reply.body.size());
             response.status = reply.status;
+            if (reply.file) {
+                serving->beginReply(reply.file->bytes);
+                response.set_content_provider(reply.file->bytes, reply.contentType, sendPieces(reply.file));
+                return;
+            }
+            serving->beginReply(reply.body.size());
             response.body = std::move(reply.body);
             response.set_header("Content-Type", reply.contentType);
         };
@@ -344,6 +357,10 @@ private:
     std::atomic<bool> finished = false;
     std::thread thread;
 };
+
+WebFile::~WebFile() {
+    close(descriptor);
+}
 
 HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const CertificateFiles& files, Handler handler)
     : listener(std::make_unique<Listener>(files, std::move(handler))) {
