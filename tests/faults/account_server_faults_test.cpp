@@ -112,8 +112,11 @@ TEST(AccountServerFaults, ALargeFileGoesOutWholeAndItsSilentReadersHoldLittle) {
     Random random;
     for (char& byte : pack) byte = static_cast<char>(random.next());
     server.putFile("pack.assetBundle", pack);
+    server.putFile("empty.txt", "");
     AccountClient player(server);
     EXPECT_EQ(player.request("/files/pack.assetBundle").body, pack);
+    const HttpResponse empty = player.request("/files/empty.txt");
+    EXPECT_TRUE(empty.status == 200 && empty.body.empty()) << empty.status;
     const std::size_t before = server.residentBytes();
 
     std::deque<LoopbackPeer> readers;
