@@ -66,6 +66,14 @@ TEST(AccountServerFaults, ALongRangeHeaderCannotOverflowTheStack) {
     EXPECT_EQ(client.request("/files/news.txt", {}, {"Range: bytes=0-"}).body, "woof");
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer keeps freed memory aside for a while and gives each thread large stacks, so that what a
+// server holds tells little there.
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+
 /// Connects silent readers of a large save from so many addresses (127.0.0.2 and up), and gives the most memory that
 /// the server held while they were there.
 std::size_t residentWithSilentReaders(TestBackend& server, int addresses, int readersEach) {
@@ -101,7 +109,9 @@ TEST(AccountServerFaults, SilentReadersOfALargeSaveHoldLittleMemory) {
         const std::size_t most = residentWithSilentReaders(server, addresses, readersEach);
         std::cout << fmt::format("{} silent readers from {} addresses: resident {} MiB before, at most {} MiB\n",
                                  addresses * readersEach, addresses, before >> 20, most >> 20);
-        EXPECT_LT(most, 512u << 20) << addresses << " addresses";
+        if (!SANITIZED) {
+            EXPECT_LT(most, 512u << 20) << addresses << " addresses";
+        }
         EXPECT_TRUE(server.running());
     }
 }
@@ -130,7 +140,9 @@ TEST(AccountServerFaults, ALargeFileGoesOutWholeAndItsSilentReadersHoldLittle) {
     EXPECT_EQ(player.request(std::string(PACKS_PATH) + "pack.assetBundle").body.size(), pack.size());
     std::cout << fmt::format("200 silent readers of a 48 MiB file: resident {} MiB before, at most {} MiB\n",
                              before >> 20, most >> 20);
-    EXPECT_LT(most, before + (64 << 20));
+    if (!SANITIZED) {
+        EXPECT_LT(most, before + (64 << 20));
+    }
 }
 
 /// Never a request that its operation can carry out.

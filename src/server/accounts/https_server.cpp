@@ -176,16 +176,23 @@ private:
 /// Counts the bytes of the replies that wait for their readers, so that silent clients cannot fill the memory.
 class ReplyBudget {
 public:
+    /// False once a reply for the address did not fit in its share, until one of its waiting replies has gone. Its
+    /// requests are not even carried out meanwhile, since making a large reply to throw away costs the others time.
+    bool hasRoom(const std::string& peer) {
+        const std::lock_guard lock(mutex);
+        const auto found = peers.find(peer);
+        return found == peers.end() || !found->second.full;
+    }
     bool take(const std::string& peer, std::size_t bytes) {
         if (bytes == 0) return true;
         const std::lock_guard lock(mutex);
-        std::size_t& ofPeer = heldByPeer[peer];
-        if ((ofPeer > 0 && ofPeer + bytes > MAX_REPLY_BYTES_OF_A_PEER) ||
-            (held > 0 && held + bytes > MAX_REPLY_BYTES)) {
-            if (ofPeer == 0) heldByPeer.erase(peer);
+        Share& share = peers[peer];
+        if (share.held > 0 && share.held + bytes > MAX_REPLY_BYTES_OF_A_PEER) share.full = true;
+        if (share.full || (held > 0 && held + bytes > MAX_REPLY_BYTES)) {
+            if (share.held == 0) peers.erase(peer);
             return false;
         }
-        ofPeer += bytes;
+        share.held += bytes;
         held += bytes;
         return true;
     }
@@ -193,13 +200,20 @@ public:
         if (bytes == 0) return;
         const std::lock_guard lock(mutex);
         held -= bytes;
-        if ((heldByPeer[peer] -= bytes) == 0) heldByPeer.erase(peer);
+        Share& share = peers[peer];
+        share = {share.held - bytes, false};
+        if (share.held == 0) peers.erase(peer);
     }
 
 private:
+    struct Share {
+        std::size_t held = 0;
+        bool full = false;
+    };
+
     std::mutex mutex;
     std::size_t held = 0;
-    std::map<std::string, std::size_t> heldByPeer;
+    std::map<std::string, Share> peers;
 };
 
 WebReply busy() {
@@ -270,7 +284,7 @@ public:
         });
         const auto serve = [this, handler = std::move(handler)](const httplib::Request& request,
                                                                 httplib::Response& response) {
-            WebReply reply = handler(translate(request));
+            WebReply reply = replies.hasRoom(serving->peer) ? handler(translate(request)) : busy();
             serving->replyBytes = reply.body.size() > SMALL_REPLY_BYTES ? reply.body.size() : 0;
             if (!replies.take(serving->peer, serving->replyBytes)) {
                 reply = busy();
