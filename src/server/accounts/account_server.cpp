@@ -127,7 +127,7 @@ std::string AccountServer::performForPlayer(Operation operation, const WebReques
             data = session.lastReply;
             return;
         }
-        data = (PlayerData(database, session.player, arguments).*run)();
+        data = (PlayerData(database, session.player, arguments, request.hasRoomForReply).*run)();
         if (numbered) {
             database.run("UPDATE sessions SET last_packet = ?, last_reply = ? WHERE id = ?",
                          {request.packet, data, session.id});

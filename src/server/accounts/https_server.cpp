@@ -183,6 +183,14 @@ public:
         const auto found = peers.find(peer);
         return found == peers.end() || !found->second.full;
     }
+    /// Whether a reply of so many bytes would be taken now.
+    bool fits(const std::string& peer, std::size_t bytes) {
+        const std::lock_guard lock(mutex);
+        const auto found = peers.find(peer);
+        const Share share = found == peers.end() ? Share() : found->second;
+        return !share.full && (share.held == 0 || share.held + bytes <= MAX_REPLY_BYTES_OF_A_PEER) &&
+               (held == 0 || held + bytes <= MAX_REPLY_BYTES);
+    }
     bool take(const std::string& peer, std::size_t bytes) {
         if (bytes == 0) return true;
         const std::lock_guard lock(mutex);
@@ -284,7 +292,11 @@ public:
         });
         const auto serve = [this, handler = std::move(handler)](const httplib::Request& request,
                                                                 httplib::Response& response) {
-            WebReply reply = replies.hasRoom(serving->peer) ? handler(translate(request)) : busy();
+            WebRequest asked = translate(request);
+            asked.hasRoomForReply = [this, peer = serving->peer](std::size_t bytes) {
+                return bytes <= SMALL_REPLY_BYTES || replies.fits(peer, bytes);
+            };
+            WebReply reply = replies.hasRoom(serving->peer) ? handler(asked) : busy();
             serving->replyBytes = reply.body.size() > SMALL_REPLY_BYTES ? reply.body.size() : 0;
             if (!replies.take(serving->peer, serving->replyBytes)) {
                 reply = busy();

@@ -21,6 +21,9 @@ struct WebRequest {
     std::string host;
     std::string bearerToken;
     std::string packet;
+    /// Whether a reply of so many bytes could go out now, or would be thrown away for the memory that the replies
+    /// waiting for their readers hold.
+    std::function<bool(std::size_t)> hasRoomForReply;
 };
 
 /// An open file, which a reply sends a piece at a time as the reader takes it, so that it holds little memory.
