@@ -8,8 +8,8 @@
 
 #include "platform/cloud/wire/json.h"
 
-typedef struct ssl_st SSL;
-typedef struct ssl_ctx_st SSL_CTX;
+struct ssl_st;
+struct ssl_ctx_st;
 
 namespace qm {
 
@@ -41,8 +41,8 @@ private:
     bool write(const std::string& bytes);
     int readSome(std::string& into);
 
-    SSL_CTX* context = nullptr;
-    SSL* tls = nullptr;
+    ssl_ctx_st* context = nullptr;
+    ssl_st* tls = nullptr;
     int descriptor = -1;
     std::string received;
 };
