@@ -48,7 +48,7 @@ private:
 
     Database& database;
     OperatorFiles& files;
-    /// The hash of no password, checked for an address that has none, so that its refusal takes as long.
+    /// The hash of no password, checked for an e-mail address without an account, so that its refusal takes as long.
     std::string decoy;
     // A game that still has an old password tries it six times a minute, which must not lock its owner out. Only
     // strangers count at the account, so that guesses from many addresses cannot lock the owner out either.
