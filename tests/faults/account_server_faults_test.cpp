@@ -99,6 +99,10 @@ std::size_t residentWithSilentReaders(TestBackend& server, int addresses, int re
     EXPECT_EQ(other.refusal("authenticateAnonymous", {{"anonymousId", randomToken()}, {"profileId", ""}}), 0);
     EXPECT_EQ(other.call("readEntities", {{"entityType", "big"}})["data"]["entities"], Json::array())
         << "another player is still served";
+    if (addresses == 1) {
+        EXPECT_EQ(owner.data("readEntities", {{"entityType", "big"}})["entities"].size(), 32u)
+            << "a large save still goes out to other addresses";
+    }
     return most;
 }
 
