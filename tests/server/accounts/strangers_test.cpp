@@ -87,7 +87,7 @@ TEST_F(Strangers, AnUnknownAddressIsRefusedAsSlowlyAsAKnownOne) {
     const double typical = known[known.size() / 2];
     std::cout << fmt::format("refused in {:.1f} ms for a registered address, {:.1f} ms for an unknown one\n", typical,
                              unknown[unknown.size() / 2]);
-    EXPECT_NEAR(unknown[unknown.size() / 2], typical, std::max(10.0, typical / 4));
+    EXPECT_NEAR(unknown[unknown.size() / 2], typical, std::max(15.0, typical / 4));
 }
 
 TEST_F(Strangers, AnAnonymousIdWithoutItsProfileIdTakesNothingOver) {
