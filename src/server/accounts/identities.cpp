@@ -25,6 +25,9 @@ Refusal wrongPassword() {
 
 }  // namespace
 
+Identities::Identities(Database& database, OperatorFiles& files)
+    : database(database), files(files), decoy(hashPassword(randomToken())) {}
+
 Session Identities::sessionOf(const std::string& token, std::int64_t now) {
     const auto rows = database.run(
         "SELECT id, player, last_packet, last_reply, expires, displaced FROM sessions WHERE token_hash = ?",
@@ -43,13 +46,12 @@ Json Identities::authenticateAnonymous(const Arguments& arguments) {
 
     std::string token;
     database.transaction([&] {
-        // A known device without its profile id never got the first reply, and is given a new one.
+        // Without its profile id, an anonymous id only makes a new account: alone it would let whoever read it off a
+        // device take that player over. A device that never got its first reply is refused, and starts afresh.
         if (profileId.empty()) {
             profileId = randomToken();
-            database.run(
-                "INSERT INTO players (anonymous_hash, profile_hash) VALUES (?1, ?2) "
-                "ON CONFLICT (anonymous_hash) DO UPDATE SET profile_hash = ?2",
-                {hashToken(anonymousId), hashToken(profileId)});
+            database.run("INSERT INTO players (anonymous_hash, profile_hash) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                         {hashToken(anonymousId), hashToken(profileId)});
         }
         const auto rows = database.run("SELECT id FROM players WHERE anonymous_hash = ? AND profile_hash = ?",
                                        {hashToken(anonymousId), hashToken(profileId)});
@@ -65,6 +67,7 @@ Json Identities::authenticateEmail(const Arguments& arguments, const std::string
     const Database::Row account = accountOf(email);
     if (account.empty() && !createIfMissing) {
         guessesOfPeer.count(peer, files.now());
+        passwordMatches(decoy, password);  // as long as a wrong password takes
         throw unknownIdentity();
     }
 
@@ -79,6 +82,7 @@ Json Identities::authenticateEmail(const Arguments& arguments, const std::string
         if (rows.empty()) throw wrongPassword();
         token = openSession(std::stoll(rows[0][0]));
     });
+    trustedPeers.trust(email, peer);
     return {{"sessionId", token}};
 }
 
@@ -105,6 +109,7 @@ Json Identities::attachEmail(const Arguments& arguments, const std::string& peer
             {email, hash, player});
         if (changed.empty()) throw taken;
     });
+    trustedPeers.trust(email, peer);
     return Json::object();
 }
 
@@ -175,12 +180,14 @@ std::string Identities::hashNewPassword(const std::string& password, const std::
 
 void Identities::checkPassword(const std::string& email, const std::string& hash, const std::string& password,
                                const std::string& peer) {
-    const std::pair<RateLimiter*, std::string> limits[] = {
-        {&guessesOfPeerAtAccount, peer + ' ' + email}, {&guessesOfPeer, peer}, {&guessesAtAccount, email}};
+    std::vector<std::pair<RateLimiter*, std::string>> limits = {{&guessesOfPeerAtAccount, peer + ' ' + email},
+                                                                {&guessesOfPeer, peer}};
+    if (!trustedPeers.trusts(email, peer)) limits.emplace_back(&guessesOfStrangersAtAccount, email);
     const std::int64_t now = files.now();
     for (const auto& [limiter, key] : limits) limiter->count(key, now);
     if (!passwordMatches(hash, password)) throw wrongPassword();
     for (const auto& [limiter, key] : limits) limiter->forgive(key);
+    trustedPeers.trust(email, peer);
 }
 
 std::string Identities::openSession(std::int64_t player) {

@@ -71,6 +71,13 @@ std::string PlayerData::updateEntity() {
 
 std::string PlayerData::readEntities() {
     const std::string type = entityType();
+    // A reply that could not go out is not made: it would take the database from the others for nothing.
+    const auto size = database.run(
+        "SELECT coalesce(sum(length(CAST(data AS BLOB)) + 100), 0) FROM entities WHERE player = ? AND type = ?",
+        {player, type});
+    if (hasRoomForReply && !hasRoomForReply(std::stoull(size.at(0)[0]))) {
+        throw Refusal(status::TOO_MANY, reason::TOO_MANY_ATTEMPTS, "The server is busy");
+    }
     std::vector<std::string> entities;
     for (const Database::Row& row : database.run(
              "SELECT id, version, data FROM entities WHERE player = ? AND type = ? ORDER BY rowid", {player, type})) {
