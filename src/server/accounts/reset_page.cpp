@@ -45,13 +45,14 @@ button:active { transform: translateY(.1em) }
 @media (min-width: 40em) { body { padding-top: 4.2em } }
 )";
 
-struct WebFile {
+/// A file of the reset page.
+struct PageFile {
     std::string_view name;
     std::string_view contentType;
     const char* asset;  // or null for the style sheet
 };
 
-constexpr WebFile WEB_FILES[] = {
+constexpr PageFile PAGE_FILES[] = {
     {"reset.css", "text/css; charset=utf-8", nullptr},
     {"rounded.ttf", "font/ttf", "fonts/rounded.ttf"},
     {"dog.png", "image/png", "sprites/dog.png"},
@@ -161,7 +162,7 @@ std::optional<WebReply> serveWebFile(std::string_view name) {
     // Read once: they are small, and asked for with every page.
     static const std::map<std::string_view, WebReply> files = [] {
         std::map<std::string_view, WebReply> read;
-        for (const WebFile& file : WEB_FILES) {
+        for (const PageFile& file : PAGE_FILES) {
             read[file.name] = {200, file.asset ? readAsset(assetPath(file.asset)) : STYLE,
                                std::string(file.contentType)};
         }
