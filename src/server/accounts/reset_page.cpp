@@ -1,5 +1,6 @@
 #include "server/accounts/reset_page.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -130,9 +131,15 @@ std::string valueOf(const WebRequest& request, const std::string& name) {
     return found == request.fields.end() ? "" : found->second;
 }
 
+/// As the game counts them: in UTF-8, every byte but those that carry on a letter.
+std::size_t lettersIn(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; }));
+}
+
 /// The game's own rules, in the game's own words.
 Problems problemsOf(const std::string& password, const std::string& confirmation, const WebTexts::Language& language) {
-    if (password.size() < 6) return {language.text("password should be at least 6 characters long"), ""};
+    if (lettersIn(password) < 6) return {language.text("password should be at least 6 characters long"), ""};
     if (!Identities::isAcceptablePassword(password)) return {language.text("password format invalid"), ""};
     if (confirmation != password) return {"", language.text("passwords do not match")};
     return {};
