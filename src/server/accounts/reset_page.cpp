@@ -13,12 +13,16 @@
 namespace qm {
 namespace {
 
-/// In the colours of the game's panels, fields and buttons, and in its font where that has the letters.
+/// In the colours of the game's panels, fields and buttons, and in its font where that has the letters. No text ends on
+/// a line of one word, or in Chinese of one character, which a phone's narrow card would otherwise often leave.
 constexpr char STYLE[] = R"(@font-face { font-family: Rounded; src: url(rounded.ttf); font-weight: 700 }
 * { box-sizing: border-box }
 [hidden] { display: none !important }
 html { min-height: 100%; background: #9fdcff linear-gradient(#3fb4f5, #9fdcff 40%, #d4f4ff) fixed }
-body { margin: 0; padding: 4.5em 1em 2em; font: 700 18px/1.45 Rounded, sans-serif; color: #4a2b20; word-break: auto-phrase }
+body {
+    margin: 0; padding: 4.5em 1em 2em; font: 700 18px/1.45 Rounded, sans-serif; color: #4a2b20;
+    word-break: auto-phrase; text-wrap: pretty
+}
 main {
     max-width: 25em; margin: 0 auto; padding: 1em 1.5em 1.6em; text-align: center;
     background: #fff6dd; border: 6px solid #ffb845; border-radius: 2em;
