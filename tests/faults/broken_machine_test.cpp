@@ -115,22 +115,36 @@ TEST_F(BrokenMachine, AProblemThatEndsTheStartIsShownInABoxToo) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
 
+    const fs::path data = folder.path() / "data";
+    fs::create_directory(data);
+    const auto holdData = [&] {
+        const int held = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        return held;
+    };
+    const std::string alreadyRunning = "Quillmoss is already running with the data folder " + data.string() + ".";
+
     unsetenv("SDL_VIDEODRIVER");
+    int held = holdData();
     Outcome outcome = run();
+    close(held);
+    EXPECT_EQ(outcome.said, "error: " + alreadyRunning + " Close it, or choose another folder with --data-dir.\n");
+    EXPECT_EQ(readFile(shown), alreadyRunning + "\nClose it, or choose another folder with --data-dir.");
+    EXPECT_EQ(outcome.exitCode, 1);
+
+    fs::remove(shown);
+    outcome = run();
     EXPECT_EQ(outcome.said, "error: Cannot open a window: no display was found.\n");
     EXPECT_EQ(readFile(shown), "Cannot open a window: no display was found.");
     EXPECT_EQ(outcome.exitCode, 1);
 
-    // A driver that draws nowhere has nobody to close a box either: another game holds the folder.
+    // A driver that draws nowhere has nobody to close a box either.
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     fs::remove(shown);
-    const fs::path data = folder.path() / "data";
-    fs::create_directory(data);
-    const int held = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+    held = holdData();
     outcome = run();
     close(held);
-    EXPECT_THAT(outcome.said, HasSubstr("Quillmoss is already running with the data folder"));
+    EXPECT_THAT(outcome.said, HasSubstr(alreadyRunning));
     EXPECT_FALSE(fs::exists(shown));
     EXPECT_EQ(outcome.exitCode, 1);
 }
