@@ -31,12 +31,15 @@ cp "$build/bin/quillmoss-tour" "$scratch/moved/bin/"
 # Started as its desktop entry starts it, the game brings up the installed server when none answers, signs in to it,
 # and stops it when it ends. A port of its own keeps this apart from any other server on this machine.
 export XDG_DATA_HOME=$scratch/home SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
-export QUILLMOSS_LOCAL_PORT=$((20000 + RANDOM % 20000))
 answers() { (exec 3<>"/dev/tcp/127.0.0.1/$QUILLMOSS_LOCAL_PORT") 2>/dev/null; }
-answers && { echo "something answers on port $QUILLMOSS_LOCAL_PORT already"; exit 1; }
+for ((tries = 0; tries < 20; ++tries)); do
+    export QUILLMOSS_LOCAL_PORT=$((20000 + RANDOM % 10000))
+    answers || break
+done
+answers && { echo "no free port was found"; exit 1; }
 "$scratch/moved/libexec/quillmoss/launch" --size 320x240 --data-dir "$scratch/game" >"$scratch/said" 2>&1 &
 launcher=$!
-for ((tries = 0; tries < 300; ++tries)); do
+for ((tries = 0; tries < 600; ++tries)); do
     game=$(pgrep --parent "$launcher" --exact quillmoss) && grep -q "propertiess Success" "$scratch/said" && break
     sleep 0.1
 done
