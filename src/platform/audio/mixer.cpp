@@ -55,9 +55,9 @@ bool hasStopped(ALuint source) {
     return state == AL_STOPPED;
 }
 
-/// Keeps the sound libraries' own lines about each output that they try and cannot open off the terminal while the
-/// card is opened: they mean nothing to a player, and the game says in one line that it runs silent. A developer who
-/// sets ALSOFT_LOGLEVEL sees all of them.
+/// While the card is opened, keeps off the terminal the lines in which the sound libraries tell of each output that
+/// they could not open: they mean nothing to a player, and the game says in one line that it runs silent. A developer
+/// who sets ALSOFT_LOGLEVEL sees them all.
 class QuietOpening {
 public:
     QuietOpening() {
