@@ -1,5 +1,8 @@
 #include "platform/realtime/wire/endpoint.h"
 
+#include <cstring>
+#include <unordered_map>
+
 #include <enet/enet.h>
 #include <poll.h>
 
@@ -40,6 +43,148 @@ std::size_t weightOf(ENetList& waiting) {
     return weight;
 }
 
+/// Lets a listening host's slots go to many addresses rather than to whoever asks fastest. A request for a connection
+/// takes a slot at once, and the connection is opened only when the asker answers; until then the slot is an opening,
+/// which is cheap to forge. So openings live briefly, and make way for newer ones when there are too many.
+class Doorkeeper {
+public:
+    Doorkeeper(ENetHost& enet, Admission rules)
+        : enet(enet),
+          rules(rules),
+          mostOpenings(std::max<std::size_t>(1, enet.peerCount / 4)),
+          openings(enet.peerCount) {
+        enet.duplicatePeers = rules.perAddress;
+    }
+
+    /// For a datagram that asks for a connection: false to throw it away unread.
+    bool admit(const ENetAddress& from, enet_uint32 connectId) {
+        const double now = steadySeconds();
+        if (!mayOpen(from.host, 1, now)) return false;
+        int held = 0;
+        int opening = 0;
+        std::size_t openingsEverywhere = 0;
+        ENetPeer* free = nullptr;
+        ENetPeer* oldestHere = nullptr;
+        ENetPeer* oldest = nullptr;
+        for (ENetPeer* peer = enet.peers; peer < enet.peers + enet.peerCount; ++peer) {
+            if (peer->state == ENET_PEER_STATE_DISCONNECTED) {
+                free = free ? free : peer;
+                continue;
+            }
+            const bool sameHost = peer->address.host == from.host;
+            // A repeated request, for a connection that is being opened already: the library knows to ignore it.
+            if (sameHost && peer->address.port == from.port && peer->connectID == connectId) return true;
+            if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+                held += sameHost ? 1 : 0;
+                continue;
+            }
+            ++openingsEverywhere;
+            oldest = olderOf(oldest, *peer, now);
+            if (sameHost) ++opening, oldestHere = olderOf(oldestHere, *peer, now);
+        }
+        // The newest request of an address wins over its older openings, which may be forged.
+        const bool crowded = held + opening >= rules.perAddress;
+        if (held >= rules.perAddress || !mayOpen(from.host, opening - (crowded ? 1 : 0) + 1, now)) return false;
+        ENetPeer* given = nullptr;
+        if (crowded) {
+            given = oldestHere;
+        } else if (openingsEverywhere >= mostOpenings || !free) {
+            given = oldest;
+        }
+        if (given) {
+            // The asker may have taken the connection for opened already.
+            enet_peer_disconnect_now(given, 0);
+            free = !free || given < free ? given : free;
+        }
+        if (!free) return false;
+        // The library takes the first free slot.
+        openings[free - enet.peers] = {connectId, now};
+        return true;
+    }
+
+    void opened(const ENetPeer& peer) {
+        const double now = steadySeconds();
+        const auto [share, added] = shares.try_emplace(peer.address.host, Share{double(rules.connects), now});
+        share->second.tokens = refill(share->second, now) - 1;
+    }
+
+    /// Forgets the openings that have lasted too long, and the addresses that may connect as if new.
+    void sweep() {
+        const double now = steadySeconds();
+        if (now < lastSweep + SWEEP_PERIOD) return;
+        lastSweep = now;
+        for (ENetPeer* peer = enet.peers; peer < enet.peers + enet.peerCount; ++peer) {
+            if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+            if (now > openedAt(*peer, now) + Endpoint::OPENING_LIFETIME) enet_peer_disconnect_now(peer, 0);
+        }
+        std::erase_if(shares, [&](const auto& share) { return tokensAt(share.second, now) >= rules.connects; });
+    }
+
+private:
+    static constexpr double SWEEP_PERIOD = 0.1;
+
+    struct Opening {
+        enet_uint32 connectId = 0;
+        double since = 0;
+    };
+    /// The connections that an address may still open at once.
+    struct Share {
+        double tokens;
+        double at;
+    };
+
+    bool mayOpen(enet_uint32 host, int connections, double now) {
+        const auto share = shares.find(host);
+        return share == shares.end() || refill(share->second, now) >= connections;
+    }
+    double tokensAt(const Share& share, double now) const {
+        return std::min<double>(rules.connects, share.tokens + (now - share.at) * rules.connects / rules.window);
+    }
+    double refill(Share& share, double now) const {
+        share.tokens = tokensAt(share, now);
+        share.at = now;
+        return share.tokens;
+    }
+
+    double openedAt(const ENetPeer& peer, double now) {
+        Opening& opening = openings[&peer - enet.peers];
+        if (opening.connectId != peer.connectID) opening = {peer.connectID, now};
+        return opening.since;
+    }
+
+    ENetPeer* olderOf(ENetPeer* held, ENetPeer& peer, double now) {
+        return held && openedAt(*held, now) <= openedAt(peer, now) ? held : &peer;
+    }
+
+    ENetHost& enet;
+    Admission rules;
+    std::size_t mostOpenings;
+    std::vector<Opening> openings;  // by slot
+    std::unordered_map<enet_uint32, Share> shares;
+    double lastSweep = 0;
+};
+
+/// The doorkeeper of the host that is being serviced on this thread: the library's hook has no room for it.
+thread_local Doorkeeper* servicing = nullptr;
+
+/// Looks at datagrams that come from no connection, which are requests for one, before the library does.
+int ENET_CALLBACK screen(ENetHost* enet, ENetEvent*) {
+    ENetProtocolHeader header{};
+    ENetProtocolConnect request{};
+    const std::size_t length = enet->receivedDataLength;
+    if (!servicing || length < sizeof header.peerID) return 0;
+    std::memcpy(&header.peerID, enet->receivedData, sizeof header.peerID);
+    const enet_uint16 peerId = ENET_NET_TO_HOST_16(header.peerID);
+    const enet_uint16 slot = peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (slot != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
+
+    const std::size_t headerBytes = peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof header : sizeof header.peerID;
+    if (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED || length < headerBytes + sizeof request) return 1;
+    std::memcpy(&request, enet->receivedData + headerBytes, sizeof request);
+    if ((request.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return 1;
+    return servicing->admit(enet->receivedAddress, request.connectID) ? 0 : 1;
+}
+
 }  // namespace
 
 double steadySeconds() {
@@ -57,11 +202,17 @@ struct Endpoint::Host {
     }
     ~Host() { enet_host_destroy(enet); }
 
+    void guard(Admission rules) {
+        doorkeeper = std::make_unique<Doorkeeper>(*enet, rules);
+        enet->intercept = screen;
+    }
+
     Event translate(const ENetEvent& event) const {
         const int peer = static_cast<int>(event.peer - enet->peers);
         if (event.type == ENET_EVENT_TYPE_DISCONNECT) return {Event::Kind::Disconnected, peer};
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             configure(*event.peer);
+            if (doorkeeper) doorkeeper->opened(*event.peer);
             return {Event::Kind::Connected, peer};
         }
         noteSignOfLife(*event.peer);
@@ -72,6 +223,7 @@ struct Endpoint::Host {
     }
 
     ENetHost* enet;
+    std::unique_ptr<Doorkeeper> doorkeeper;
 };
 
 Endpoint::Endpoint(std::unique_ptr<Host> host) : host(std::move(host)) {}
@@ -80,16 +232,19 @@ Endpoint::~Endpoint() {
     for (std::size_t peer = 0; peer < host->enet->peerCount; ++peer) drop(static_cast<int>(peer));
 }
 
-std::unique_ptr<Endpoint> Endpoint::open(int capacity) {
-    std::unique_ptr<Host> host = Host::create(nullptr, capacity);
+std::unique_ptr<Endpoint> Endpoint::open(int capacity, const std::string& from) {
+    ENetAddress local{0, 0};
+    if (!from.empty() && enet_address_set_host(&local, from.c_str()) != 0) return nullptr;
+    std::unique_ptr<Host> host = Host::create(from.empty() ? nullptr : &local, capacity);
     return std::unique_ptr<Endpoint>(host ? new Endpoint(std::move(host)) : nullptr);
 }
 
-std::unique_ptr<Endpoint> Endpoint::listen(const ServerAddress& address, int capacity) {
+std::unique_ptr<Endpoint> Endpoint::listen(const ServerAddress& address, int capacity, Admission admission) {
     ENetAddress local{0, address.port};
     if (enet_address_set_host(&local, address.host.c_str()) != 0) return nullptr;
     std::unique_ptr<Host> host = Host::create(&local, capacity);
     if (!host) return nullptr;
+    host->guard(admission);
     for (const auto option : {ENET_SOCKOPT_RCVBUF, ENET_SOCKOPT_SNDBUF}) {
         enet_socket_set_option(host->enet->socket, option, SERVER_SOCKET_BUFFER);
     }
@@ -126,6 +281,9 @@ void Endpoint::flush() {
 
 std::vector<Endpoint::Event> Endpoint::exchange() {
     std::vector<Event> events;
+    Doorkeeper* const doorkeeper = host->doorkeeper.get();
+    if (doorkeeper) doorkeeper->sweep();
+    servicing = doorkeeper;
     for (int round = 0; round < MOST_ROUNDS; ++round) {
         const enet_uint32 receivedBefore = host->enet->totalReceivedPackets;
         bool slotFreed = false;
@@ -141,6 +299,7 @@ std::vector<Endpoint::Event> Endpoint::exchange() {
         // The caller must learn of a free slot before somebody else can take it.
         if (slotFreed || (!cutShort && host->enet->totalReceivedPackets - receivedBefore < DATAGRAMS_A_ROUND)) break;
     }
+    servicing = nullptr;
     return events;
 }
 
@@ -157,6 +316,10 @@ std::size_t Endpoint::backlog(int peer) const {
         pieces += weightOf(held.channels[channel].incomingUnreliableCommands);
     }
     return pieces;
+}
+
+std::uint32_t Endpoint::addressOf(int peer) const {
+    return ENET_NET_TO_HOST_32(host->enet->peers[peer].address.host);
 }
 
 std::uint64_t Endpoint::bytesReceived() const {
