@@ -64,12 +64,12 @@ TEST(RoomLimits, TheShareOfAnAddressIsASettingAndSoIsItsRateOfConnecting) {
 }
 
 TEST(RoomLimits, RequestsForConnectionsThatAreNeverCompletedKeepNobodyOut) {
-    for (const int addresses : {1, 5000}) {
+    for (const auto& [requests, addresses] : {std::pair(5000, 1), {5000, 5000}, {300'000, 1}}) {
         ServerProcess server;
-        knock(server.port(), 5000, addresses);
+        knock(server.port(), requests, addresses);
         const double start = steadySeconds();
         twoPlayersMeet(server.port(), "den");
-        EXPECT_LT(steadySeconds() - start, 2) << addresses << " addresses";
+        EXPECT_LT(steadySeconds() - start, 2) << requests << " from " << addresses;
     }
 }
 

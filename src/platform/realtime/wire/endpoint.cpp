@@ -59,38 +59,20 @@ public:
     /// For a datagram that asks for a connection: false to throw it away unread.
     bool admit(const ENetAddress& from, enet_uint32 connectId) {
         const double now = steadySeconds();
-        if (!mayOpen(from.host, 1, now)) return false;
-        int held = 0;
-        int opening = 0;
-        std::size_t openingsEverywhere = 0;
-        ENetPeer* free = nullptr;
-        ENetPeer* oldestHere = nullptr;
-        ENetPeer* oldest = nullptr;
-        for (ENetPeer* peer = enet.peers; peer < enet.peers + enet.peerCount; ++peer) {
-            if (peer->state == ENET_PEER_STATE_DISCONNECTED) {
-                free = free ? free : peer;
-                continue;
-            }
-            const bool sameHost = peer->address.host == from.host;
-            // A repeated request, for a connection that is being opened already: the library knows to ignore it.
-            if (sameHost && peer->address.port == from.port && peer->connectID == connectId) return true;
-            if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
-                held += sameHost ? 1 : 0;
-                continue;
-            }
-            ++openingsEverywhere;
-            oldest = olderOf(oldest, *peer, now);
-            if (sameHost) ++opening, oldestHere = olderOf(oldestHere, *peer, now);
-        }
-        // The newest request of an address wins over its older openings, which may be forged.
-        const bool crowded = held + opening >= rules.perAddress;
-        if (held >= rules.perAddress || !mayOpen(from.host, opening - (crowded ? 1 : 0) + 1, now)) return false;
+        if (connectsLeft(from.host, now) < 1) return false;
+        const Census census = countFor(from, connectId, now);
+        if (census.repeated) return true;
+        // Openings are cheap to forge, so an address's newest request wins over its older ones.
+        const int room =
+            static_cast<int>(std::min<double>(rules.perAddress - census.held, connectsLeft(from.host, now)));
+        if (room < 1) return false;
         ENetPeer* given = nullptr;
-        if (crowded) {
-            given = oldestHere;
-        } else if (openingsEverywhere >= mostOpenings || !free) {
-            given = oldest;
+        if (census.opening >= room) {
+            given = census.oldestHere;
+        } else if (census.openingsEverywhere >= mostOpenings || !census.free) {
+            given = census.oldest;
         }
+        ENetPeer* free = census.free;
         if (given) {
             // The asker may have taken the connection for opened already.
             enet_peer_disconnect_now(given, 0);
@@ -123,6 +105,39 @@ public:
 private:
     static constexpr double SWEEP_PERIOD = 0.1;
 
+    /// The slots, as a request from one address finds them.
+    struct Census {
+        bool repeated = false;  ///< a connection is being opened for the same request already
+        int held = 0;           ///< opened by the address
+        int opening = 0;        ///< and being opened
+        std::size_t openingsEverywhere = 0;
+        ENetPeer* free = nullptr;
+        ENetPeer* oldestHere = nullptr;
+        ENetPeer* oldest = nullptr;
+    };
+
+    Census countFor(const ENetAddress& from, enet_uint32 connectId, double now) {
+        Census census;
+        for (ENetPeer* peer = enet.peers; peer < enet.peers + enet.peerCount; ++peer) {
+            if (peer->state == ENET_PEER_STATE_DISCONNECTED) {
+                census.free = census.free ? census.free : peer;
+                continue;
+            }
+            const bool sameHost = peer->address.host == from.host;
+            // The library knows to ignore a repeated request.
+            census.repeated = sameHost && peer->address.port == from.port && peer->connectID == connectId;
+            if (census.repeated) return census;
+            if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+                census.held += sameHost ? 1 : 0;
+                continue;
+            }
+            ++census.openingsEverywhere;
+            census.oldest = olderOf(census.oldest, *peer, now);
+            if (sameHost) ++census.opening, census.oldestHere = olderOf(census.oldestHere, *peer, now);
+        }
+        return census;
+    }
+
     struct Opening {
         enet_uint32 connectId = 0;
         double since = 0;
@@ -133,9 +148,9 @@ private:
         double at;
     };
 
-    bool mayOpen(enet_uint32 host, int connections, double now) {
+    double connectsLeft(enet_uint32 host, double now) {
         const auto share = shares.find(host);
-        return share == shares.end() || refill(share->second, now) >= connections;
+        return share == shares.end() ? rules.connects : refill(share->second, now);
     }
     double tokensAt(const Share& share, double now) const {
         return std::min<double>(rules.connects, share.tokens + (now - share.at) * rules.connects / rules.window);
