@@ -128,7 +128,10 @@ void knock(std::uint16_t port, int requests, int addresses) {
         const std::uint32_t host = (127u << 24) + (3u << 16) + static_cast<std::uint32_t>(number) + 1;
         const sockaddr_in from{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(host)}};
         const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
-        bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+        if (bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) {
+            close(socket);
+            throw std::runtime_error("cannot send from a loopback address");
+        }
         for (int sent = number; sent < requests; sent += addresses) {
             const std::string bytes = connectionRequest(0x5eed0000u + static_cast<std::uint32_t>(sent));
             sendto(socket, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
