@@ -73,11 +73,18 @@ TEST(RoomLimits, RequestsForConnectionsThatAreNeverCompletedKeepNobodyOut) {
     }
 }
 
-TEST(RoomLimits, AStormOfSearchesFromOneAddressLeavesTheOthersAnswered) {
+/// As long as the filter can be, with that comparison last.
+std::string longFilterEndingIn(const std::string& comparison) {
+    std::string filter = "C9 = 0";
+    while (filter.size() + comparison.size() + 14 < MAX_FILTER_BYTES) filter += " OR C9 = 0";
+    return filter + " OR " + comparison;
+}
+
+TEST(RoomLimits, ASearchGivesUpAfterAFixedAmountOfWorkAndAStormOfThemLeavesTheOthersAnswered) {
     ServerProcess server;
-    // Four hundred rooms, from a hundred addresses.
+    // Seven hundred rooms, from 175 addresses, and one more that a search comes to last.
     std::vector<std::unique_ptr<Neighbour>> hosts;
-    for (int address = 1; address <= 100; ++address) {
+    for (int address = 1; address <= 175; ++address) {
         hosts.push_back(std::make_unique<Neighbour>(loopback(4, address), server.port()));
         ASSERT_EQ(hosts.back()->connect(4, 5), 4);
         for (const int peer : hosts.back()->peers()) {
@@ -85,18 +92,25 @@ TEST(RoomLimits, AStormOfSearchesFromOneAddressLeavesTheOthersAnswered) {
             hosts.back()->request(peer, levelRoom("", "House_0_" + std::to_string(peer)));
         }
     }
+    Neighbour last(loopback(5, 3), server.port());
+    ASSERT_EQ(last.connect(1, 5), 1);
+    last.greet(*last.peers().begin());
+    last.request(*last.peers().begin(), levelRoom("zzz", "Target"));
+
     Neighbour player(loopback(5, 1), server.port());
     ASSERT_EQ(player.connect(1, 5), 1);
     const int playerPeer = *player.peers().begin();
     player.greet(playerPeer);
+    EXPECT_EQ(player.request(playerPeer, JoinRandomRoom{LOBBY, longFilterEndingIn(R"(C0 = "Target")")}),
+              RoomError::NO_MATCH);
+    EXPECT_EQ(player.request(playerPeer, JoinRandomRoom{LOBBY, R"(C0 = "Target")"}), 2);
 
     std::atomic<bool> stormRaging = false;
     const std::jthread stormer([&] {
         Neighbour storm(loopback(5, 2), server.port(), 500);
         storm.connect(500, 2);
         for (const int peer : storm.peers()) storm.send(peer, Hello{.gameVersion = "test"});
-        std::string matchesNothing = "C0 = 0";
-        while (matchesNothing.size() + 10 < MAX_FILTER_BYTES) matchesNothing += " OR C9 = 0";
+        const std::string matchesNothing = longFilterEndingIn("C0 = 0");
         for (int search = 0; search < 2000 && !storm.peers().empty();) {
             for (const int peer : storm.peers()) {
                 if (search++ < 2000) storm.send(peer, JoinRandomRoom{LOBBY, matchesNothing});
