@@ -142,7 +142,7 @@ private:
         enet_uint32 connectId = 0;
         double since = 0;
     };
-    /// The connections that an address may still open at once.
+    /// How many new connections an address may still open; it fills up again over the window.
     struct Share {
         double tokens;
         double at;
