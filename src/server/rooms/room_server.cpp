@@ -23,10 +23,11 @@ constexpr std::size_t LARGEST_BACKLOG = 16384;
 // Charged to a client's allowance on top of a message's size.
 constexpr double MESSAGE_COST = 48;
 constexpr double SEARCH_COST = 16 << 10;
-/// For each room that a random join looks at, and each comparison it makes there.
-constexpr double WORK_COST = 1;
+/// For each room that a random join looks at, and each comparison it makes there. Quick play makes a few dozen in
+/// each open room.
+constexpr double WORK_COST = 4;
 /// However long the filter and however many the rooms, a random join gives up after this much work.
-constexpr std::size_t MOST_SEARCH_WORK = 1 << 16;
+constexpr std::size_t MOST_SEARCH_WORK = 1 << 15;
 constexpr double CONNECTS_WINDOW = 20;
 
 }  // namespace

@@ -82,9 +82,9 @@ std::string longFilterEndingIn(const std::string& comparison) {
 
 TEST(RoomLimits, ASearchGivesUpAfterAFixedAmountOfWorkAndAStormOfThemLeavesTheOthersAnswered) {
     ServerProcess server;
-    // Seven hundred rooms, from 175 addresses, and one more that a search comes to last.
+    // Four hundred rooms, from a hundred addresses, and one more that a search comes to last.
     std::vector<std::unique_ptr<Neighbour>> hosts;
-    for (int address = 1; address <= 175; ++address) {
+    for (int address = 1; address <= 100; ++address) {
         hosts.push_back(std::make_unique<Neighbour>(loopback(4, address), server.port()));
         ASSERT_EQ(hosts.back()->connect(4, 5), 4);
         for (const int peer : hosts.back()->peers()) {
@@ -92,6 +92,12 @@ TEST(RoomLimits, ASearchGivesUpAfterAFixedAmountOfWorkAndAStormOfThemLeavesTheOt
             hosts.back()->request(peer, levelRoom("", "House_0_" + std::to_string(peer)));
         }
     }
+    // The hosts stay, and answer, until the end.
+    const std::jthread keeper([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const auto& host : hosts) host->settle(0);
+        }
+    });
     Neighbour last(loopback(5, 3), server.port());
     ASSERT_EQ(last.connect(1, 5), 1);
     last.greet(*last.peers().begin());

@@ -59,6 +59,10 @@ public:
     /// For a datagram that asks for a connection: false to throw it away unread.
     bool admit(const ENetAddress& from, enet_uint32 connectId) {
         const double now = steadySeconds();
+        // Looking at the slots costs something, so an address that asks too often is not even listened to.
+        Bucket& asked = requests[(from.host * 2654435761u) >> (32 - REQUEST_BUCKETS_BITS)];
+        if (asked.refill(now, MOST_REQUESTS, MOST_REQUESTS / 2.0) < 1) return false;
+        asked.tokens -= 1;
         if (connectsLeft(from.host, now) < 1) return false;
         const Census census = countFor(from, connectId, now);
         if (census.repeated) return true;
@@ -85,9 +89,8 @@ public:
     }
 
     void opened(const ENetPeer& peer) {
-        const double now = steadySeconds();
-        const auto [share, added] = shares.try_emplace(peer.address.host, Share{double(rules.connects), now});
-        share->second.tokens = refill(share->second, now) - 1;
+        Bucket& share = shares[peer.address.host];
+        share.tokens = share.refill(steadySeconds(), rules.connects, connectsPerSecond()) - 1;
     }
 
     /// Forgets the openings that have lasted too long, and the addresses that may connect as if new.
@@ -99,11 +102,33 @@ public:
             if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
             if (now > openedAt(*peer, now) + Endpoint::OPENING_LIFETIME) enet_peer_disconnect_now(peer, 0);
         }
-        std::erase_if(shares, [&](const auto& share) { return tokensAt(share.second, now) >= rules.connects; });
+        std::erase_if(shares, [&](const auto& share) {
+            return share.second.level(now, rules.connects, connectsPerSecond()) >= rules.connects;
+        });
     }
 
 private:
     static constexpr double SWEEP_PERIOD = 0.1;
+    /// Requests for a connection from one address, in two seconds. The library asks again every second or so while
+    /// it waits for an answer.
+    static constexpr double MOST_REQUESTS = 16;
+    /// Addresses share the counts of their requests by a hash, so that forged ones cannot fill the memory.
+    static constexpr int REQUEST_BUCKETS_BITS = 16;
+
+    /// Tokens that fill up at an even rate, to a limit. All are there at first.
+    struct Bucket {
+        double tokens = 0;
+        double at = 0;
+
+        double level(double now, double most, double perSecond) const {
+            return std::min(most, tokens + (now - at) * perSecond);
+        }
+        double refill(double now, double most, double perSecond) {
+            tokens = level(now, most, perSecond);
+            at = now;
+            return tokens;
+        }
+    };
 
     /// The slots, as a request from one address finds them.
     struct Census {
@@ -142,23 +167,11 @@ private:
         enet_uint32 connectId = 0;
         double since = 0;
     };
-    /// How many new connections an address may still open; it fills up again over the window.
-    struct Share {
-        double tokens;
-        double at;
-    };
-
+    double connectsPerSecond() const { return rules.connects / rules.window; }
+    /// The new connections that an address may still open.
     double connectsLeft(enet_uint32 host, double now) {
         const auto share = shares.find(host);
-        return share == shares.end() ? rules.connects : refill(share->second, now);
-    }
-    double tokensAt(const Share& share, double now) const {
-        return std::min<double>(rules.connects, share.tokens + (now - share.at) * rules.connects / rules.window);
-    }
-    double refill(Share& share, double now) const {
-        share.tokens = tokensAt(share, now);
-        share.at = now;
-        return share.tokens;
+        return share == shares.end() ? rules.connects : share->second.refill(now, rules.connects, connectsPerSecond());
     }
 
     double openedAt(const ENetPeer& peer, double now) {
@@ -174,8 +187,9 @@ private:
     ENetHost& enet;
     Admission rules;
     std::size_t mostOpenings;
-    std::vector<Opening> openings;  // by slot
-    std::unordered_map<enet_uint32, Share> shares;
+    std::vector<Opening> openings;                   // by slot
+    std::unordered_map<enet_uint32, Bucket> shares;  // of new connections, by address
+    std::vector<Bucket> requests = std::vector<Bucket>(1 << REQUEST_BUCKETS_BITS);
     double lastSweep = 0;
 };
 
