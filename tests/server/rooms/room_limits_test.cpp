@@ -23,7 +23,7 @@ std::string loopback(int third, int fourth) {
     return "127.0." + std::to_string(third) + "." + std::to_string(fourth);
 }
 
-/// Two players from addresses of their own meet in a room; throws when they cannot.
+/// Two players from addresses of their own meet in a room, or the test fails.
 void twoPlayersMeet(std::uint16_t port, const std::string& room) {
     Neighbour host(loopback(1, 1), port), guest(loopback(1, 2), port);
     ASSERT_EQ(host.connect(1, 5), 1);
