@@ -64,13 +64,29 @@ TEST(RoomLimits, TheShareOfAnAddressIsASettingAndSoIsItsRateOfConnecting) {
 }
 
 TEST(RoomLimits, RequestsForConnectionsThatAreNeverCompletedKeepNobodyOut) {
-    for (const auto& [requests, addresses] : {std::pair(5000, 1), {5000, 5000}, {300'000, 1}}) {
+    for (const int addresses : {1, 5000}) {
         ServerProcess server;
-        knock(server.port(), requests, addresses);
+        knock(server.port(), 5000, addresses);
         const double start = steadySeconds();
         twoPlayersMeet(server.port(), "den");
-        EXPECT_LT(steadySeconds() - start, 2) << requests << " from " << addresses;
+        EXPECT_LT(steadySeconds() - start, 2) << addresses << " addresses";
     }
+
+    // One address that never stops asking.
+    ServerProcess server;
+    const std::jthread flood([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) knock(server.port(), 2000, 1);
+    });
+    const double start = steadySeconds();
+    twoPlayersMeet(server.port(), "den");
+    EXPECT_LT(steadySeconds() - start, 2);
+    Neighbour player(loopback(1, 3), server.port());
+    ASSERT_EQ(player.connect(1, 5), 1);
+    const int peer = *player.peers().begin();
+    player.greet(peer);
+    double slowest = 0;
+    for (int time = 0; time < 50; ++time) slowest = std::max(slowest, player.answerTime(peer));
+    EXPECT_LT(slowest, 0.25);
 }
 
 /// As long as the filter can be, with that comparison last.
