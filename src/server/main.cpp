@@ -52,6 +52,16 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
     parser.add_option("--region", options.region, "The region that this server stands in")
         ->check(CLI::IsMember({"eu", "us", "asia", "jp", "au"}))
         ->capture_default_str();
+    parser
+        .add_option("--room-clients-per-address", options.roomClientsPerAddress,
+                    "Connections to rooms that one address may hold at once")
+        ->check(CLI::Range(1, 4095))
+        ->capture_default_str();
+    parser
+        .add_option("--room-connects-per-address", options.roomConnectsPerAddress,
+                    "Connections to rooms that one address may open in 20 seconds")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
     CLI::Option* certificate =
         parser.add_option("--cert", options.certificate, "The certificate for accounts")->check(CLI::ExistingFile);
     parser.add_option("--key", options.key, "That certificate's private key")

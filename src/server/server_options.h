@@ -19,6 +19,9 @@ struct ServerOptions {
     std::string region = "eu";
     std::filesystem::path certificate;
     std::filesystem::path key;
+    /// Connections to rooms that one address may hold at once, and open in 20 seconds.
+    int roomClientsPerAddress = 4;
+    int roomConnectsPerAddress = 5;
 };
 
 /// Thrown by a part of the server that cannot listen where it was told to.

@@ -13,7 +13,10 @@ namespace qm {
 /// The real server, with a remote configuration that makes rounds as short as the settings allow.
 class OnlineServer : public TestBackend {
 public:
-    OnlineServer() { setProperties({{"multiplayer_roundTime", "60"}}); }
+    // The games and bots of a test all come from one address, and bots come and go.
+    OnlineServer() : TestBackend({"--room-clients-per-address", "64", "--room-connects-per-address", "1000"}) {
+        setProperties({{"multiplayer_roundTime", "60"}});
+    }
 };
 
 /// A launch for one guest, whose quick play leads to the home.
