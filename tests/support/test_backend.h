@@ -10,6 +10,8 @@ namespace qm {
 /// The real server, with what its operator can do to it while it runs.
 class TestBackend : public ServerProcess {
 public:
+    using ServerProcess::ServerProcess;
+
     /// For a `Launch` or a `Sandbox`. Each frame waits for the replies that are due, so that the stepped clock never
     /// runs away from the server, however busy the machine is.
     NetworkOptions network() const;
