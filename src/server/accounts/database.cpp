@@ -92,7 +92,7 @@ void Database::transaction(const std::function<void()>& work) {
 }
 
 std::vector<Database::Row> Database::run(Sql sql, std::initializer_list<Value> parameters) {
-    if (postgres) return postgres->run(sql.text, parameters);
+    if (postgres) return postgres->run(sql.postgresText, parameters);
     std::unique_ptr<SQLite::Statement>& statement = prepared[sql.text];
     if (!statement) statement = std::make_unique<SQLite::Statement>(*connection, sql.text);
     statement->tryReset();

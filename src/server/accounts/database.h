@@ -19,11 +19,13 @@ namespace qm {
 
 class PostgresDatabase;
 
-/// Statement text that is a literal, so that values can only get in as bound parameters. Parameters are `?` or `?N`,
-/// and the text must mean the same to SQLite and to PostgreSQL.
+/// Statement text that is a literal, so that values can only get in as bound parameters. Parameters are `?` or `?N`.
+/// The one text is for both engines; only where no spelling means the same to both does a second give PostgreSQL's.
 struct Sql {
-    consteval Sql(const char* text) : text(text) {}
+    consteval Sql(const char* text) : text(text), postgresText(text) {}
+    consteval Sql(const char* text, const char* postgresText) : text(text), postgresText(postgresText) {}
     const char* text;
+    const char* postgresText;
 };
 
 /// The accounts, shared by all request threads: an SQLite file, or a PostgreSQL database that other servers may use at

@@ -82,6 +82,39 @@ TEST(Databases, ACopyThereAndBackKeepsEveryAccount) {
     EXPECT_EQ(everythingOf(again), before[5]);
 }
 
+// Files from before entities kept a position of their own had only the row ids for the order of a player's saves.
+TEST(Databases, AnOlderFileKeepsTheOrderOfSaves) {
+    TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "accounts.db";
+    TestBackend server({"--database", "sqlite:" + file.string()});
+    AccountClient player(server);
+    player.authenticate();
+    const auto create = [&] {
+        return player.data("createEntity", {{"entityType", "levels"}, {"data", Json::object()}})["entityId"];
+    };
+    Json ids = Json::array({create(), create(), create()});
+    server.kill();
+    {
+        Database older(file);
+        older.transaction([&] { older.run("ALTER TABLE entities DROP COLUMN position"); });
+    }
+
+    server.restart();
+    ids.push_back(create());
+    Json read;
+    const Json reply = player.data("readEntities", {{"entityType", "levels"}});
+    for (const Json& entity : reply["entities"]) {
+        read.push_back(entity["entityId"]);
+    }
+    EXPECT_EQ(read, ids);
+    // Not by luck of an engine's sorting: each has a place of its own.
+    server.kill();
+    Database upgraded(file);
+    upgraded.transaction([&] {
+        EXPECT_EQ(upgraded.run("SELECT count(DISTINCT position) FROM entities WHERE position > 0").at(0).at(0), "4");
+    });
+}
+
 TEST(Databases, ACopyNeedsAnOriginal) {
     const TestDatabase target;
     EXPECT_THROW(copyDatabase("sqlite:/nonexistent/accounts.db", target.url()), std::runtime_error);
