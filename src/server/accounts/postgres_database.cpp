@@ -60,7 +60,10 @@ Result checked(PGconn* handle, PGresult* raw) {
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
     std::string message = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(handle);
     while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
-    if (isState(result.get(), {"40001", "40P01"})) throw MustRetry(message);
+    // Every value that must be unique is either random or looked for first, as in "NOT EXISTS", so a transaction that
+    // collides with one is in a race with another that made the same value at the same time, and sees it when it runs
+    // again. That gives the same reply as SQLite, which lets only one writer in at a time.
+    if (isState(result.get(), {"40001", "40P01", "23505"})) throw MustRetry(message);
     throw std::runtime_error("the database: " + message);
 }
 
