@@ -57,6 +57,7 @@ TEST(Databases, ACopyThereAndBackKeepsEveryAccount) {
     TestBackend server(original);
     std::deque<AccountClient> players = fillWithPlayers(server);
     std::vector<Json> before;
+    before.reserve(players.size());
     for (AccountClient& player : players) before.push_back(everythingOf(player));
     server.kill();
 
@@ -134,6 +135,7 @@ TEST(Databases, TwoServersOnOneDatabaseKeepTheRulesOfSaves) {
     constexpr int WRITERS = 6;
     for (int round = 0; round < ROUNDS; ++round) {
         std::vector<std::future<int>> writers;
+        writers.reserve(WRITERS);
         for (int writer = 0; writer < WRITERS; ++writer) {
             writers.push_back(std::async(std::launch::async, [&, writer] {
                 AccountClient client(writer % 2 ? second : first);
