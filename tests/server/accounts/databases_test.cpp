@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdio>
 #include <deque>
 #include <future>
 #include <thread>
@@ -6,6 +8,7 @@
 
 #include "platform/cloud/wire/protocol.h"
 #include "platform/cloud/wire/secrets.h"
+#include "platform/core/files.h"
 #include "server/accounts/database.h"
 #include "support/account_client.h"
 
@@ -63,7 +66,28 @@ TEST(Databases, ACopyThereAndBackKeepsEveryAccount) {
 
     EXPECT_EQ(copyDatabase(original.url(), there.url()), 6);
     EXPECT_THROW(copyDatabase(original.url(), there.url()), std::runtime_error) << "the target must be empty";
-    EXPECT_EQ(copyDatabase(there.url(), backUrl), 6);
+    // The way back as an operator makes it.
+    const std::string command = fmt::format("'{}' --copy-database '{}' '{}'",
+                                            (programFolder() / "quillmoss-server").string(), there.url(), backUrl);
+    std::FILE* copying = popen(command.c_str(), "r");
+    ASSERT_NE(copying, nullptr);
+    std::array<char, 256> said{};
+    const std::string line = std::fgets(said.data(), said.size(), copying) ? said.data() : "";
+    EXPECT_EQ(pclose(copying), 0);
+    EXPECT_EQ(line, "copied and checked 6 players\n");
+
+    // New players and sessions there get ids after the copied ones, and do not run into them.
+    {
+        Database copy(there.url());
+        copy.transaction([&] {
+            EXPECT_EQ(copy.run("INSERT INTO players (name) VALUES ('') ON CONFLICT DO NOTHING RETURNING id"),
+                      std::vector<Database::Row>{{"7"}});
+            EXPECT_EQ(copy.run("INSERT INTO sessions (token_hash, player, expires) VALUES ('new', 7, 0) "
+                               "ON CONFLICT DO NOTHING RETURNING id")
+                          .size(),
+                      1);
+        });
+    }
 
     TestBackend copied({"--database", backUrl});
     for (std::size_t index = 0; index < players.size(); ++index) {
@@ -74,7 +98,6 @@ TEST(Databases, ACopyThereAndBackKeepsEveryAccount) {
     AccountClient returning(copied);
     returning.data("authenticateEmail", {{"email", "dog3@example.com"}, {"password", "sausages"}});
     EXPECT_EQ(everythingOf(returning), before[3]);
-    // New players and sessions do not take the ids of copied ones.
     AccountClient newcomer(copied);
     newcomer.authenticate().data("createEntity", {{"entityType", "levels"}, {"data", Json::object()}});
     EXPECT_EQ(newcomer.data("readEntities", {{"entityType", "levels"}})["entities"].size(), 1);
