@@ -146,7 +146,8 @@ TEST(Databases, ACopyNeedsAnOriginal) {
 }
 
 // A player may reach either server for any request. Saves that race through both keep to the versions: of the writes
-// that name one version, exactly one wins, and the rest learn that the entity changed. Increments all count.
+// that name one version, exactly one wins, and the rest learn that the entity changed. Increments all count, and a
+// repeated packet only once.
 TEST(Databases, TwoServersOnOneDatabaseKeepTheRulesOfSaves) {
     const TestDatabase database;
     const TestBackend first(database);
@@ -164,6 +165,9 @@ TEST(Databases, TwoServersOnOneDatabaseKeepTheRulesOfSaves) {
                 AccountClient client(writer % 2 ? second : first);
                 client.token = player.token;
                 client.data("incrementStatistics", {{"statistics", {{"walks", 1}}}});
+                // A packet that the game sent again, at once, and that reached both servers.
+                client.call("incrementStatistics", {{"statistics", {{"sends", 1}}}},
+                            {fmt::format("X-Packet: {}", round + 1)});
                 return client.refusal("updateEntity", {{"entityId", entity["entityId"]},
                                                        {"entityType", "levels"},
                                                        {"version", round + 1},
@@ -186,7 +190,9 @@ TEST(Databases, TwoServersOnOneDatabaseKeepTheRulesOfSaves) {
     const Json saved = elsewhere.data("readEntities", {{"entityType", "levels"}})["entities"];
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved[0]["version"], ROUNDS + 1);
-    EXPECT_EQ(elsewhere.data("readStatistics")["statistics"]["walks"], ROUNDS * WRITERS);
+    const Json statistics = elsewhere.data("readStatistics")["statistics"];
+    EXPECT_EQ(statistics["walks"], ROUNDS * WRITERS);
+    EXPECT_EQ(statistics["sends"], ROUNDS);
 }
 
 }  // namespace
