@@ -173,7 +173,10 @@ std::vector<Database::Row> PostgresDatabase::run(const char* text, std::initiali
         if (const std::int64_t* number = std::get_if<std::int64_t>(&parameter)) {
             texts.push_back(std::to_string(*number));
         } else {
-            texts.push_back(std::get<std::string>(parameter));
+            // PostgreSQL's text holds no NUL, and libpq would cut the value there without a word.
+            const std::string& text = std::get<std::string>(parameter);
+            if (text.find('\0') != std::string::npos) throw std::invalid_argument("a text with a NUL in it");
+            texts.push_back(text);
         }
     }
     std::vector<const char*> values;
