@@ -17,6 +17,7 @@ set(owners
     "freetype/" "platform/widgets"
     "yaml-cpp|zstd" "platform/core"
     "SQLiteCpp|sqlite3" "platform/prefs|server"
+    "libpq" "server"
     "enet/" "platform/realtime"
     "curl/" "platform/http|server"
     "httplib|openssl/" "server"

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -44,6 +45,8 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
     parser.set_version_flag("--version", "Quillmoss server " QUILLMOSS_VERSION);
     parser.add_option("--data-dir", options.dataFolder, "Where accounts are kept (default: the XDG data folder)")
         ->type_name("DIR");
+    parser.add_option("--database", options.database, "sqlite:PATH or postgresql://... (default: in the data folder)")
+        ->type_name("URL");
     parser.add_option("--listen", options.listen, "The local address to listen on")
         ->type_name("ADDRESS")
         ->capture_default_str();
@@ -77,7 +80,25 @@ int main(int argc, char** argv) {
     options.dataFolder = defaultDataFolder();
     CLI::App parser("The server for Quillmoss's online rooms and accounts.", "quillmoss-server");
     describeOptions(parser, options);
+    std::vector<std::string> copy;
+    parser
+        .add_option("--copy-database", copy,
+                    "Copies every account from one database into an empty one, with no server running, and checks the "
+                    "copy")
+        ->type_name("FROM TO")
+        ->expected(2);
     CLI11_PARSE(parser, argc, argv);
+
+    if (!copy.empty()) {
+        try {
+            const std::int64_t players = qm::copyDatabase(copy[0], copy[1]);
+            fmt::print("copied and checked {} players\n", players);
+            return 0;
+        } catch (const std::exception& problem) {
+            qm::logError("The copy failed: {}", problem.what());
+            return 1;
+        }
+    }
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
     std::signal(SIGPIPE, SIG_IGN);

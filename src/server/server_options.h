@@ -12,6 +12,8 @@ namespace qm {
 /// What `quillmoss-server` was started with.
 struct ServerOptions {
     std::filesystem::path dataFolder;
+    /// `sqlite:PATH` or `postgresql://...`; empty for `accounts.db` in the data folder.
+    std::string database;
     /// The local address to listen on.
     std::string listen = "127.0.0.1";
     /// Rooms use this UDP port and accounts the TCP port of the same number. 0 picks a free one.

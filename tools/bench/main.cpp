@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     int count = 2000;
     int players = 1200;
     int clients = 64;
+    int servers = 1;
+    std::string database = "sqlite";
     CLI::App* frame = addCase("frame", "15 s of a challenge on autopilot, drawn at 1280x720",
                               [&] { return benchFrame(level, quality, frameLog); });
     CLI::App* simulate = addCase("simulate", "A whole challenge without drawing", [&] { return benchSimulate(level); });
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
     CLI::App* idleProps = addCase("idle-props", "A frame with sleeping props, beside a step of Bullet alone",
                                   [&] { return benchIdleProps(count); });
     CLI::App* accounts = addCase("accounts", "A real server on this machine, reading and saving over TLS",
-                                 [&] { return benchAccounts(clients); });
+                                 [&] { return benchAccounts(clients, servers, database); });
     CLI::App* rooms =
         addCase("rooms", "A real server relaying the streams of rooms of six", [&] { return benchRooms(players); });
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     idleProps->add_option("--count", count, "How many")->check(CLI::PositiveNumber);
     rooms->add_option("--players", players, "How many")->check(CLI::PositiveNumber);
     accounts->add_option("--clients", clients, "How many")->check(CLI::PositiveNumber);
+    accounts->add_option("--servers", servers, "How many, on one database")->check(CLI::Range(1, 8));
+    accounts->add_option("--database", database, "sqlite, postgresql or a URL")->capture_default_str();
 
     try {
         CLI11_PARSE(app, argc, argv);

@@ -69,7 +69,7 @@ AccountServer::AccountServer(const ServerOptions& options, std::uint16_t port)
       port(port),
       files(folder),
       shelf(folder / "files"),
-      database(folder / "accounts.db"),
+      database(databaseUrl(options.database, folder)),
       identities(database, files),
       texts(WebTexts::shipped()),
       https(options.listen, port, certificateFor(options), [this](const WebRequest& request) {

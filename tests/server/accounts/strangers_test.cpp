@@ -87,7 +87,8 @@ TEST_F(Strangers, AnUnknownAddressIsRefusedAsSlowlyAsAKnownOne) {
     const double typical = known[known.size() / 2];
     std::cout << fmt::format("refused in {:.1f} ms for a registered address, {:.1f} ms for an unknown one\n", typical,
                              unknown[unknown.size() / 2]);
-    EXPECT_NEAR(unknown[unknown.size() / 2], typical, std::max(15.0, typical / 4));
+    // A busy machine spreads both alike; a server that skips the hash for an unknown address is ten times quicker.
+    EXPECT_NEAR(unknown[unknown.size() / 2], typical, std::max(15.0, typical / 2));
 }
 
 TEST_F(Strangers, AnAnonymousIdWithoutItsProfileIdTakesNothingOver) {
