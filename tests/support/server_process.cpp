@@ -29,7 +29,9 @@ std::uint16_t readPort(int output) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> extraArguments) : extraArguments(std::move(extraArguments)) {
+ServerProcess::ServerProcess(std::vector<std::string> extraArguments, std::filesystem::path program)
+    : extraArguments(std::move(extraArguments)),
+      program(program.empty() ? programFolder() / "quillmoss-server" : std::move(program)) {
     restart();
 }
 
@@ -39,8 +41,7 @@ std::string ServerProcess::address() const {
 
 void ServerProcess::restart() {
     kill();
-    std::vector<std::string> words = {programFolder() / "quillmoss-server", "--data-dir", folder.path(), "--port",
-                                      std::to_string(listeningPort)};
+    std::vector<std::string> words = {program, "--data-dir", folder.path(), "--port", std::to_string(listeningPort)};
     words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);

@@ -13,8 +13,8 @@ namespace qm {
 /// The real `quillmoss-server`, in a process of its own on a free loopback port, with a fresh data folder.
 class ServerProcess {
 public:
-    /// Returns once the server listens.
-    explicit ServerProcess(std::vector<std::string> extraArguments = {});
+    /// Returns once the server listens. An empty program is the `quillmoss-server` beside this one.
+    explicit ServerProcess(std::vector<std::string> extraArguments = {}, std::filesystem::path program = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { kill(); }
@@ -35,6 +35,7 @@ public:
 private:
     TemporaryFolder folder;
     std::vector<std::string> extraArguments;
+    std::filesystem::path program;
     pid_t process = 0;
     std::uint16_t listeningPort = 0;
 };

@@ -80,8 +80,10 @@ Endpoint::~Endpoint() {
     for (std::size_t peer = 0; peer < host->enet->peerCount; ++peer) drop(static_cast<int>(peer));
 }
 
-std::unique_ptr<Endpoint> Endpoint::open(int capacity) {
-    std::unique_ptr<Host> host = Host::create(nullptr, capacity);
+std::unique_ptr<Endpoint> Endpoint::open(int capacity, const std::string& from) {
+    ENetAddress local{0, 0};
+    if (!from.empty() && enet_address_set_host(&local, from.c_str()) != 0) return nullptr;
+    std::unique_ptr<Host> host = Host::create(from.empty() ? nullptr : &local, capacity);
     return std::unique_ptr<Endpoint>(host ? new Endpoint(std::move(host)) : nullptr);
 }
 

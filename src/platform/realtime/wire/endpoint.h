@@ -27,8 +27,9 @@ public:
     static constexpr std::chrono::milliseconds TIMEOUT{6000};
     static constexpr int LARGEST_CAPACITY = 4095;
 
-    /// For outgoing connections. Null when the system has no socket to give.
-    static std::unique_ptr<Endpoint> open(int capacity);
+    /// For outgoing connections, from the local address `from` when one is given. Null when the system has no socket
+    /// to give or the address is not this machine's.
+    static std::unique_ptr<Endpoint> open(int capacity, const std::string& from = {});
     /// Port 0 picks a free one. Null when the address is unknown or taken.
     static std::unique_ptr<Endpoint> listen(const ServerAddress& address, int capacity);
     ~Endpoint();
