@@ -17,7 +17,7 @@ struct SiegeOptions {
     std::string only;
 };
 
-/// Starts a real server, and has honest players use it from 127.0.0.1 while attackers from other loopback addresses
+/// Starts a real server, and has honest players use it while attackers from loopback addresses of their own
 /// run one attack after another; prints a line for each attack and returns the `key=value` pairs of the whole.
 std::string benchSiege(const SiegeOptions& options);
 
