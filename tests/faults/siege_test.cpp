@@ -59,7 +59,7 @@ std::map<std::string, double> figuresOf(const std::string& output, const std::st
 }
 
 // A shorter run of `quillmoss-bench siege`: each attack for three seconds, against the server of this build.
-TEST(Siege, HostilePeersLeaveHonestPlayersAlone) {
+TEST(Siege, HonestPlayersOutlastEveryAttack) {
     const std::string output =
         outputOf({programFolder() / "quillmoss-bench", "siege", "--seconds", "21", "--players", "30"});
     std::cout << output;
