@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <sstream>
 #include <thread>
 
@@ -133,6 +134,7 @@ std::map<std::string, std::string> pairsOf(const std::string& line) {
 
 std::string benchSiege(const SiegeOptions& options) {
     std::vector<SiegeAttack> attacks = siegeAttacks();
+    if (attacks.size() >= HonestCrowd::MOST_STRETCHES) throw std::logic_error("more attacks than stretches of time");
     if (!options.only.empty()) {
         const std::string wanted = "," + options.only + ",";
         std::erase_if(attacks, [&](const SiegeAttack& attack) {
@@ -167,6 +169,7 @@ std::string benchSiege(const SiegeOptions& options) {
     for (const SiegeAttack& attack : attacks) {
         memory.phasePeak = memory.current.load();
         Phase& phase = phases.emplace_back(Phase{.from = wire::steadySeconds()});
+        crowd.beginStretch(static_cast<int>(phases.size()));
         const double processorBefore = server.processorSeconds();
         try {
             phase.seen = attack.run(target, share);
@@ -183,6 +186,7 @@ std::string benchSiege(const SiegeOptions& options) {
 
     // Only now have the last joins and sign-ins of each attack ended.
     const HonestRecord record = crowd.record();
+    const std::vector<long> lost = crowd.streamLost();
     double signInGap = 0;
     for (std::size_t index = 0; index < phases.size(); ++index) {
         const Phase& phase = phases[index];
@@ -191,17 +195,17 @@ std::string benchSiege(const SiegeOptions& options) {
             signInGap = std::stod(pairs.at("registered_ms")) - std::stod(pairs.at("unknown_ms"));
         }
         fmt::print(
-            "attack={} {} | joins={} join_p99_ms={:.0f} joins_failed={} intruders={} signin_p99_ms={:.0f} "
-            "owner_refused={} saves_failed={} peak_rss_mb={:.0f} server_cores={:.2f}\n",
-            attacks[index].name, phase.seen, figures.joins, figures.joinP99, figures.joinsFailed, figures.intruders,
-            figures.signInP99, figures.ownerRefused, figures.savesFailed, phase.peak, phase.cores);
+            "attack={} {} | joins={} join_p99_ms={:.0f} joins_failed={} stream_lost={} intruders={} "
+            "signin_p99_ms={:.0f} owner_refused={} saves_failed={} peak_rss_mb={:.0f} server_cores={:.2f}\n",
+            attacks[index].name, phase.seen, figures.joins, figures.joinP99, figures.joinsFailed, lost.at(index + 1),
+            figures.intruders, figures.signInP99, figures.ownerRefused, figures.savesFailed, phase.peak, phase.cores);
     }
     const Figures whole(record, start, wire::steadySeconds());
     return fmt::format(
         "join_p99_ms={:.0f} stream_lost={} signin_p99_ms={:.0f} owner_refused={} peak_rss_mb={:.0f} attacks={} "
         "joins_failed={} intruders={} saves_failed={} signin_gap_ms={:.0f}",
-        whole.joinP99, crowd.streamLost(), whole.signInP99, whole.ownerRefused, memory.peak.load(), run,
-        whole.joinsFailed, whole.intruders, whole.savesFailed, signInGap);
+        whole.joinP99, std::accumulate(lost.begin(), lost.end(), 0L), whole.signInP99, whole.ownerRefused,
+        memory.peak.load(), run, whole.joinsFailed, whole.intruders, whole.savesFailed, signInGap);
 }
 
 }  // namespace qm

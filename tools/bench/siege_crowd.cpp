@@ -1,6 +1,7 @@
 #include "bench/siege_crowd.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -84,14 +85,15 @@ public:
             seats[index].nextUpdate = start + period * static_cast<double>(index) / static_cast<double>(seats.size());
         }
     }
-    void step(bool streaming) {
+    void step(bool streaming, int stretch) {
         for (std::size_t seat = 0; seat < seats.size(); ++seat) {
-            if (streaming && steadySeconds() >= seats[seat].nextUpdate) stream(seats[seat]);
+            if (streaming && steadySeconds() >= seats[seat].nextUpdate) stream(seats[seat], stretch);
             for (const Endpoint::Event& event : seats[seat].endpoint->exchange()) take(seat, event);
         }
     }
 
-    long owed = 0;
+    /// By the stretch of the siege in which they were sent.
+    std::array<long, HonestCrowd::MOST_STRETCHES> owed{};
 
 private:
     struct Seat {
@@ -101,15 +103,19 @@ private:
         int updates = 0;
     };
 
-    void stream(Seat& seat) {
+    /// Each update and call says in which stretch it was sent.
+    void stream(Seat& seat, int stretch) {
         seat.nextUpdate += period;
         const ViewId avatar{seat.player, 1};
-        send(*seat.endpoint, 0,
-             StateUpdate{avatar, std::string(STATE_BYTES, static_cast<char>('a' + seat.updates % 26))});
-        owed += std::ssize(seats) - 1;
+        send(*seat.endpoint, 0, StateUpdate{avatar, std::string(STATE_BYTES, static_cast<char>('a' + stretch))});
+        owed.at(stretch) += std::ssize(seats) - 1;
         if (++seat.updates % UPDATES_PER_CALL != 0) return;
-        send(*seat.endpoint, 0, RemoteCall{NO_PLAYER, avatar, "changeAnimationToMovement", {3.4f}});
-        owed += std::ssize(seats) - 1;
+        send(*seat.endpoint, 0, RemoteCall{NO_PLAYER, avatar, "changeAnimationToMovement", {stretch}});
+        owed.at(stretch) += std::ssize(seats) - 1;
+    }
+
+    void settle(int stretch) {
+        if (stretch >= 0 && stretch < std::ssize(owed)) --owed[stretch];
     }
 
     void take(std::size_t seat, const Endpoint::Event& event) {
@@ -124,9 +130,11 @@ private:
             seats[seat].player = joined->newcomer;
             for (std::size_t other = 1; seat == 0 && other < seats.size(); ++other) open(other);
         } else if (const auto* update = std::get_if<Relayed<StateUpdate>>(&*message)) {
-            owed -= update->content.view.creator != NO_PLAYER;
-        } else if (std::holds_alternative<Relayed<RemoteCall>>(*message)) {
-            --owed;
+            if (!update->content.state.empty()) settle(update->content.state.front() - 'a');
+        } else if (const auto* call = std::get_if<Relayed<RemoteCall>>(&*message)) {
+            const auto* stretch =
+                call->content.arguments.empty() ? nullptr : std::get_if<int>(&call->content.arguments[0]);
+            if (stretch) settle(*stretch);
         }
     }
 
@@ -140,14 +148,14 @@ private:
 
 class HonestCrowd::Tables {
 public:
-    Tables(std::uint16_t port, int players) {
+    Tables(std::uint16_t port, int players, const std::atomic<int>& stretch) : stretch(stretch) {
         for (int seated = 0; seated < players; seated += ROOM_SIZE) {
             tables.emplace_back(seated / ROOM_SIZE, seated, std::min(ROOM_SIZE, players - seated), port);
         }
         for (Table& table : tables) table.open(0);
         const double end = steadySeconds() + SEATING_LIMIT;
         while (!std::ranges::all_of(tables, &Table::seated) && steadySeconds() < end) {
-            for (Table& table : tables) table.step(false);
+            for (Table& table : tables) table.step(false, 0);
             std::this_thread::sleep_for(1ms);
         }
         if (!std::ranges::all_of(tables, &Table::seated))
@@ -162,9 +170,11 @@ public:
     }
 
     void stop() { threads.clear(); }
-    long lost() const {
-        long owed = 0;
-        for (const Table& table : tables) owed += table.owed;
+    std::vector<long> lost() const {
+        std::vector<long> owed(HonestCrowd::MOST_STRETCHES);
+        for (const Table& table : tables) {
+            for (std::size_t index = 0; index < owed.size(); ++index) owed[index] += table.owed[index];
+        }
         return owed;
     }
 
@@ -172,11 +182,12 @@ private:
     void run(int first, const std::stop_token& stop, bool streaming, double until = 1e300) {
         while ((!streaming || !stop.stop_requested()) && steadySeconds() < until) {
             for (std::size_t index = first; index < tables.size(); index += TABLE_THREADS)
-                tables[index].step(streaming);
+                tables[index].step(streaming, stretch);
             std::this_thread::sleep_for(500us);
         }
     }
 
+    const std::atomic<int>& stretch;
     std::deque<Table> tables;
     std::vector<std::jthread> threads;
 };
@@ -359,7 +370,7 @@ private:
 
 HonestCrowd::HonestCrowd(std::uint16_t port, int players) : port(port) {
     if (players < ROOM_SIZE) throw std::runtime_error(fmt::format("at least {} players", ROOM_SIZE));
-    tables = std::make_unique<Tables>(port, players);
+    tables = std::make_unique<Tables>(port, players, stretch);
     for (int number = 0; number < OWNERS; ++number)
         ownerAddresses.push_back(fmt::format("owner{}@example.org", number));
     decoyAddress = "decoy@example.org";
@@ -389,7 +400,7 @@ HonestRecord HonestCrowd::record() const {
     return kept;
 }
 
-long HonestCrowd::streamLost() const {
+std::vector<long> HonestCrowd::streamLost() const {
     return tables->lost();
 }
 

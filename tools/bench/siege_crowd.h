@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,9 @@ struct HonestRecord {
 /// so the players of rooms have a few to each address under 127.1.0.0 and 127.2.0.0; the owners use 127.0.0.1.
 class HonestCrowd {
 public:
+    /// The siege's stretches of time: before the first attack, and one for each.
+    static constexpr int MOST_STRETCHES = 16;
+
     /// Seats the rooms and registers the accounts; throws when the server does not let that happen in time.
     HonestCrowd(std::uint16_t port, int players);
     ~HonestCrowd();
@@ -39,8 +43,11 @@ public:
     void stop();
 
     HonestRecord record() const;
-    /// Updates and calls that some player sent and another in its room never got. Known after `stop`.
-    long streamLost() const;
+    /// From now on, what the rooms stream counts to this stretch.
+    void beginStretch(int number) { stretch = std::clamp(number, 0, MOST_STRETCHES - 1); }
+    /// Updates and calls that some player sent and another in its room never got, by the stretch in which they were
+    /// sent. Known after `stop`.
+    std::vector<long> streamLost() const;
     const std::vector<std::string>& owners() const { return ownerAddresses; }
     /// Registered, and never signed in to by its owner.
     const std::string& decoy() const { return decoyAddress; }
@@ -62,6 +69,7 @@ private:
     mutable std::mutex mutex;
     HonestRecord kept;
     std::atomic<bool> stopping = false;
+    std::atomic<int> stretch = 0;
     std::vector<std::jthread> threads;
 };
 
