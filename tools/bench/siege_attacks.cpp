@@ -106,6 +106,7 @@ std::string leaveConnectionsHalfOpen(const SiegeTarget& target, double seconds) 
     inet_pton(AF_INET, "127.0.0.3", &local.sin_addr);
     inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
     if (descriptor < 0 || bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        if (descriptor >= 0) close(descriptor);
         throw std::runtime_error("no socket on 127.0.0.3");
     }
     Random dice(3);
@@ -164,7 +165,7 @@ std::string searchWithoutEnd(const SiegeTarget& target, double seconds) {
                 greeted -= searcher.greeted;
                 searcher = {};
                 ++dropped;
-                if (made++ < MOST_CONNECTIONS_MADE) endpoint->connect({"127.0.0.1", target.port});
+                if (made < MOST_CONNECTIONS_MADE && endpoint->connect({"127.0.0.1", target.port})) ++made;
             }
             const std::optional<ServerMessage> message = decodeServerMessage(event.bytes);
             if (!message) continue;
