@@ -82,7 +82,9 @@ bool TestDatabase::onPostgres() {
     return postgresServer() != nullptr;
 }
 
-ServerProcess::ServerProcess(std::vector<std::string> extraArguments) : extraArguments(std::move(extraArguments)) {
+ServerProcess::ServerProcess(std::vector<std::string> extraArguments, std::filesystem::path program)
+    : extraArguments(std::move(extraArguments)),
+      program(program.empty() ? programFolder() / "quillmoss-server" : std::move(program)) {
     if (TestDatabase::onPostgres() &&
         std::ranges::find(this->extraArguments, "--database") == this->extraArguments.end()) {
         ownDatabase = std::make_unique<TestDatabase>();
@@ -92,7 +94,7 @@ ServerProcess::ServerProcess(std::vector<std::string> extraArguments) : extraArg
 }
 
 ServerProcess::ServerProcess(const TestDatabase& shared, std::vector<std::string> extraArguments)
-    : extraArguments(std::move(extraArguments)) {
+    : extraArguments(std::move(extraArguments)), program(programFolder() / "quillmoss-server") {
     this->extraArguments.insert(this->extraArguments.end(), {"--database", shared.url()});
     restart();
 }
@@ -103,8 +105,7 @@ std::string ServerProcess::address() const {
 
 void ServerProcess::restart() {
     kill();
-    std::vector<std::string> words = {programFolder() / "quillmoss-server", "--data-dir", folder.path(), "--port",
-                                      std::to_string(listeningPort)};
+    std::vector<std::string> words = {program, "--data-dir", folder.path(), "--port", std::to_string(listeningPort)};
     words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);

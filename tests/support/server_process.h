@@ -36,8 +36,8 @@ private:
 /// tests run on PostgreSQL, it has a database of its own there unless `extraArguments` name one.
 class ServerProcess {
 public:
-    /// Returns once the server listens.
-    explicit ServerProcess(std::vector<std::string> extraArguments = {});
+    /// Returns once the server listens. An empty program is the `quillmoss-server` beside this one.
+    explicit ServerProcess(std::vector<std::string> extraArguments = {}, std::filesystem::path program = {});
     /// One of several servers on one database.
     explicit ServerProcess(const TestDatabase& shared, std::vector<std::string> extraArguments = {});
     ServerProcess(const ServerProcess&) = delete;
@@ -61,6 +61,7 @@ private:
     std::unique_ptr<TestDatabase> ownDatabase;  // outlives the process, which `kill` ends first
     TemporaryFolder folder;
     std::vector<std::string> extraArguments;
+    std::filesystem::path program;
     pid_t process = 0;
     std::uint16_t listeningPort = 0;
 };
