@@ -9,19 +9,6 @@
 namespace qm {
 namespace {
 
-void copyScoring(auto& to, const auto& from) {
-    to.instantPointsMask = from.instantPointsMask;
-    to.conditionalPointsMask = from.conditionalPointsMask;
-    to.minVelocityToConditionalPoints = from.minVelocityToConditionalPoints;
-    to.crashSound = from.crashSound;
-    to.PointsForMess = from.PointsForMess;
-    to.soundOnCollision = from.soundOnCollision;
-    to.timeBetweenSounds = from.timeBetweenSounds;
-    to.maxVolumeSpeed = from.maxVolumeSpeed;
-    to.color = from.color;
-    to.displayName = from.displayName;
-}
-
 void putBack(Object& prop, const FracturePoints& record) {
     if (prop.parent() != record.startParent) prop.setParent(record.startParent);
     if (prop.localScale() != record.startScale) prop.setLocalScale(record.startScale);
@@ -31,7 +18,7 @@ void putBack(Object& prop, const FracturePoints& record) {
 
 Object& rebuild(const FracturePoints& record) {
     Object& prop = *instantiate(record.fracturedObject, record.startPosition, record.startRotation, record.startParent);
-    prop.setName(record.scoring.displayName);
+    prop.setName(record.scoring.displayName());
     prop.setLocalScale(record.startScale);
 
     const Ref<ChangeColorFractured> colors = prop.get<ChangeColorFractured>();
@@ -49,13 +36,15 @@ Object& rebuild(const FracturePoints& record) {
 }  // namespace
 
 FracturePoints::Scoring FracturePoints::Scoring::of(const PointsOnCollision& points) {
+    const auto settings = std::make_shared<PointsOnCollision>();
+    copyFields<PointsOnCollision>(*settings, points, PointsOnCollision::SCORING_SETTINGS);
     Scoring scoring;
-    copyScoring(scoring, points);
+    scoring.settings = settings;
     return scoring;
 }
 
 void FracturePoints::Scoring::applyTo(PointsOnCollision& points) const {
-    copyScoring(points, *this);
+    copyFields<PointsOnCollision>(points, *settings, PointsOnCollision::SCORING_SETTINGS);
 }
 
 void FracturePoints::restore() {

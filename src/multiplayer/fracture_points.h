@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "flow/scoring/points_on_collision.h"
@@ -10,20 +11,16 @@ namespace qm {
 
 /// All that it takes to have a breakable prop back, whole, for the next round.
 struct FracturePoints {
-    struct Scoring {
+    /// The scoring settings of the replacement, as `PointsOnCollision::SCORING_SETTINGS` names them. They are kept in
+    /// a prop of their own that is in no scene.
+    class Scoring {
+    public:
         static Scoring of(const PointsOnCollision& points);
         void applyTo(PointsOnCollision& points) const;
+        const std::string& displayName() const { return settings->displayName; }
 
-        LayerMask instantPointsMask;
-        LayerMask conditionalPointsMask;
-        float minVelocityToConditionalPoints = 3;
-        PointsOnCollision::CrashSounds crashSound{};
-        int PointsForMess = 1;
-        Points::materialType soundOnCollision{};
-        float timeBetweenSounds = 0.2f;
-        float maxVolumeSpeed = 5;
-        Color color;
-        std::string displayName;
+    private:
+        std::shared_ptr<const PointsOnCollision> settings;
     };
 
     /// Puts the prop back where it stood, or builds it anew when it has been broken.

@@ -6,21 +6,6 @@
 #include "platform/scene/type.h"
 
 namespace qm {
-namespace {
-
-void copySettings(Points& to, const Points& from) {
-    to.PointsForMess = from.PointsForMess;
-    to.soundOnCollision = from.soundOnCollision;
-    to.messDistance = from.messDistance;
-    to.timeBetweenSounds = from.timeBetweenSounds;
-    to.maxVolumeSpeed = from.maxVolumeSpeed;
-    to.color = from.color;
-    to.displayName = from.displayName;
-    to.displayGrandparent = from.displayGrandparent;
-}
-
-}  // namespace
-
 void placeProp(Object& prop, Vec3 position, Quat rotation) {
     constexpr float SAME_PLACE = 0.001f;
     constexpr float SAME_ANGLE = 0.2f;
@@ -55,7 +40,7 @@ void NetworkPoints::describe(Type<NetworkPoints>& type) {
 }
 
 void NetworkPoints::setBaseClassVariables(const Points& points) {
-    copySettings(*this, points);
+    copyFields<Points>(*this, points);
     Points::onCreate();
 }
 
@@ -83,12 +68,9 @@ LayerMask NetworkPointsOnCollision::withOtherPlayers(LayerMask mask) {
 }
 
 void NetworkPointsOnCollision::setBaseClassVariables(const PointsOnCollision& points) {
-    copySettings(*this, points);
+    copyFields<PointsOnCollision>(*this, points);
     instantPointsMask = withOtherPlayers(points.instantPointsMask);
     conditionalPointsMask = withOtherPlayers(points.conditionalPointsMask);
-    minVelocityToConditionalPoints = points.minVelocityToConditionalPoints;
-    useDefaulSoundOnCrashIfNone = points.useDefaulSoundOnCrashIfNone;
-    crashSound = points.crashSound;
     PointsOnCollision::onCreate();
 }
 

@@ -6,6 +6,7 @@
 #include "backend/cloud_prefs_manager.h"
 #include "backend/cloud_save/cloud_statistics.h"
 #include "economy/catalogue/main_characters.h"
+#include "flow/levels/levels.h"
 #include "state/prefs_keys_main.h"
 #include "state/stuff_params.h"
 #include "support/level_visit.h"
@@ -75,6 +76,61 @@ TEST(CloudRecords, ItemsGoOutWithoutIdsAndComeBackWithOrWithoutThem) {
     CloudEntity::saveEntityToPrefs({{"entityType", "characters"}, {"data", dogs}});
     EXPECT_FALSE(ownsDog()) << "one saved without";
     EXPECT_EQ(MainCharacters::Instance()->characters[1].prefsParams.id, "terrier") << "the catalogue keeps its ids";
+}
+
+TEST(CloudRecords, EachDocumentReadsBackWhatItWrote) {
+    const Playthrough game = Playthrough::atMenu();
+    LevelData& house = Levels::Instance()->getLevelData(levelNamed("House_0_0"));
+    house.levelPrefs = {.initialized = true,
+                        .unlocked = true,
+                        .purchased = true,
+                        .played = true,
+                        .lastPlayedTime = 63'900'000'000,
+                        .record = 4200,
+                        .stars = 2,
+                        .timesPlayed = 5,
+                        .totalTime = 12.5f,
+                        .timeChallengesStarted = 3,
+                        .timeChallengesFinished = 2,
+                        .lastNewStarAchievedTCFinished = 1};
+    PrefsKeys::saveLevelData(house.levelParams, house.levelPrefs);
+    StuffParams dog = PrefsKeys::getStuffParams(PrefsKeys::StuffType::Character, 2);
+    dog.visible = dog.unlocked = dog.purchased = dog.used = true;
+    PrefsKeys::saveStuff(dog);
+    PrefsKeysMain::setGold(12);
+    PrefsKeysMain::setGems(3);
+    PrefsKeysMain::setUnlockAllLevels(true);
+    PrefsKeysMain::setTimeMilestone(4);
+
+    const std::string levels = CloudEntity::loadAllLevelsFromPrefs();
+    const std::string dogs = CloudEntity::loadAllCharactersFromPrefs();
+    const std::string keys = CloudEntity::loadAllPlayerKeysFromPrefs();
+    EXPECT_EQ(
+        nlohmann::ordered_json::parse(levels)["levelsList"][0].dump(),
+        R"({"initialized":true,"lastNewStarAchievedTCFinished":1,"lastPlayedTime":63900000000,"played":true,)"
+        R"("purchased":true,"record":4200,"stars":2,"timeChallengesFinished":2,"timeChallengesStarted":3,)"
+        R"("timesPlayed":5,"totalTime":12.5,"unlocked":true,"levelType":"House","levelNumber":0,"levelPartNumber":0})");
+    EXPECT_EQ(
+        nlohmann::ordered_json::parse(dogs)["charactersList"][2].dump(),
+        R"({"id":null,"number":2,"purchased":true,"type":"Character","unlocked":true,"used":true,"visible":true})");
+    EXPECT_EQ(keys, R"({"unlockAllLevels":true,"gold":12,"gems":3,"lastMilestoneAchieved":4})");
+    EXPECT_EQ(CloudEntity::parseABTestsToJson({{.isActive = true, .id = "dogs", .variant = "B", .dimension = 4}}),
+              R"({"multipleABTests":[{"dimension":4,"id":"dogs","isActive":true,"variant":"B"}]})");
+
+    const LevelPrefs sent = house.levelPrefs;
+    house.levelPrefs = {};
+    PrefsKeys::saveLevelData(house.levelParams, house.levelPrefs);
+    PrefsKeys::saveStuff({.type = PrefsKeys::StuffType::Character, .number = 2});
+    PrefsKeysMain::setGold(0);
+    PrefsKeysMain::setGems(0);
+    PrefsKeysMain::setUnlockAllLevels(false);
+    PrefsKeysMain::setTimeMilestone(-1);
+    restore("levels", levels.c_str());
+    restore("characters", dogs.c_str());
+    restore("playerKeys", keys.c_str());
+    EXPECT_EQ(PrefsKeys::loadLevelData(levelNamed("House_0_0")), sent);
+    EXPECT_EQ(PrefsKeys::getStuffParams(PrefsKeys::StuffType::Character, 2), dog);
+    EXPECT_EQ(CloudEntity::loadAllPlayerKeysFromPrefs(), keys);
 }
 
 TEST(CloudRecords, IncrementsMakeTheBackendsValuesTheDevices) {

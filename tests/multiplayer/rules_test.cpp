@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "multiplayer/avatar/network_lerp.h"
+#include "multiplayer/fracture_points.h"
 #include "multiplayer/matchmaking_config_data.h"
 #include "multiplayer/multiplayer_config_data.h"
 #include "multiplayer/multiplayer_game_rewards.h"
@@ -136,6 +137,53 @@ TEST(Conversion, APropThatWasSwappedAndBrokenIsRebuiltWithItsScoring) {
     second->setLastPlayerID(1);
     second->crashObject();
     EXPECT_EQ(NetworkPlayer::MyInstance()->Score(), 77);
+}
+
+/// Every field that `Points` describes, to compare two props by.
+auto settingsOf(const Points& prop) {
+    return std::tuple(prop.PointsForMess, prop.soundOnCollision, prop.displayName, prop.color, prop.messDistance,
+                      prop.timeBetweenSounds, prop.maxVolumeSpeed, prop.displayGrandparent);
+}
+
+/// Every field that `PointsOnCollision` describes.
+auto settingsOf(const PointsOnCollision& prop) {
+    return std::tuple_cat(
+        settingsOf(static_cast<const Points&>(prop)),
+        std::tuple(prop.instantPointsMask, prop.conditionalPointsMask, prop.minVelocityToConditionalPoints,
+                   prop.crashSound, prop.useDefaulSoundOnCrashIfNone));
+}
+
+TEST(PropSettings, TwinsTakeEveryFieldAndReplacementsTheScoringOnes) {
+    Sandbox game;
+    game.load(R"(
+- name: Source
+  PointsOnCollision: {PointsForMess: 7, soundOnCollision: Glass, displayName: Vase, color: [1, 0, 0, 1],
+                      messDistance: 0.5, timeBetweenSounds: 0.7, maxVolumeSpeed: 9, displayGrandparent: true,
+                      instantPointsMask: [Walls], conditionalPointsMask: [Props], minVelocityToConditionalPoints: 4,
+                      crashSound: MetalCrash, useDefaulSoundOnCrashIfNone: true}
+- name: Plain
+  Points: {PointsForMess: 7, soundOnCollision: Glass, displayName: Vase, color: [1, 0, 0, 1], messDistance: 0.5,
+           timeBetweenSounds: 0.7, maxVolumeSpeed: 9, displayGrandparent: true}
+- {name: Heir, PointsOnCollision: {}}
+- {name: Rebuilt, PointsOnCollision: {}}
+)");
+    game.frames();
+    PointsOnCollision& source = componentOn<PointsOnCollision>("Source");
+    const auto all = settingsOf(source);
+    // A replacement keeps its own mess distance, label placement and fallback crash sound.
+    auto scoring = all;
+    std::get<4>(scoring) = 0.1f;
+    std::get<7>(scoring) = false;
+    std::get<12>(scoring) = false;
+
+    componentOn<PointsOnCollision>("Heir").copyValues(source);
+    EXPECT_EQ(settingsOf(componentOn<PointsOnCollision>("Heir")), scoring) << "the replacement";
+    FracturePoints::Scoring::of(source).applyTo(componentOn<PointsOnCollision>("Rebuilt"));
+    EXPECT_EQ(settingsOf(componentOn<PointsOnCollision>("Rebuilt")), scoring) << "the prop rebuilt for a round";
+
+    EXPECT_EQ(settingsOf(*replaceByTwin<NetworkPointsOnCollision>(source)), all);
+    const auto plain = settingsOf(componentOn<Points>("Plain"));
+    EXPECT_EQ(settingsOf(*replaceByTwin<NetworkPoints>(componentOn<Points>("Plain"))), plain);
 }
 
 TEST(NetworkPoints, CreditPassesOnlyFromAPropOfTheSameKind) {

@@ -5,6 +5,7 @@
 #include "backend/ab_test_settings.h"
 #include "backend/brain_cloud_json_helper.h"
 #include "backend/cloud_prefs_manager.h"
+#include "backend/cloud_save/cloud_document.h"
 #include "backend/cloud_save/cloud_keys.h"
 #include "economy/catalogue/main_characters.h"
 #include "economy/catalogue/stuff_singleton.h"
@@ -20,100 +21,78 @@ using StuffType = PrefsKeys::StuffType;
 
 constexpr StuffType ACCESSORY_KINDS[] = {StuffType::Hat, StuffType::Collar, StuffType::Glasses, StuffType::Shoes};
 
-template <class T>
-void read(const Json& object, const char* name, T& field) {
-    field = readMember<T>(object, name).value_or(T{});
-}
-
-template <class Enum>
-void readName(const Json& object, const char* name, Enum& field) {
-    field = parseEnum<Enum>(readMember<std::string>(object, name).value_or("")).value_or(Enum{});
-}
-
 std::string listDocument(const char* name, const Document::array_t& elements) {
     return Document{{name, elements}}.dump(-1, ' ', false, Document::error_handler_t::replace);
 }
 
-Document describeLevel(const LevelData& level) {
-    using Keys = CloudLevelKeys;
-    const LevelPrefs& progress = level.levelPrefs;
-    return {{Keys::initialized, progress.initialized},
-            {Keys::lastNewStarAchievedTCFinished, progress.lastNewStarAchievedTCFinished},
-            {Keys::lastPlayedTime, progress.lastPlayedTime},
-            {Keys::played, progress.played},
-            {Keys::purchased, progress.purchased},
-            {Keys::record, progress.record},
-            {Keys::stars, progress.stars},
-            {Keys::timeChallengesFinished, progress.timeChallengesFinished},
-            {Keys::timeChallengesStarted, progress.timeChallengesStarted},
-            {Keys::timesPlayed, progress.timesPlayed},
-            {Keys::totalTime, progress.totalTime},
-            {Keys::unlocked, progress.unlocked},
-            {Keys::levelType, enumName(level.levelParams.type)},
-            {Keys::levelNumber, level.levelParams.number},
-            {Keys::levelPartNumber, level.levelParams.partNumber}};
-}
+/// An element of the "levels" document: a level's progress, and what tells the level from the others.
+struct LevelEntry {
+    LevelPrefs levelPrefs;
+    LevelParams levelParams;
 
-/// Nothing when one of its switches is there, but is no boolean.
-std::optional<LevelPrefs> readProgress(const Json& element) {
-    using Keys = CloudLevelKeys;
-    LevelPrefs progress;
-    const std::pair<const char*, bool&> switches[] = {{Keys::initialized, progress.initialized},
-                                                      {Keys::played, progress.played},
-                                                      {Keys::purchased, progress.purchased},
-                                                      {Keys::unlocked, progress.unlocked}};
-    for (const auto& [name, field] : switches) {
-        if (element.contains(name) && !readMember<bool>(element, name)) return std::nullopt;
-        read(element, name, field);
+    static void fields(auto& io, auto& level) {
+        using Keys = CloudLevelKeys;
+        auto& progress = level.levelPrefs;
+        io.flag(Keys::initialized, progress.initialized);
+        io.member(Keys::lastNewStarAchievedTCFinished, progress.lastNewStarAchievedTCFinished);
+        io.member(Keys::lastPlayedTime, progress.lastPlayedTime);
+        io.flag(Keys::played, progress.played);
+        io.flag(Keys::purchased, progress.purchased);
+        io.member(Keys::record, progress.record);
+        io.member(Keys::stars, progress.stars);
+        io.member(Keys::timeChallengesFinished, progress.timeChallengesFinished);
+        io.member(Keys::timeChallengesStarted, progress.timeChallengesStarted);
+        io.member(Keys::timesPlayed, progress.timesPlayed);
+        io.member(Keys::totalTime, progress.totalTime);
+        io.flag(Keys::unlocked, progress.unlocked);
+        io.kind(Keys::levelType, level.levelParams.type);
+        io.member(Keys::levelNumber, level.levelParams.number);
+        io.member(Keys::levelPartNumber, level.levelParams.partNumber);
     }
-    read(element, Keys::lastNewStarAchievedTCFinished, progress.lastNewStarAchievedTCFinished);
-    read(element, Keys::lastPlayedTime, progress.lastPlayedTime);
-    read(element, Keys::record, progress.record);
-    read(element, Keys::stars, progress.stars);
-    read(element, Keys::timeChallengesFinished, progress.timeChallengesFinished);
-    read(element, Keys::timeChallengesStarted, progress.timeChallengesStarted);
-    read(element, Keys::timesPlayed, progress.timesPlayed);
-    read(element, Keys::totalTime, progress.totalTime);
-    return progress;
-}
+};
 
-std::string readLevelString(const Json& element) {
-    LevelParams level;
-    readName(element, CloudLevelKeys::levelType, level.type);
-    read(element, CloudLevelKeys::levelNumber, level.number);
-    read(element, CloudLevelKeys::levelPartNumber, level.partNumber);
-    return level.makeString();
-}
+/// An element of the "characters" and "stuff" documents: a dog or an accessory.
+struct StuffEntry {
+    static void fields(auto& io, auto& item) {
+        using Keys = CloudStuffKeys;
+        // The document tells the item by its kind and number: the stored state it comes from has no id.
+        io.blank(Keys::id);
+        io.member(Keys::number, item.number);
+        io.member(Keys::purchased, item.purchased);
+        io.kind(Keys::type, item.type);
+        io.member(Keys::unlocked, item.unlocked);
+        io.member(Keys::used, item.used);
+        io.member(Keys::visible, item.visible);
+    }
+};
+
+/// An element of the "multipleABTests" document.
+struct ABTestEntry {
+    static void fields(auto& io, auto& test) {
+        using Keys = CloudABTestKeys;
+        io.member(Keys::dimension, test.dimension);
+        io.member(Keys::id, test.id);
+        io.member(Keys::isActive, test.isActive);
+        io.member(Keys::variant, test.variant);
+    }
+};
 
 template <class Entries>
 void readStuffData(const Entries& entries, Document::array_t& elements) {
-    using Keys = CloudStuffKeys;
-    for (const auto& entry : entries) {
-        const StuffParams& item = entry.prefsParams;
-        // The document tells the item by its kind and number: the stored state it comes from has no id.
-        elements.push_back({{Keys::id, Document()},
-                            {Keys::number, item.number},
-                            {Keys::purchased, item.purchased},
-                            {Keys::type, enumName(item.type)},
-                            {Keys::unlocked, item.unlocked},
-                            {Keys::used, item.used},
-                            {Keys::visible, item.visible}});
-    }
-}
-
-StuffParams readItem(const Json& element) {
-    using Keys = CloudStuffKeys;
-    StuffParams item;
-    readName(element, Keys::type, item.type);
-    read(element, Keys::number, item.number);
-    read(element, Keys::visible, item.visible);
-    read(element, Keys::unlocked, item.unlocked);
-    read(element, Keys::purchased, item.purchased);
-    read(element, Keys::used, item.used);
-    return item;
+    for (const auto& entry : entries) elements.push_back(CloudDocumentWriter::write<StuffEntry>(entry.prefsParams));
 }
 
 }  // namespace
+
+/// The "playerKeys" document, which stands for values of the stored state.
+struct CloudEntity::PlayerKeys {
+    static void fields(auto& io, const PlayerKeys&) {
+        io.stored(unlockAllLevels, PrefsKeysMain::getUnlockAllLevels, PrefsKeysMain::setUnlockAllLevels);
+        io.stored(gold, PrefsKeysMain::getGold, PrefsKeysMain::setGold);
+        io.stored(gems, PrefsKeysMain::getGems, PrefsKeysMain::setGems);
+        io.stored(lastMilestoneAchieved, PrefsKeysMain::getTimeMilestone, PrefsKeysMain::setTimeMilestone);
+    }
+};
 
 std::string CloudEntity::loadAllLevelsFromPrefs() {
     Levels& catalogue = *Levels::Instance();
@@ -121,7 +100,7 @@ std::string CloudEntity::loadAllLevelsFromPrefs() {
     // Level by level, since reloading the whole catalogue would also change the active level in the middle of play.
     for (const LevelData& level : catalogue.levels) {
         catalogue.loadLevelData(level.levelParams);
-        elements.push_back(describeLevel(level));
+        elements.push_back(CloudDocumentWriter::write<LevelEntry>(level));
     }
     return listDocument(CloudLevelKeys::levelsList, elements);
 }
@@ -141,11 +120,7 @@ std::string CloudEntity::loadAllStuffFromPrefs() {
 }
 
 std::string CloudEntity::loadAllPlayerKeysFromPrefs() {
-    const Document document = {{unlockAllLevels, PrefsKeysMain::getUnlockAllLevels()},
-                               {gold, PrefsKeysMain::getGold()},
-                               {gems, PrefsKeysMain::getGems()},
-                               {lastMilestoneAchieved, PrefsKeysMain::getTimeMilestone()}};
-    return document.dump();
+    return CloudDocumentWriter::write<PlayerKeys>(PlayerKeys{}).dump();
 }
 
 std::string CloudEntity::loadAllMultipleABTestsFromPrefs() {
@@ -153,15 +128,9 @@ std::string CloudEntity::loadAllMultipleABTestsFromPrefs() {
 }
 
 std::string CloudEntity::parseABTestsToJson(const std::vector<ABTest>& tests) {
-    using Keys = CloudABTestKeys;
     Document::array_t elements;
-    for (const ABTest& test : tests) {
-        elements.push_back({{Keys::dimension, test.dimension},
-                            {Keys::id, test.id},
-                            {Keys::isActive, test.isActive},
-                            {Keys::variant, test.variant}});
-    }
-    return listDocument(Keys::multipleABTests, elements);
+    for (const ABTest& test : tests) elements.push_back(CloudDocumentWriter::write<ABTestEntry>(test));
+    return listDocument(CloudABTestKeys::multipleABTests, elements);
 }
 
 void CloudEntity::saveEntityToPrefs(const Json& entity) {
@@ -176,9 +145,9 @@ void CloudEntity::saveEntityToPrefs(const Json& entity) {
 void CloudEntity::saveAllLevelsToPrefs(const Json& entity) {
     std::map<std::string, LevelPrefs> listed;
     for (const Json& element : elementsOf(memberOf(entity, "data"), CloudLevelKeys::levelsList)) {
-        const std::optional<LevelPrefs> progress = readProgress(element);
-        if (!progress) return;
-        listed[readLevelString(element)] = *progress;
+        const std::optional<LevelEntry> level = CloudDocumentReader::read<LevelEntry>(element);
+        if (!level) return;
+        listed[level->levelParams.makeString()] = level->levelPrefs;
     }
     if (listed.empty()) return;
     for (LevelData& level : Levels::Instance()->levels) {
@@ -196,7 +165,7 @@ void CloudEntity::savelAllStuffToPrefs(const Json& entity) {
     StuffType kind = StuffType::Cat;
     for (const Json& element :
          elementsOf(data, data.contains(Keys::charactersList) ? Keys::charactersList : Keys::stuffList)) {
-        const StuffParams item = readItem(element);
+        const StuffParams item = *CloudDocumentReader::read<StuffEntry, StuffParams>(element);
         if (!items.try_emplace({item.type, item.number}, item).second) return;
         if (element.contains(Keys::type)) kind = item.type;
     }
@@ -230,22 +199,13 @@ void CloudEntity::saveStuffToSingletonAndPrefs(const Items& items, StuffType kin
 }
 
 void CloudEntity::savePlayerKeysToPrefs(const Json& entity) {
-    const Json& data = memberOf(entity, "data");
-    if (const auto value = readMember<bool>(data, unlockAllLevels)) PrefsKeysMain::setUnlockAllLevels(*value);
-    if (const auto value = readMember<int>(data, gold)) PrefsKeysMain::setGold(*value);
-    if (const auto value = readMember<int>(data, gems)) PrefsKeysMain::setGems(*value);
-    if (const auto value = readMember<int>(data, lastMilestoneAchieved)) PrefsKeysMain::setTimeMilestone(*value);
+    CloudDocumentReader::read<PlayerKeys>(memberOf(entity, "data"));
 }
 
 void CloudEntity::saveMultipleABTestsToPrefs(const Json& entity) {
-    using Keys = CloudABTestKeys;
     std::vector<ABTest> tests;
-    for (const Json& element : elementsOf(memberOf(entity, "data"), Keys::multipleABTests)) {
-        ABTest& test = tests.emplace_back();
-        if (element.contains(Keys::dimension)) read(element, Keys::dimension, test.dimension);
-        read(element, Keys::isActive, test.isActive);
-        test.id = readMember<std::string>(element, Keys::id).value_or(test.id);
-        test.variant = readMember<std::string>(element, Keys::variant).value_or(test.variant);
+    for (const Json& element : elementsOf(memberOf(entity, "data"), CloudABTestKeys::multipleABTests)) {
+        tests.push_back(*CloudDocumentReader::read<ABTestEntry, ABTest>(element));
     }
     ABTestSettings::parseMultipleABTestsAfterLogin(tests);
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     using Items = std::map<std::pair<PrefsKeys::StuffType, int>, StuffParams>;
+    struct PlayerKeys;
 
     static void saveStuffToSingletonAndPrefs(const Items& items, PrefsKeys::StuffType kind);
     template <class Entries>

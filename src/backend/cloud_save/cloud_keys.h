@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string_view>
+
+#include "state/prefs_keys.h"
+#include "state/prefs_keys_main.h"
+#include "state/prefs_keys_multiplayer.h"
+
 // The member names of the cloud save's documents. They are a stored format: leave their spelling alone.
 namespace qm {
 
@@ -42,36 +48,39 @@ struct CloudABTestKeys {
     static constexpr const char* variant = "variant";
 };
 
-/// Each is also the stored key of the counter that it mirrors.
+/// Each is the stored key of the counter that it mirrors, so it is taken from the key catalogues. The detailed ones are
+/// bases, which a source or a category follows.
 struct CloudStatisticsKeys {
-    static constexpr const char* launchCnt = "launch_cnt";
-    static constexpr const char* rewardedFBShares = "rewardedFBShares";
-    static constexpr const char* rewardedTwitterShares = "rewardedTwitterShares";
-    static constexpr const char* successFBShares = "successFBShares";
-    static constexpr const char* successTwitterShares = "successTwitterShares";
-    static constexpr const char* totalApplicationActivations = "totalAppActivated";
-    static constexpr const char* totalGemsCollected = "totalGemsCollected";
-    static constexpr const char* totalGemsSpent = "totalGemsSpent";
-    static constexpr const char* totalGoldCollected = "totalGoldCollected";
-    static constexpr const char* totalGoldSpent = "totalGoldSpent";
-    static constexpr const char* totalLevelsLoaded = "totalLevelsLoaded";
-    static constexpr const char* totalScenesLoaded = "totalScenessLoaded";
-    static constexpr const char* totalTimeApplicationActive = "totalTimeAppActive";
-    static constexpr const char* totalTimePlayed = "totalTimePlayed";
-    static constexpr const char* totalTimeChallengesStarted = "totalTimeChallengesStarted";
-    static constexpr const char* totalTimeChallengesFinished = "totalTimeChallengesFinished";
-    static constexpr const char* totalPointsTimeChallenge = "totalPointsTimeChallenge";
-    static constexpr const char* totalPointsFreePlay = "totalPointsFreePlay";
-    static constexpr const char* multiplayerGamesStarted = "multiplayerGamesStarted";
-    static constexpr const char* multiplayerRoundsCompleted = "multiplayerRoundsCompleted";
-    static constexpr const char* multiplayerRoundsStarted = "multiplayerRoundsStarted";
-    static constexpr const char* multiplayerRoundsWon = "multiplayerRoundsWon";
-    static constexpr const char* multiplayerTotalTimePlayed = "multiplayerTotalTimePlayed";
-    static constexpr const char* totalPointsMultiplayer = "totalPointsMultiplayer";
-    static constexpr const char* totalGoldCollectedDetailed = "totalGoldCollected";
-    static constexpr const char* totalGemsCollectedDetailed = "totalGemsCollected";
-    static constexpr const char* totalGoldSpentDetailed = "totalGoldSpent";
-    static constexpr const char* totalGemsSpentDetailed = "totalGemsSpent";
+    static constexpr std::string_view launchCnt = PrefsKeysMain::launchCnt.name;
+    static constexpr std::string_view rewardedFBShares = PrefsKeysMain::rewardedFBShares.name;
+    static constexpr std::string_view rewardedTwitterShares = PrefsKeysMain::rewardedTwitterShares.name;
+    static constexpr std::string_view successFBShares = PrefsKeysMain::successFBShares.name;
+    static constexpr std::string_view successTwitterShares = PrefsKeysMain::successTwitterShares.name;
+    static constexpr std::string_view totalApplicationActivations = PrefsKeysMain::totalApplicationActivations.name;
+    static constexpr std::string_view totalGemsCollected = PrefsKeysMain::totalGemsCollected.name;
+    static constexpr std::string_view totalGemsSpent = PrefsKeysMain::totalGemsSpent.name;
+    static constexpr std::string_view totalGoldCollected = PrefsKeysMain::totalGoldCollected.name;
+    static constexpr std::string_view totalGoldSpent = PrefsKeysMain::totalGoldSpent.name;
+    static constexpr std::string_view totalLevelsLoaded = PrefsKeysMain::totalLevelsLoaded.name;
+    static constexpr std::string_view totalScenesLoaded = PrefsKeysMain::totalScenesLoaded.name;
+    static constexpr std::string_view totalTimeApplicationActive = PrefsKeysMain::totalTimeApplicationActive.name;
+    static constexpr std::string_view totalTimePlayed = PrefsKeysMain::totalTimePlayed.name;
+    static constexpr std::string_view totalTimeChallengesStarted = PrefsKeys::totalTimeChallengesStarted.name;
+    static constexpr std::string_view totalTimeChallengesFinished = PrefsKeys::totalTimeChallengesFinished.name;
+    static constexpr std::string_view totalPointsTimeChallenge = PrefsKeys::totalPointsTimeChallenge.name;
+    static constexpr std::string_view totalPointsFreePlay = PrefsKeys::totalPointsFreePlay.name;
+    static constexpr std::string_view multiplayerGamesStarted = PrefsKeysMultiplayer::multiplayerGamesStarted.name;
+    static constexpr std::string_view multiplayerRoundsCompleted =
+        PrefsKeysMultiplayer::multiplayerRoundsCompleted.name;
+    static constexpr std::string_view multiplayerRoundsStarted = PrefsKeysMultiplayer::multiplayerRoundsStarted.name;
+    static constexpr std::string_view multiplayerRoundsWon = PrefsKeysMultiplayer::multiplayerRoundsWon.name;
+    static constexpr std::string_view multiplayerTotalTimePlayed =
+        PrefsKeysMultiplayer::multiplayerTotalTimePlayed.name;
+    static constexpr std::string_view totalPointsMultiplayer = PrefsKeysMultiplayer::totalPointsMultiplayer.name;
+    static constexpr std::string_view totalGoldCollectedDetailed = PrefsKeysMain::totalGoldCollected.name;
+    static constexpr std::string_view totalGemsCollectedDetailed = PrefsKeysMain::totalGemsCollected.name;
+    static constexpr std::string_view totalGoldSpentDetailed = PrefsKeysMain::totalGoldSpent.name;
+    static constexpr std::string_view totalGemsSpentDetailed = PrefsKeysMain::totalGemsSpent.name;
 };
 
 struct CloudAttributeKeys {

@@ -14,7 +14,7 @@ namespace {
 using Keys = CloudStatisticsKeys;
 
 struct Statistic {
-    const char* name;
+    std::string_view name;
     std::variant<int CloudStatistics::*, float CloudStatistics::*> field;
 };
 
@@ -57,13 +57,13 @@ std::vector<std::string> detailedNames() {
     using Source = PrefsKeysMain::ResourcesSource;
     using Category = PrefsKeysMain::PurchaseCategory;
     std::vector<std::string> names;
-    for (const char* base : {Keys::totalGoldCollectedDetailed, Keys::totalGemsCollectedDetailed}) {
+    for (const std::string_view base : {Keys::totalGoldCollectedDetailed, Keys::totalGemsCollectedDetailed}) {
         for (const Source source : {Source::Bonus, Source::Collected, Source::Combo, Source::Interaction,
                                     Source::Multiplayer, Source::SocialReward, Source::TimeChallege}) {
             names.push_back(fmt::format("{}{}", base, enumName(source)));
         }
     }
-    for (const char* base : {Keys::totalGoldSpentDetailed, Keys::totalGemsSpentDetailed}) {
+    for (const std::string_view base : {Keys::totalGoldSpentDetailed, Keys::totalGemsSpentDetailed}) {
         for (const Category category : {Category::Character, Category::Collar, Category::Glasses, Category::Hat,
                                         Category::Level, Category::Shoes}) {
             names.push_back(fmt::format("{}{}", base, enumName(category)));
@@ -84,7 +84,7 @@ int difference(int device, int backend) {
 }  // namespace
 
 CloudStatistics::CloudStatistics(const Json& backend) {
-    forEachStatistic([&]<class T>(const char* name, T CloudStatistics::*field) {
+    forEachStatistic([&]<class T>(std::string_view name, T CloudStatistics::*field) {
         this->*field = readMember<T>(backend, name).value_or(0);
     });
     initEmptyDetailedStats();
@@ -102,14 +102,14 @@ void CloudStatistics::readDetailedStats(const Json& backend) {
 
 void CloudStatistics::loadFromCurrentPrefs() {
     forEachStatistic(
-        [&]<class T>(const char* name, T CloudStatistics::*field) { this->*field = StoredKey<T>{name}.get(); });
+        [&]<class T>(std::string_view name, T CloudStatistics::*field) { this->*field = StoredKey<T>{name}.get(); });
     initEmptyDetailedStats();
     for (auto& [name, value] : detailedStats) value = IntKey{name}.get();
 }
 
 std::string CloudStatistics::toJson() const {
     nlohmann::ordered_json document;
-    forEachStatistic([&](const char* name, auto field) { document[name] = this->*field; });
+    forEachStatistic([&](std::string_view name, auto field) { document[name] = this->*field; });
     for (const auto& [name, value] : detailedStats) document[name] = value;
     return document.dump();
 }
@@ -119,7 +119,8 @@ std::string CloudStatistics::getIncrementValues(const Json& backend) {
     const CloudStatistics theirs(backend);
     cloudStatsIncrementValues = std::make_shared<CloudStatistics>();
     CloudStatistics& increments = *cloudStatsIncrementValues;
-    forEachStatistic([&](const char*, auto field) { increments.*field = difference(this->*field, theirs.*field); });
+    forEachStatistic(
+        [&](std::string_view, auto field) { increments.*field = difference(this->*field, theirs.*field); });
     setIncrementValuesForDetailedStats(theirs, increments);
     return increments.toJson();
 }
@@ -134,7 +135,7 @@ void CloudStatistics::setIncrementValuesForDetailedStats(const CloudStatistics& 
 }
 
 void CloudStatistics::saveStatsFromCloudToPrefs(const Json& backend) {
-    forEachStatistic([&]<class T>(const char* name, T CloudStatistics::*) {
+    forEachStatistic([&]<class T>(std::string_view name, T CloudStatistics::*) {
         if (const std::optional<T> value = readMember<T>(backend, name)) StoredKey<T>{name}.set(*value);
     });
     saveDetailedStatsToPrefs(backend);

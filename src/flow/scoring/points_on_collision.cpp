@@ -56,16 +56,7 @@ void PointsOnCollision::playCrashSound(float vol) {
 }
 
 void PointsOnCollision::copyValues(const PointsOnCollision& points) {
-    instantPointsMask = points.instantPointsMask;
-    conditionalPointsMask = points.conditionalPointsMask;
-    minVelocityToConditionalPoints = points.minVelocityToConditionalPoints;
-    crashSound = points.crashSound;
-    PointsForMess = points.PointsForMess;
-    soundOnCollision = points.soundOnCollision;
-    displayName = points.displayName;
-    color = points.color;
-    timeBetweenSounds = points.timeBetweenSounds;
-    maxVolumeSpeed = points.maxVolumeSpeed;
+    copyFields<PointsOnCollision>(*this, points, SCORING_SETTINGS);
     startPosition = points.startPosition;
 }
 

@@ -13,6 +13,14 @@ public:
     /// Each but None is the name of a sound group.
     enum class CrashSounds { None, GlassCrash, CeramicCrash, MetalCrash, ElectronicCrash, BookCrash };
 
+    /// What a prop hands on to its pre-broken replacement, and what a round gives back to one that it rebuilds. The
+    /// replacement keeps its own mess distance, label placement and fallback crash sound.
+    static constexpr std::string_view SCORING_SETTINGS[] = {
+        "instantPointsMask", "conditionalPointsMask", "minVelocityToConditionalPoints",
+        "crashSound",        "PointsForMess",         "soundOnCollision",
+        "timeBetweenSounds", "maxVolumeSpeed",        "color",
+        "displayName"};
+
     static void describe(Type<PointsOnCollision>& type);
 
     bool isBaseClass() const override { return false; }

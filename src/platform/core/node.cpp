@@ -264,7 +264,7 @@ const Node& Node::at(std::string_view key) const {
     return value;
 }
 
-void Node::allowKeys(std::initializer_list<std::string_view> known) const {
+void Node::allowKeys(std::span<const std::string_view> known) const {
     for (const Entry& entry : entries()) {
         if (std::ranges::find(known, entry.key.text()) == known.end()) {
             throw entry.key.error(

@@ -63,7 +63,10 @@ public:
     /// The value of a key that must be there.
     const Node& at(std::string_view key) const;
     /// Throws for the first key that is not one of these.
-    void allowKeys(std::initializer_list<std::string_view> known) const;
+    void allowKeys(std::initializer_list<std::string_view> known) const {
+        allowKeys(std::span<const std::string_view>(known.begin(), known.size()));
+    }
+    void allowKeys(std::span<const std::string_view> known) const;
 
     const std::string& file() const;
     int line() const;

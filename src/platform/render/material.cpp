@@ -1,5 +1,8 @@
 #include "platform/render/material.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/node.h"
@@ -32,46 +35,77 @@ TexturePtr readTexture(const Node& node) {
     return texture;
 }
 
-/// Reads `key` into `field` when the map has it.
-void readField(const Node& map, std::string_view key, auto& field, auto convert) {
-    if (map.has(key)) field = std::invoke(convert, map[key]);
+/// A key of a material's data, and how it sets its field of a `T`.
+template <class T>
+struct Key {
+    std::string_view name;
+    void (*read)(const Node& value, T& into);
+};
+
+template <class Member>
+struct MemberOf;
+template <class Class, class V>
+struct MemberOf<V Class::*> {
+    using Owner = Class;
+};
+
+/// The key that `CONVERT` reads into `MEMBER`.
+template <auto MEMBER, auto CONVERT>
+constexpr auto key(std::string_view name) {
+    using Owner = typename MemberOf<decltype(MEMBER)>::Owner;
+    return Key<Owner>{name, [](const Node& value, Owner& into) { into.*MEMBER = std::invoke(CONVERT, value); }};
 }
 
+/// Sets each field whose key the map has, and throws for a key that is not one of them.
+template <class T, std::size_t N>
+void readKeys(const Node& map, T& into, const std::array<Key<T>, N>& keys) {
+    std::array<std::string_view, N> names;
+    std::ranges::transform(keys, names.begin(), &Key<T>::name);
+    map.allowKeys(names);
+    for (const Key<T>& known : keys) {
+        if (map.has(known.name)) known.read(map[known.name], into);
+    }
+}
+
+constexpr std::array SKY_KEYS{
+    key<&Sky::zenith, &Node::toColor>("zenith"),
+    key<&Sky::horizon, &Node::toColor>("horizon"),
+    key<&Sky::cloudColor, &Node::toColor>("cloudColor"),
+    key<&Sky::clouds, &Node::toInt>("clouds"),
+    key<&Sky::stars, &Node::toInt>("stars"),
+    key<&Sky::lightFromAbove, &Node::toVec3>("lightFromAbove"),
+    key<&Sky::lightFromBelow, &Node::toVec3>("lightFromBelow"),
+    key<&Sky::paleness, &Node::toFloat>("paleness"),
+};
+
 Sky readSky(const Node& node) {
-    node.allowKeys(
-        {"zenith", "horizon", "cloudColor", "clouds", "stars", "lightFromAbove", "lightFromBelow", "paleness"});
     Sky sky;
-    readField(node, "zenith", sky.zenith, &Node::toColor);
-    readField(node, "horizon", sky.horizon, &Node::toColor);
-    readField(node, "cloudColor", sky.cloudColor, &Node::toColor);
-    readField(node, "clouds", sky.clouds, &Node::toInt);
-    readField(node, "stars", sky.stars, &Node::toInt);
-    readField(node, "lightFromAbove", sky.lightFromAbove, &Node::toVec3);
-    readField(node, "lightFromBelow", sky.lightFromBelow, &Node::toVec3);
-    readField(node, "paleness", sky.paleness, &Node::toFloat);
+    readKeys(node, sky, SKY_KEYS);
     return sky;
 }
+
+constexpr std::array MATERIAL_KEYS{
+    key<&Material::color, &Node::toColor>("color"),
+    key<&Material::emission, &Node::toColor>("emission"),
+    key<&Material::rim, &Node::toColor>("rim"),
+    key<&Material::pulse, &Node::toFloat>("pulse"),
+    key<&Material::mainTexture, readTexture>("texture"),
+    key<&Material::textureOffset, &Node::toVec2>("textureOffset"),
+    key<&Material::textureScale, &Node::toVec2>("textureScale"),
+    key<&Material::vertexColors, &Node::toBool>("vertexColors"),
+    key<&Material::unlit, &Node::toBool>("unlit"),
+    key<&Material::blended, &Node::toBool>("blended"),
+    key<&Material::additive, &Node::toBool>("additive"),
+    key<&Material::doubleSided, &Node::toBool>("doubleSided"),
+    key<&Material::sky, readSky>("sky"),
+};
 
 }  // namespace
 
 Material Material::read(std::string name, const Node& node) {
-    node.allowKeys({"color", "emission", "rim", "pulse", "texture", "textureOffset", "textureScale", "vertexColors",
-                    "unlit", "blended", "additive", "doubleSided", "sky"});
     Material material;
     material.name = std::move(name);
-    readField(node, "color", material.color, &Node::toColor);
-    readField(node, "emission", material.emission, &Node::toColor);
-    readField(node, "rim", material.rim, &Node::toColor);
-    readField(node, "pulse", material.pulse, &Node::toFloat);
-    readField(node, "texture", material.mainTexture, readTexture);
-    readField(node, "textureOffset", material.textureOffset, &Node::toVec2);
-    readField(node, "textureScale", material.textureScale, &Node::toVec2);
-    readField(node, "vertexColors", material.vertexColors, &Node::toBool);
-    readField(node, "unlit", material.unlit, &Node::toBool);
-    readField(node, "blended", material.blended, &Node::toBool);
-    readField(node, "additive", material.additive, &Node::toBool);
-    readField(node, "doubleSided", material.doubleSided, &Node::toBool);
-    readField(node, "sky", material.sky, readSky);
+    readKeys(node, material, MATERIAL_KEYS);
     return material;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -10,6 +11,10 @@ namespace qm {
 
 void throwUnknownField(const Node& key, std::string_view owner, const std::vector<std::string_view>& known) {
     throw key.error(fmt::format("{} has no field '{}' (it has: {})", owner, key.text(), fmt::join(known, ", ")));
+}
+
+void throwUndescribedField(std::string_view name, std::string_view owner) {
+    throw std::logic_error(fmt::format("{} describes no field '{}'", owner, name));
 }
 
 std::string className(const std::type_info& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 
@@ -183,6 +184,25 @@ const TypeInfo& typeOf() {
         return described;
     }();
     return info;
+}
+
+/// Copies the fields that the description of `T` lists, those of its bases too, from one component to another.
+template <class T>
+void copyFields(T& to, const T& from) {
+    for (const auto& field : typeOf<T>().fields) field->copy(to, from);
+}
+
+[[noreturn]] void throwUndescribedField(std::string_view name, std::string_view owner);
+
+/// Copies only the fields of that name. A name that the description lacks throws.
+template <class T>
+void copyFields(T& to, const T& from, std::span<const std::string_view> names) {
+    const FieldList<Component>& fields = typeOf<T>().fields;
+    for (const std::string_view name : names) {
+        const auto found = std::ranges::find(fields, name, [](const auto& field) { return field->name; });
+        if (found == fields.end()) throwUndescribedField(name, typeOf<T>().name);
+        (*found)->copy(to, from);
+    }
 }
 
 /// What `R::describe` lists the fields of a plain record in, so that it can be the type of a field.

@@ -1,42 +1,26 @@
 #include "platform/services/device.h"
 
+#include <cctype>
+
 #include <SDL.h>
 
+#include "platform/core/assets.h"
 #include "platform/core/log.h"
+#include "platform/core/node.h"
 
 namespace qm {
 namespace {
 
-struct LanguageName {
-    std::string_view code;
-    std::string_view country;  // empty for any
-    const char* name;
-};
-
-constexpr LanguageName LANGUAGE_NAMES[] = {
-    {"es", "MX", "Mexican Spanish"},
-    {"pt", "BR", "Portugese (Brazil)"},
-    {"de", "", "German"},
-    {"en", "", "English"},
-    {"es", "", "Spanish"},
-    {"fr", "", "French"},
-    {"it", "", "Italian"},
-    {"ja", "", "Japanese"},
-    {"ko", "", "Korean"},
-    {"pl", "", "Polish"},
-    {"pt", "", "Portuguese"},
-    {"ru", "", "Russian"},
-    {"zh", "", "Chinese"},
-};
+std::string asciiLowerCase(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
 
 std::string desktopLanguage() {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> first(SDL_GetPreferredLocales(), SDL_free);
     if (!first || !first->language) return "Unknown";
-    const std::string_view country = first->country ? first->country : "";
-    for (const LanguageName& known : LANGUAGE_NAMES) {
-        if (known.code == first->language && (known.country.empty() || known.country == country)) return known.name;
-    }
-    return "Unknown";
+    return languageOfLocale(first->language, first->country ? first->country : "");
 }
 
 bool isWebAddress(std::string_view address) {
@@ -45,6 +29,19 @@ bool isWebAddress(std::string_view address) {
 }
 
 }  // namespace
+
+std::string languageOfLocale(std::string_view language, std::string_view country) {
+    const std::string folder = asciiLowerCase(language);
+    const std::string regional = folder + "_" + asciiLowerCase(country);
+    std::string found = "Unknown";
+    const Node table = Node::load(assetPath("text/languages.yaml"));
+    for (const Node& entry : table.items()) {
+        const std::string& name = entry.at("name").text();
+        if (entry.at("folder").text() == regional) return name;
+        if (entry.at("folder").text() == folder && found == "Unknown") found = name;
+    }
+    return found;
+}
 
 Device::Device(bool attended, bool hasNetwork) : online(hasNetwork), attended(attended) {
     if (attended) language = desktopLanguage();

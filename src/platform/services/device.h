@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/service.h"
@@ -29,6 +30,10 @@ private:
     bool attended;
     std::vector<std::string> opened;
 };
+
+/// The name that text/languages.yaml gives to the language of a locale, such as "Mexican Spanish" for es and MX, or
+/// "Unknown". A language's folder there is its code, with the country after an underscore where the country matters.
+std::string languageOfLocale(std::string_view language, std::string_view country);
 
 inline Device& device() {
     return Device::get();
