@@ -73,8 +73,15 @@ std::size_t readBlock(const std::vector<std::string_view>& lines, std::size_t at
     return next;
 }
 
-WalkResult failed(std::string step, const std::filesystem::path& log) {
+/// The step that failed, the blocks of the page whose files the output names, and the end of that output.
+WalkResult failed(std::string step, const std::filesystem::path& log, const Walks& walks) {
     const std::string printed = readFile(log).value_or("");
+    for (const WalkBlock& block : walks.blocks) {
+        if (printed.find(block.file) != std::string::npos) {
+            step +=
+                fmt::format("\n  it names {}, which the block at line {} of the page writes", block.file, block.line);
+        }
+    }
     std::vector<std::string_view> lines = linesOf(printed);
     if (lines.size() > 30) lines.erase(lines.begin(), lines.end() - 30);
     for (const std::string_view line : lines) step.append("\n  ").append(line);
@@ -154,15 +161,16 @@ WalkResult buildAndRun(const std::filesystem::path& tree, const Walks& walks, co
         commands.push_back(std::move(program));
     }
 
-    if (!run(180, fmt::format("'{}' --preset release", cmake))) return failed("configuring the tree failed:", log);
+    if (!run(180, fmt::format("'{}' --preset release", cmake)))
+        return failed("configuring the tree failed:", log, walks);
     if (!run(480, fmt::format("nice '{}' --build --preset release -j 8 --target {}", cmake, targets))) {
-        return failed("building and baking the tree failed:", log);
+        return failed("building and baking the tree failed:", log, walks);
     }
     for (const std::string& command : commands) {
-        if (!run(120, command)) return failed(fmt::format("`{}` failed:", command), log);
+        if (!run(120, command)) return failed(fmt::format("`{}` failed:", command), log, walks);
         // A filter that matches no test passes too.
         if (command.find("/tests_") != std::string::npos && !ranSomeTest(readFile(log).value_or(""))) {
-            return failed(fmt::format("`{}` ran no test:", command), log);
+            return failed(fmt::format("`{}` ran no test:", command), log, walks);
         }
     }
     return {.passed = true, .failure = {}};
