@@ -161,13 +161,13 @@ WalkResult buildAndRun(const std::filesystem::path& tree, const Walks& walks, co
         commands.push_back(std::move(program));
     }
 
-    if (!run(180, fmt::format("'{}' --preset release", cmake)))
+    if (!run(60, fmt::format("'{}' --preset release", cmake)))
         return failed("configuring the tree failed:", log, walks);
-    if (!run(480, fmt::format("nice '{}' --build --preset release -j 8 --target {}", cmake, targets))) {
+    if (!run(360, fmt::format("nice '{}' --build --preset release -j 8 --target {}", cmake, targets))) {
         return failed("building and baking the tree failed:", log, walks);
     }
     for (const std::string& command : commands) {
-        if (!run(120, command)) return failed(fmt::format("`{}` failed:", command), log, walks);
+        if (!run(60, command)) return failed(fmt::format("`{}` failed:", command), log, walks);
         // A filter that matches no test passes too.
         if (command.find("/tests_") != std::string::npos && !ranSomeTest(readFile(log).value_or(""))) {
             return failed(fmt::format("`{}` ran no test:", command), log, walks);

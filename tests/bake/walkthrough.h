@@ -43,8 +43,8 @@ struct WalkResult {
     std::string failure;  // the step that failed, with the end of what it printed
 };
 
-/// Configures the tree, builds the programs that the commands need, bakes, and runs the commands, each in a bounded
-/// time. Reuses the compiler cache, as the tree's own build would.
+/// Configures the tree, builds the programs that the commands need, bakes, and runs the commands, each within a
+/// minute but the build, which has six. Reuses the compiler cache, as the tree's own build would.
 WalkResult buildAndRun(const std::filesystem::path& tree, const Walks& walks, const std::string& cmake);
 
 }  // namespace qm
