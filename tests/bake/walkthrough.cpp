@@ -46,7 +46,7 @@ void readCommands(std::string_view line, std::vector<std::string>& commands) {
         const std::size_t close = line.find('`', open + 1);
         if (close == std::string_view::npos) return;
         const std::string_view span = line.substr(open + 1, close - open - 1);
-        if (span.starts_with("quillmoss-bake ") || span.starts_with("build/release/bin/")) commands.emplace_back(span);
+        if (span.starts_with("quillmoss-") || span.starts_with("build/release/bin/")) commands.emplace_back(span);
         open = line.find('`', close + 1);
     }
 }
@@ -155,7 +155,7 @@ WalkResult buildAndRun(const std::filesystem::path& tree, const Walks& walks, co
     std::string targets = "baked_assets";
     std::vector<std::string> commands;
     for (const std::string& command : walks.commands) {
-        std::string program = command.starts_with("quillmoss-bake") ? "build/release/bin/" + command : command;
+        std::string program = command.starts_with("quillmoss-") ? "build/release/bin/" + command : command;
         const std::string name = program.substr(18, program.find(' ') - 18);
         if (targets.find(" " + name) == std::string::npos) targets += " " + name;
         commands.push_back(std::move(program));

@@ -18,7 +18,8 @@ struct WalkBlock {
 /// What a page's walks ask a newcomer to write and to run.
 struct Walks {
     std::vector<WalkBlock> blocks;
-    /// Commands of the text that the tree's own programs run: `quillmoss-bake ...` and `build/release/bin/...`.
+    /// Commands of the text that the tree's own programs run: `quillmoss-bake ...`, `quillmoss-tour ...` and
+    /// `build/release/bin/...`.
     std::vector<std::string> commands;
 };
 

@@ -84,6 +84,7 @@ TEST(Walkthrough, TheWalksOfTheContentPageBuildBakeAndRun) {
     for (const char* baked : {"models/jam_jar.glb", "models/dog_22.glb", "scenes/Park.yaml"}) {
         EXPECT_TRUE(std::filesystem::exists(tree / "build/release/assets" / baked)) << baked;
     }
+    EXPECT_FALSE(listFiles(tree / "shots", ".png").empty()) << "the tour of the new level took no picture";
 }
 
 }  // namespace
