@@ -19,6 +19,7 @@
 #include "platform/realtime/realtime.h"
 #include "platform/realtime/types.h"
 #include "platform/render/graphics.h"
+#include "platform/render/loaded_assets.h"
 #include "platform/render/types.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/type.h"
@@ -92,6 +93,8 @@ struct Engine::Services {
           realtime(options.network),
           standIns(options) {}
 
+    // First, so that it goes last: whatever ends before it may still look an asset up.
+    LoadedAssets loaded;
     Storage storage;
     Device device;
     GameServices gameServices;

@@ -19,7 +19,8 @@ struct EngineOptions {
     std::uint64_t seed = 1;
 };
 
-/// Owns the scene runtime and every service of the platform, from start-up to shutdown.
+/// Owns the scene runtime and every service of the platform, from start-up to shutdown, and the models, materials,
+/// textures and clips that they load: a second engine in the same process starts afresh.
 class Engine {
 public:
     /// Throws, with a message for the player, when the data folder or the window cannot be had.

@@ -1,8 +1,8 @@
 #include "platform/animation/clip.h"
 
 #include <algorithm>
-#include <map>
 
+#include "platform/render/loaded_assets.h"
 #include "platform/render/model.h"
 
 namespace qm {
@@ -19,18 +19,17 @@ Vec4 Track::sample(float time) const {
 }
 
 ClipPtr Clip::find(std::string_view name) {
-    static std::map<std::string, ClipPtr, std::less<>> loaded;
-    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+    return LoadedAssets::find(&LoadedAssets::clips, name, [name]() -> ClipPtr {
+        const ModelPtr model = Model::find(name);
+        if (!model || model->clips.empty()) return nullptr;
 
-    const ModelPtr model = Model::find(name);
-    if (!model || model->clips.empty()) return nullptr;
-
-    Clip clip = *model->clips.front();
-    clip.name = name;
-    for (Track& track : clip.tracks) {
-        if (model->nodes[model->findNode(track.target)].parent <= 0) track.target.clear();
-    }
-    return loaded[std::string(name)] = std::make_shared<const Clip>(std::move(clip));
+        Clip clip = *model->clips.front();
+        clip.name = name;
+        for (Track& track : clip.tracks) {
+            if (model->nodes[model->findNode(track.target)].parent <= 0) track.target.clear();
+        }
+        return std::make_shared<const Clip>(std::move(clip));
+    });
 }
 
 }  // namespace qm

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/render/loaded_assets.h"
+
 namespace qm::detail {
 namespace {
 
@@ -13,12 +15,10 @@ auto findNamed(const Node& node, std::string_view kind) -> decltype(Asset::find(
     return asset;
 }
 
-/// Shared by colour, so that equally tinted props are still drawn together.
 MaterialPtr tint(const Node& color) {
-    static std::map<std::string, MaterialPtr> tints;
-    MaterialPtr& material = tints[color.text()];
-    if (!material) material = std::make_shared<Material>(Material{.name = color.text(), .color = color.toColor()});
-    return material;
+    return LoadedAssets::find(&LoadedAssets::tints, color.text(), [&color] {
+        return std::make_shared<Material>(Material{.name = color.text(), .color = color.toColor()});
+    });
 }
 
 }  // namespace

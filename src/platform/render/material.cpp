@@ -6,17 +6,14 @@
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/node.h"
+#include "platform/render/loaded_assets.h"
 
 namespace qm {
 namespace {
 
-using Definitions = std::map<std::string, Node, std::less<>>;
+using Definitions = LoadedAssets::ByName<Node>;
 
-const Definitions& definitions() {
-    static std::map<std::filesystem::path, Definitions> byFolder;
-    const auto folder = assetPath("materials");
-    if (const auto found = byFolder.find(folder); found != byFolder.end()) return found->second;
-
+Definitions readDefinitions(const std::filesystem::path& folder) {
     Definitions all;
     for (const auto& file : listFiles(folder, ".yaml")) {
         const Node materials = Node::load(file);
@@ -26,7 +23,16 @@ const Definitions& definitions() {
             }
         }
     }
-    return byFolder[folder] = std::move(all);
+    return all;
+}
+
+/// The sources of the materials, kept by the running engine; without one, read into `unkept`.
+const Definitions& definitions(Definitions& unkept) {
+    const auto folder = assetPath("materials");
+    if (!LoadedAssets::exists()) return unkept = readDefinitions(folder);
+    auto& byFolder = LoadedAssets::get().materialSources;
+    if (const auto found = byFolder.find(folder); found != byFolder.end()) return found->second;
+    return byFolder[folder] = readDefinitions(folder);
 }
 
 TexturePtr readTexture(const Node& node) {
@@ -110,18 +116,19 @@ Material Material::read(std::string name, const Node& node) {
 }
 
 MaterialPtr Material::find(std::string_view name) {
-    static std::map<std::string, MaterialPtr, std::less<>> loaded{{standard()->name, standard()}};
-    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
-
-    Material material;
-    material.name = name;
-    const Definitions& all = definitions();
-    if (const auto found = all.find(name); found != all.end()) {
-        material = read(found->first, found->second);
-    } else if (material.mainTexture = Texture::find(name); !material.mainTexture) {
-        return nullptr;
-    }
-    return loaded[std::string(name)] = std::make_shared<Material>(std::move(material));
+    if (name == standard()->name) return standard();
+    return LoadedAssets::find(&LoadedAssets::materials, name, [name]() -> MaterialPtr {
+        Material material;
+        material.name = name;
+        Definitions unkept;
+        const Definitions& all = definitions(unkept);
+        if (const auto found = all.find(name); found != all.end()) {
+            material = read(found->first, found->second);
+        } else if (material.mainTexture = Texture::find(name); !material.mainTexture) {
+            return nullptr;
+        }
+        return std::make_shared<Material>(std::move(material));
+    });
 }
 
 const MaterialPtr& Material::standard() {
@@ -135,7 +142,8 @@ const MaterialPtr& Material::standard() {
 
 std::vector<std::string> Material::names() {
     std::vector<std::string> names;
-    for (const auto& [name, definition] : definitions()) names.push_back(name);
+    Definitions unkept;
+    for (const auto& [name, definition] : definitions(unkept)) names.push_back(name);
     return names;
 }
 

@@ -1,20 +1,19 @@
 #include "platform/render/model.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/core/assets.h"
 #include "platform/core/node.h"
 #include "platform/render/detail/gltf_reader.h"
+#include "platform/render/loaded_assets.h"
 
 namespace qm {
 
 ModelPtr Model::find(std::string_view name) {
-    static std::map<std::string, ModelPtr, std::less<>> loaded;
-    if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
-
-    const auto file = assetPath(fmt::format("models/{}.glb", name));
-    return assetExists(file) ? loaded[std::string(name)] = load(file) : nullptr;
+    return LoadedAssets::find(&LoadedAssets::models, name, [name]() -> ModelPtr {
+        const auto file = assetPath(fmt::format("models/{}.glb", name));
+        return assetExists(file) ? load(file) : nullptr;
+    });
 }
 
 ModelPtr Model::load(const std::filesystem::path& file) {

@@ -1,11 +1,11 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "platform/core/assets.h"
 #include "platform/core/log.h"
+#include "platform/render/loaded_assets.h"
 
 namespace qm {
 
@@ -45,16 +45,12 @@ void Texture::uploaded() {
 }
 
 TexturePtr Texture::find(std::string_view name) {
-    static std::map<std::string, TexturePtr, std::less<>> loaded;
-    if (const auto found = loaded.find(name); found != loaded.end()) {
-        return found->second;
-    }
-    const auto file = assetPath(fmt::format("textures/{}.png", name));
-    if (!std::filesystem::exists(file)) {
-        return nullptr;
-    }
-    const Sampling onModels{.mipmaps = true, .repeat = true};
-    return loaded[std::string(name)] = read(file, Picture::load(file), onModels, std::string(name));
+    return LoadedAssets::find(&LoadedAssets::textures, name, [name]() -> TexturePtr {
+        const auto file = assetPath(fmt::format("textures/{}.png", name));
+        if (!std::filesystem::exists(file)) return nullptr;
+        const Sampling onModels{.mipmaps = true, .repeat = true};
+        return read(file, Picture::load(file), onModels, std::string(name));
+    });
 }
 
 void Texture::update(const Picture& patch, int x, int y) {

@@ -94,7 +94,8 @@ struct TypeInfo {
     std::vector<Method> methods;
     Expand expand = nullptr;
     int stepOrder = 0;
-    /// Numbers the types from 0 in the order in which they are described, for tables by type.
+    /// A number of its own among all the types described in this process, for tables by type. It counts from 0 across
+    /// every registry: a second engine's types carry on after the first's, and one class has a serial in each.
     std::size_t serial = nextSerial++;
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/animation/animation.h"
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
+#include "platform/render/asset_codecs.h"
 #include "platform/render/renderer.h"
 #include "support/sandbox.h"
 
@@ -31,6 +32,39 @@ TEST(Model, DataCanReferToItsBonesAndACloneHasItsOwn) {
     EXPECT_EQ(skin->mesh(), dog->getInChildren<Renderer>()->mesh());
     EXPECT_EQ(skin->material(), Material::find("glow"));
     for (const Ref<Object>& bone : skin->bones) EXPECT_TRUE(bone->isSelfOrBelow(*clone));
+}
+
+TEST(LoadedAssets, AreSharedWithinAnEngineAndEndWithIt) {
+    struct Found {
+        ModelPtr model;
+        ClipPtr clip;
+        MaterialPtr material, tint;
+        TexturePtr texture;
+    };
+    const auto findAll = [] {
+        return Found{Model::find("dog_00"), Clip::find("shake_top"), Material::find("tv_programme"),
+                     detail::parseMaterial(Node::parse("'#ff8000'", "tint")), Texture::find("coat_beagle")};
+    };
+    std::weak_ptr<const Model> model;
+    std::weak_ptr<const Clip> clip;
+    std::weak_ptr<Material> material, tint;
+    std::weak_ptr<Texture> texture;
+    {
+        const Sandbox sandbox;
+        const Found first = findAll();
+        const Found again = findAll();
+        ASSERT_TRUE(first.model && first.clip && first.material && first.tint && first.texture);
+        EXPECT_EQ(again.model, first.model);
+        EXPECT_EQ(again.clip, first.clip);
+        EXPECT_EQ(again.material, first.material);
+        EXPECT_EQ(again.tint, first.tint);
+        EXPECT_EQ(again.texture, first.texture);
+        model = first.model, clip = first.clip, material = first.material, tint = first.tint, texture = first.texture;
+    }
+    EXPECT_TRUE(model.expired() && clip.expired() && material.expired() && tint.expired() && texture.expired());
+
+    const Sandbox next;
+    EXPECT_TRUE(findAll().model);
 }
 
 TEST(Model, UnknownNamesAreMistakesInTheData) {

@@ -1,6 +1,7 @@
 #include "platform/render/detail/speck_texture.h"
 
 #include "platform/render/draw_list.h"
+#include "platform/render/loaded_assets.h"
 
 namespace qm {
 namespace {
@@ -20,21 +21,24 @@ float cover(Particles::Shape shape, Vec2 point) {
     }
 }
 
-}  // namespace
-
-TexturePtr speckTexture(Particles::Shape shape) {
-    if (shape == Particles::Shape::Square) return nullptr;
-    static std::map<Particles::Shape, TexturePtr> textures;
-    TexturePtr& texture = textures[shape];
-    if (texture) return texture;
-
+TexturePtr paintSpeck(Particles::Shape shape) {
     Picture picture(SIDE, SIDE);
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
             picture.at(x, y) = toPixel({1, 1, 1, cover(shape, (Vec2(x, y) + 0.5f) * (2.0f / SIDE) - 1.0f)});
         }
     }
-    return texture = Texture::create(std::move(picture), {.mipmaps = true});
+    return Texture::create(std::move(picture), {.mipmaps = true});
+}
+
+}  // namespace
+
+TexturePtr speckTexture(Particles::Shape shape) {
+    if (shape == Particles::Shape::Square) return nullptr;
+    if (!LoadedAssets::exists()) return paintSpeck(shape);
+    TexturePtr& texture = LoadedAssets::get().specks[int(shape)];
+    if (!texture) texture = paintSpeck(shape);
+    return texture;
 }
 
 }  // namespace qm
