@@ -45,8 +45,10 @@ std::string fillIn(std::string text, const std::string& minutes, const std::stri
 
 /// Also takes back what an older server left open to other users. The database sees to its own files.
 std::filesystem::path privateFolder(const std::filesystem::path& folder) {
-    // A folder that holds other things keeps its rights.
-    if (create_directories(folder) || exists(folder / "accounts.db") || is_empty(folder)) keepPrivate(folder);
+    // A folder that holds other things keeps its rights; one with the server's own files in it is the server's.
+    const bool ours = create_directories(folder) || is_empty(folder) || exists(folder / "accounts.db") ||
+                      exists(folder / "settings.json");
+    if (ours) keepPrivate(folder);
     for (const char* name : {"key.pem", "settings.json", "outbox"}) keepPrivate(folder / name);
     return folder;
 }
