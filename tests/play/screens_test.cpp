@@ -91,6 +91,7 @@ void expectControlsHitAtEveryShape(Playthrough& game) {
 class EveryScreen : public testing::TestWithParam<ScreenVisit> {};
 
 TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguage) {
+    readModelsAhead();
     for (const std::string& language : localization().languages()) {
         separateRun([&] {
             Playthrough game({.width = 960, .height = 720});
@@ -141,6 +142,7 @@ void passThroughALevelsScreens(Playthrough& game, const std::function<void()>& c
 }
 
 TEST(ScreensOfALevel, ShowTheirTextsWholeInEveryLanguage) {
+    readModelsAhead();
     for (const std::string& language : localization().languages()) {
         separateRun([&] {
             Playthrough game = Playthrough::inLevel(
@@ -151,6 +153,7 @@ TEST(ScreensOfALevel, ShowTheirTextsWholeInEveryLanguage) {
 }
 
 TEST(ScreensOfALevel, TheTutorialsTextsAreWholeInEveryLanguage) {
+    readModelsAhead();
     for (const std::string& language : localization().languages()) {
         separateRun([&] {
             Playthrough game = Playthrough::atMenu({.width = 960, .height = 720});

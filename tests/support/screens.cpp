@@ -9,8 +9,10 @@
 #include "flow/menu/main_menu_controller.h"
 #include "gui/overlay/info_feedback.h"
 #include "multiplayer/multiplayer_config_data.h"
+#include "platform/animation/clip.h"
 #include "platform/core/assets.h"
 #include "platform/prefs/prefs.h"
+#include "platform/render/model.h"
 #include "platform/scene/runtime.h"
 #include "platform/services/adverts/advert_view.h"
 #include "platform/services/device.h"
@@ -331,6 +333,15 @@ const std::vector<ScreenVisit>& allScreens() {
         {"Loading", toLoading},
     };
     return screens;
+}
+
+void readModelsAhead() {
+    for (const auto& entry : std::filesystem::directory_iterator(assetPath("models"))) {
+        if (entry.path().extension() != ".glb") continue;
+        const std::string name = entry.path().stem().string();
+        Model::find(name);
+        Clip::find(name);
+    }
 }
 
 }  // namespace qm

@@ -18,4 +18,9 @@ struct ScreenVisit {
 /// controls at every shape of window.
 const std::vector<ScreenVisit>& allScreens();
 
+/// Reads every shipped model and its clip into the caches that outlive the engine. A test that launches the game once
+/// for each language calls it first: the runs, each a process forked from the test's, then find them read, which
+/// halves the time that a screen with dogs on it takes. The models are read only, so each run sees what it would read.
+void readModelsAhead();
+
 }  // namespace qm
