@@ -7,9 +7,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Fused multiply-adds would make scores depend on the processor. Callbacks often ignore an argument. The last three
-# warnings misfire inside the standard library with g++ 12.
+# warnings misfire inside the standard library with g++ 12; clang knows two of them by no name.
+set(gnu_only $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
-                    -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds)
+                    ${gnu_only} -Wno-array-bounds)
 
 if(QUILLMOSS_SANITIZE)
     # The checks of every pointer's use are left out, and the address checks are calls: both save time in compiling,
@@ -24,7 +25,12 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
                                     CCACHE_INODECACHE=1 ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    # So that ccache can tell whether a precompiled header has changed.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        add_compile_options(-fpch-preprocess)
+    else()
+        add_compile_options(-Xclang -fno-pch-timestamp)
+    endif()
 endif()
 
 find_program(MOLD mold)

@@ -28,11 +28,13 @@ std::uint32_t digestOf(const PrefValues& values) {
 }
 
 /// Digests of the stored values at the end of a game's last two frames, in memory that outlives its process. The last
-/// frame may have been cut short while it was being stored; the one before it must not be lost.
-struct LastFrames {
+/// frame may have been cut short while it was being stored; the one before it must not be lost. Aligned to its size, so
+/// that every compiler keeps it free of locks, which would not hold across processes.
+struct alignas(8) LastFrames {
     std::uint32_t beforeLast = 0;
     std::uint32_t last = 0;
 };
+static_assert(std::atomic<LastFrames>::is_always_lock_free);
 
 class Witness : public System {
 public:

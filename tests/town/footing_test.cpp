@@ -105,11 +105,42 @@ TEST_P(EachLevel, StartsWithAFreeDogOnTheGroundAndEverythingAtRest) {
     }
 }
 
-TEST_P(EachLevel, KeepsADogThatRompsAtRandom) {
-    const bool isNight = GetParam().name.find("_100") != std::string::npos;
-    Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(isNight ? FASTEST_DOG : 0));
-    const Limits limits(GetParam().scene);
-    for (const Arrival& way : arrivals()) {
+/// The romps of a level take minutes, so its ways in are shared out among parts that run side by side.
+struct RompPart {
+    ShippedLevel level;
+    int part = 0;
+};
+
+constexpr int ROMP_PARTS = 3;
+
+std::vector<RompPart> rompParts() {
+    std::vector<RompPart> parts;
+    for (const ShippedLevel& level : shippedLevels()) {
+        for (int part = 0; part < ROMP_PARTS; ++part) parts.push_back({level, part});
+    }
+    return parts;
+}
+
+class EachLevelInParts : public testing::TestWithParam<RompPart> {};
+
+void PrintTo(const RompPart& part, std::ostream* out) {
+    *out << part.level.name << " part " << part.part + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachLevelInParts, testing::ValuesIn(rompParts()), [](const auto& test) {
+    return fmt::format("{}_{}_part{}", test.param.level.scene, test.param.level.name, test.param.part + 1);
+});
+
+/// The ways in are dealt out in turn: the first part takes the first, the fourth and so on.
+TEST_P(EachLevelInParts, KeepsADogThatRompsAtRandom) {
+    const ShippedLevel& level = GetParam().level;
+    const bool isNight = level.name.find("_100") != std::string::npos;
+    Playthrough game = Playthrough::inLevel(level.name, launchWithDog(isNight ? FASTEST_DOG : 0));
+    const Limits limits(level.scene);
+    const std::vector<Arrival> ways = arrivals();
+    if (std::ssize(ways) <= GetParam().part) GTEST_SKIP() << "the level has only " << ways.size() << " ways in";
+    for (std::size_t index = GetParam().part; index < ways.size(); index += ROMP_PARTS) {
+        const Arrival& way = ways[index];
         arrive(game, way);
         const Object& dog = game.dog();
         Autopilot(game).romp(5min, [&] {
