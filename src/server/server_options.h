@@ -19,6 +19,10 @@ struct ServerOptions {
     std::string region = "eu";
     std::filesystem::path certificate;
     std::filesystem::path key;
+    /// Only rooms: no data folder, no TCP port.
+    bool roomsOnly = false;
+    /// Only accounts: no UDP port, and so no region.
+    bool accountsOnly = false;
 };
 
 /// Thrown by a part of the server that cannot listen where it was told to.
