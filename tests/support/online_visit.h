@@ -13,7 +13,9 @@ namespace qm {
 /// The real server, with a remote configuration that makes rounds as short as the settings allow.
 class OnlineServer : public TestBackend {
 public:
-    OnlineServer() { setProperties({{"multiplayer_roundTime", "60"}}); }
+    explicit OnlineServer(std::vector<std::string> extraArguments = {}) : TestBackend(std::move(extraArguments)) {
+        setProperties({{"multiplayer_roundTime", "60"}});
+    }
 };
 
 /// A launch for one guest, whose quick play leads to the home.

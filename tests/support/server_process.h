@@ -39,4 +39,10 @@ private:
     std::uint16_t listeningPort = 0;
 };
 
+/// A `quillmoss-server` with nothing but the rooms of one region, which keeps nothing in its data folder.
+class RegionServer : public ServerProcess {
+public:
+    explicit RegionServer(const std::string& region) : ServerProcess({"--rooms-only", "--region", region}) {}
+};
+
 }  // namespace qm

@@ -10,6 +10,9 @@ namespace qm {
 /// The real server, with what its operator can do to it while it runs.
 class TestBackend : public ServerProcess {
 public:
+    /// `{"--accounts-only"}` leaves the rooms out.
+    explicit TestBackend(std::vector<std::string> extraArguments = {}) : ServerProcess(std::move(extraArguments)) {}
+
     /// For a `Launch` or a `Sandbox`. Each frame waits for the replies that are due, so that the stepped clock never
     /// runs away from the server, however busy the machine is.
     NetworkOptions network() const;
