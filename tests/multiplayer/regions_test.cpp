@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include "multiplayer/multiplayer_config_data.h"
+#include "multiplayer/network_region_manager.h"
 #include "multiplayer/network_utils.h"
 #include "multiplayer/online_test.h"
 #include "platform/prefs/prefs.h"
 #include "support/account_client.h"
 #include "support/lossy_proxy.h"
+#include "support/sandbox.h"
 
 namespace qm {
 namespace {
@@ -29,9 +31,9 @@ bool acceptsTcp(std::uint16_t port) {
 
 /// Accounts on a server of their own, and a rooms server of its own for Europe and for America. Europe's is reached
 /// over a slower line, though the game lists it first.
-class Regions : public testing::Test {
+class RegionServers : public testing::Test {
 protected:
-    Regions() {
+    RegionServers() {
         accounts.setProperties({{"multiplayer_roundTime", "60"},
                                 {"rooms_server_eu", fmt::format("127.0.0.1:{}", farEurope.port())},
                                 {"rooms_server_us", america.address()}});
@@ -47,7 +49,7 @@ bool connectedTo(std::string_view region) {
     return NetworkUtils::IsConnected() && NetworkUtils::CurrentRegion() == region;
 }
 
-TEST_F(Regions, QuickPlayFindsOnlyItsRegionsRoomsAndTheRegionThatAnswersFirstIsTheBest) {
+TEST_F(RegionServers, QuickPlayFindsOnlyItsRegionsRoomsAndTheRegionThatAnswersFirstIsTheBest) {
     Guest::party(
         2,
         [&](Guest& guest) {
@@ -90,6 +92,31 @@ TEST_F(Regions, QuickPlayFindsOnlyItsRegionsRoomsAndTheRegionThatAnswersFirstIsT
             guest.meet(game);
         },
         testing::Test::HasFailure);
+}
+
+TEST(RegionChoice, RegionsThatMovedAreMeasuredAgain) {
+    const RegionServer europe("eu");
+    const RegionServer america("us");
+    const LossyProxy farEurope(europe.port(), 0.2, 0);
+    Sandbox game{{.network = {.server = fmt::format("127.0.0.1:{}", farEurope.port()), .offline = false}}};
+    const auto connect = [&] {
+        realtime().connectToBestRegion("test");
+        game.waitUntil(
+            "a connection", [] { return realtime().connectedAndReady() || (std::this_thread::sleep_for(2ms), false); },
+            240s);
+        const RegionCode region = realtime().region();
+        realtime().disconnect();
+        game.frames();
+        return region;
+    };
+    // As when every region was on the one server.
+    realtime().rememberBestRegion(RegionCode::eu);
+    NetworkRegionManager::SetRoomsServer("us", america.address());
+    EXPECT_EQ(connect(), RegionCode::us);
+    EXPECT_EQ(prefs().getString(Realtime::BEST_REGION_KEY), "us");
+    NetworkRegionManager::SetRoomsServer("eu", fmt::format("127.0.0.1:{}", europe.port()));
+    realtime().rememberBestRegion(RegionCode::eu);
+    EXPECT_EQ(connect(), RegionCode::eu) << "a region that the player chose stands while the regions stay";
 }
 
 TEST(ServerHalves, RoomsAloneKeepNoDataAndAccountsAloneHaveNoRooms) {

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     std::string frameLog;
     int count = 2000;
     int players = 1200;
+    int servers = 1;
     int clients = 64;
     CLI::App* frame = addCase("frame", "15 s of a challenge on autopilot, drawn at 1280x720",
                               [&] { return benchFrame(level, quality, frameLog); });
@@ -34,14 +35,16 @@ int main(int argc, char** argv) {
                                   [&] { return benchIdleProps(count); });
     CLI::App* accounts = addCase("accounts", "A real server on this machine, reading and saving over TLS",
                                  [&] { return benchAccounts(clients); });
-    CLI::App* rooms =
-        addCase("rooms", "A real server relaying the streams of rooms of six", [&] { return benchRooms(players); });
+    CLI::App* rooms = addCase("rooms", "A real server relaying the streams of rooms of six",
+                              [&] { return benchRooms(players, servers); });
 
     for (CLI::App* inLevel : {frame, simulate}) inLevel->add_option("--level", level, "Such as House_0_0");
     frame->add_option("--quality", quality, "The quality level")->check(CLI::Range(0, 2));
     frame->add_option("--frame-log", frameLog, "A CSV file of each frame's time, phase by phase");
     idleProps->add_option("--count", count, "How many")->check(CLI::PositiveNumber);
-    rooms->add_option("--players", players, "How many")->check(CLI::PositiveNumber);
+    rooms->add_option("--players", players, "How many, in all")->check(CLI::PositiveNumber);
+    rooms->add_option("--servers", servers, "Rooms servers of their own, which share the players")
+        ->check(CLI::Range(1, 5));
     accounts->add_option("--clients", clients, "How many")->check(CLI::PositiveNumber);
 
     try {
