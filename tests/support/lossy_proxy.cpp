@@ -62,9 +62,8 @@ void LossyProxy::relay(const std::stop_token& stop, std::uint16_t serverPort, do
                 return client.upstream;
             }
         }
+        // Bound by its first datagram.
         const int upstream = ::socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in own = loopback(0);
-        bind(upstream, generic(own), sizeof own);
         clients.push_back({address, upstream});
         return upstream;
     };

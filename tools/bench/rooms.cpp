@@ -190,6 +190,7 @@ std::string benchRooms(int players, int servers) {
 
     const auto processorSeconds = [&] {
         std::vector<double> used;
+        used.reserve(regions.size());
         for (const auto& region : regions) used.push_back(region->processorSeconds());
         return used;
     };
