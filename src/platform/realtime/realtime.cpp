@@ -62,8 +62,10 @@ void Realtime::connectToBestRegion(const std::string& gameVersion) {
     if (connection != State::Disconnected) return;
     connection = State::Connecting;
     std::vector<Link::Candidate> candidates = hasNetwork ? candidatesFor(settings) : std::vector<Link::Candidate>();
-    triesRememberedRegion =
-        candidates.size() == 1 && enumName(candidates.front().region) == prefs().getString(BEST_REGION_KEY);
+    triedRegion.reset();
+    if (candidates.size() == 1 && enumName(candidates.front().region) == prefs().getString(BEST_REGION_KEY)) {
+        triedRegion = candidates.front().region;
+    }
     link = std::make_unique<Link>(std::move(candidates), gameVersion);
 }
 
@@ -127,8 +129,9 @@ void Realtime::finishConnection() {
     link.reset();
     forgetRoom();
     if (before == State::Connecting) {
-        // The region may be gone, and another may answer.
-        if (std::exchange(triesRememberedRegion, false)) prefs().deleteKey(BEST_REGION_KEY);
+        // The region may be gone, and another may answer. One that was chosen meanwhile stands.
+        const std::optional<RegionCode> tried = std::exchange(triedRegion, std::nullopt);
+        if (tried && prefs().getString(BEST_REGION_KEY) == enumName(*tried)) prefs().deleteKey(BEST_REGION_KEY);
         return connectFailed(hasNetwork ? "no server answered" : "there is no network");
     }
     if (before == State::Connected) connectionLost("the server stopped answering");

@@ -166,7 +166,7 @@ private:
     State connection = State::Disconnected;
     bool playsAlone = false;
     bool linkEnded = false;
-    bool triesRememberedRegion = false;
+    std::optional<RegionCode> triedRegion;  // the remembered one alone, while connecting
     RegionCode currentRegion = RegionCode::none;
 
     std::deque<wire::ServerMessage> undispatched;
