@@ -10,13 +10,16 @@ install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/games/quillmos
 install(FILES ${PROJECT_BINARY_DIR}/assets/sprites/dog.png DESTINATION share/icons/hicolor/512x512/apps
         RENAME quillmoss.png)
 
-# The entry names the program by its full path, since the prefix's bin, such as ~/.local/bin, is often not on the
+# The desktop entry opens the game as ./play does, with a local server, through the same script.
+install(PROGRAMS packaging/launch DESTINATION libexec/quillmoss)
+install(FILES scripts/local_server.sh DESTINATION libexec/quillmoss)
+# The entry names its program by the full path, since the prefix's folders, such as ~/.local/bin, are often not on the
 # desktop's search path.
 install(CODE "set(entry \"${PROJECT_SOURCE_DIR}/packaging/quillmoss.desktop\")")
 install(CODE [[
     set(installed ${CMAKE_INSTALL_PREFIX}/share/applications/quillmoss.desktop)
     file(READ ${entry} text)
-    string(REPLACE "Exec=quillmoss" "Exec=\"${CMAKE_INSTALL_PREFIX}/bin/quillmoss\"" text "${text}")
+    string(REPLACE "Exec=quillmoss" "Exec=\"${CMAKE_INSTALL_PREFIX}/libexec/quillmoss/launch\"" text "${text}")
     file(WRITE $ENV{DESTDIR}${installed} "${text}")
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${installed})
 ]])
@@ -37,3 +40,6 @@ install(CODE [[
 add_test(NAME Install.RunsFromAnywhereAndStaysSmall
          COMMAND ${PROJECT_SOURCE_DIR}/tests/install/installed_game.sh ${PROJECT_BINARY_DIR})
 set_tests_properties(Install.RunsFromAnywhereAndStaysSmall PROPERTIES LABELS install DISABLED ${QUILLMOSS_SANITIZE})
+add_test(NAME Install.PlayAnswersHelpAtOnceWithTheGamesOptions
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/install/play_help.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+set_tests_properties(Install.PlayAnswersHelpAtOnceWithTheGamesOptions PROPERTIES LABELS install)

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "flow/levels/level_params.h"
+#include "state/level_params.h"
 
 namespace qm {
 

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -36,6 +38,17 @@ void describeOptions(CLI::App& parser, qm::EngineOptions& options) {
     parser.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
 }
 
+/// A box shows each line of its text as it stands, however long: so each sentence, and the technical detail in
+/// brackets, gets a line of its own.
+std::string inShortLines(std::string text) {
+    for (const std::string_view breakable : {". ", " ("}) {
+        for (std::size_t at = 0; (at = text.find(breakable, at)) != std::string::npos; ++at) {
+            text[at + breakable.find(' ')] = '\n';
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,7 +68,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& problem) {
         qm::logError("{}", problem.what());
-        qm::showFatalProblem(problem.what());
+        qm::showFatalProblem(inShortLines(problem.what()));
         return 1;
     }
 }

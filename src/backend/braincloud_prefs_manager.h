@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/levels/level_params.h"
+#include "state/level_params.h"
 
 namespace qm {
 

@@ -10,6 +10,7 @@
 #include "state/config_data.h"
 #include "state/prefs_keys.h"
 #include "state/prefs_keys_cloud_flags.h"
+#include "state/prefs_keys_main.h"
 
 namespace qm {
 namespace {
@@ -31,10 +32,27 @@ void upload(std::initializer_list<Progress> records) {
     for (const Progress& record : records) CloudPrefsSender::updateEntity(record.document(), record.type);
 }
 
+// Taking the manager creates it on first use, as a call from the setter itself would.
+void hearStoredValue(std::string_view key, int value) {
+    using Keys = PrefsKeysMain;
+    CloudPrefsManager& manager = *CloudPrefsManager::Instance();
+    if (key == Keys::isFirstLaunch.name) manager.setFirstLaunch(value == 1);
+    if (key == Keys::lastVersion.name) manager.setLastVersion(value);
+    if (key == Keys::currentVersion.name) manager.setCurrentVersion(value);
+    if (key == Keys::firstVersion.name) manager.setFirstVersion(value);
+    if (key == Keys::adsEnabled.name) manager.setAdsEnabled(value == 1);
+    if (key == Keys::defaultQuality.name) manager.setDefaultQuality(value);
+    if (key == Keys::quality.name) manager.setQuality(value);
+}
+
 }  // namespace
 
 Ref<CloudPrefsManager> CloudPrefsManager::Instance() {
     return lastingSingleton(instance);
+}
+
+void CloudPrefsManager::followStoredValues() {
+    PrefsKeysMain::changing.listen(hearStoredValue);
 }
 
 bool CloudPrefsManager::areEventsInitliazed() const {

@@ -20,6 +20,8 @@ public:
     static constexpr const char* BCMultipleABTestsCategoryKey = "multipleABTests";
 
     static Ref<CloudPrefsManager> Instance();
+    /// Lets the hooks below hear the stored values that they follow, from `PrefsKeysMain::changing`.
+    static void followStoredValues();
 
     void initConnectEvents();
     /// The player is signed in and online, and the cloud save is switched on.
@@ -42,7 +44,7 @@ public:
     void cloudReadError() {}
     void attributesSentSuccess() {}
 
-    // Told before the stored value changes. None of these is synchronised on its own.
+    // Told before the stored value changes, by `followStoredValues`. None of these is synchronised on its own.
     void setFirstLaunch(bool isFirst) {}
     void setLastVersion(int val) {}
     void setCurrentVersion(int val) {}

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "flow/levels/level_params.h"
+#include "state/level_params.h"
 
 namespace qm {
 

@@ -18,6 +18,7 @@ void registerBackendTypes(TypeRegistry& types) {
     types.add<CloudPrefsManager, CloudLoginEvents, ForceUpdateController>();
     types.add<AuthenticatationPopupController, AccountRegisterPopup, AccountSignInPopup, ValidationPopup>();
     types.add<LoginButtonController, LogoutButtonController>();
+    CloudPrefsManager::followStoredValues();
 }
 
 }  // namespace qm

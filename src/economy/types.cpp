@@ -14,7 +14,6 @@
 #include "economy/dressing/stuff_customization_initializer.h"
 #include "economy/dressing/stuff_initializer.h"
 #include "economy/time_to_upgrade_character.h"
-#include "economy/wallet/add_custom_stuff.h"
 #include "economy/wallet/gameplay_resources.h"
 #include "platform/scene/type.h"
 
@@ -28,7 +27,7 @@ void registerEconomyTypes(TypeRegistry& types) {
     types.add<ShoesList, StuffCustomizationInitializer, StuffInitializer>();
     types.add<CharacterCustomization, CharacterCustomizationGUI, CharacterCustomizationInitializer>();
     types.add<CharacterCustomizationZoom, CharacterStatsController>();
-    types.add<AddCustomStuff, GameplayResources>();
+    types.add<GameplayResources>();
 }
 
 }  // namespace qm

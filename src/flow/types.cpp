@@ -20,6 +20,8 @@
 #include "flow/scoring/combo.h"
 #include "flow/scoring/point_controller.h"
 #include "flow/scoring/points_on_collision.h"
+#include "flow/seeding/main_prefs_initializer.h"
+#include "flow/seeding/prefs_initializer.h"
 #include "flow/startup/developer_harnesses.h"
 #include "flow/startup/splash_screens.h"
 #include "flow/tips/developer_tips.h"
@@ -34,6 +36,7 @@ namespace qm {
 
 void registerFlowTypes(TypeRegistry& types) {
     types.add<SplashScreenOnlyLoading, SplashScreen, SecondSplashScreen>();
+    types.add<MainPrefsInitializer, PrefsInitializer>();
     types.add<testLevelData, testLoading, TestTurnLoadinOff, SplashScreenLoader, cPA, testChooseLevel,
               testInitializer>();
     types.add<MainMenuController, MenuMascot, Returner, LoadingController>();

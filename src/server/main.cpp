@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <netdb.h>
@@ -93,6 +94,8 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
     parser.set_version_flag("--version", "Quillmoss server " QUILLMOSS_VERSION);
     parser.add_option("--data-dir", options.dataFolder, "Where accounts are kept (default: the XDG data folder)")
         ->type_name("DIR");
+    parser.add_option("--database", options.database, "sqlite:PATH or postgresql://... (default: in the data folder)")
+        ->type_name("URL");
     parser.add_option("--listen", options.listen, "The local address to listen on")
         ->type_name("ADDRESS")
         ->capture_default_str();
@@ -101,6 +104,16 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
     CLI::Option* region = parser.add_option("--region", options.region, "The region that this server's rooms stand in")
                               ->check(CLI::IsMember({"eu", "us", "asia", "jp", "au"}))
                               ->capture_default_str();
+    parser
+        .add_option("--room-clients-per-address", options.roomClientsPerAddress,
+                    "Connections to rooms that one address may hold at once")
+        ->check(CLI::Range(1, 4095))
+        ->capture_default_str();
+    parser
+        .add_option("--room-connects-per-address", options.roomConnectsPerAddress,
+                    "Connections to rooms that one address may open in 20 seconds")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
     CLI::Option* certificate =
         parser.add_option("--cert", options.certificate, "The certificate for accounts")->check(CLI::ExistingFile);
     CLI::Option* key = parser.add_option("--key", options.key, "That certificate's private key")
@@ -108,7 +121,7 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
                            ->needs(certificate);
     certificate->needs("--key");
     CLI::Option* roomsOnly =
-        parser.add_flag("--rooms-only", options.roomsOnly, "Only rooms, on UDP: no accounts and no data folder")
+        parser.add_flag("--rooms-only", options.roomsOnly, "Only rooms, on UDP: no accounts, and nothing kept")
             ->excludes(certificate)
             ->excludes(key);
     parser.add_flag("--accounts-only", options.accountsOnly, "Only accounts, on TCP: no rooms")
@@ -123,7 +136,25 @@ int main(int argc, char** argv) {
     options.dataFolder = defaultDataFolder();
     CLI::App parser("The server for Quillmoss's online rooms and accounts.", "quillmoss-server");
     describeOptions(parser, options);
+    std::vector<std::string> copy;
+    parser
+        .add_option("--copy-database", copy,
+                    "Copies every account from one database into an empty one, with no server running, and checks the "
+                    "copy")
+        ->type_name("FROM TO")
+        ->expected(2);
     CLI11_PARSE(parser, argc, argv);
+
+    if (!copy.empty()) {
+        try {
+            const std::int64_t players = qm::copyDatabase(copy[0], copy[1]);
+            fmt::print("copied and checked {} players\n", players);
+            return 0;
+        } catch (const std::exception& problem) {
+            qm::logError("The copy failed: {}", problem.what());
+            return 1;
+        }
+    }
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = true; });
     std::signal(SIGPIPE, SIG_IGN);

@@ -12,6 +12,8 @@ namespace qm {
 /// What `quillmoss-server` was started with.
 struct ServerOptions {
     std::filesystem::path dataFolder;
+    /// `sqlite:PATH` or `postgresql://...`; empty for `accounts.db` in the data folder.
+    std::string database;
     /// The local address to listen on.
     std::string listen = "127.0.0.1";
     /// Rooms use this UDP port and accounts the TCP port of the same number. 0 picks a free one.
@@ -19,7 +21,10 @@ struct ServerOptions {
     std::string region = "eu";
     std::filesystem::path certificate;
     std::filesystem::path key;
-    /// Only rooms: no data folder, no TCP port.
+    /// Connections to rooms that one address may hold at once, and open in 20 seconds.
+    int roomClientsPerAddress = 4;
+    int roomConnectsPerAddress = 5;
+    /// Only rooms: no data folder, no database, no TCP port.
     bool roomsOnly = false;
     /// Only accounts: no UDP port, and so no region.
     bool accountsOnly = false;

@@ -5,9 +5,10 @@
 #include <fmt/format.h>
 #include <strings.h>
 
-#include "economy/stuff_params.h"
-#include "flow/levels/level_data.h"
 #include "platform/core/enum_names.h"
+#include "state/level_params.h"
+#include "state/level_prefs.h"
+#include "state/stuff_params.h"
 
 namespace qm {
 namespace {
@@ -143,9 +144,8 @@ LevelPrefs PrefsKeys::loadLevelData(const LevelParams& level) {
     return progress;
 }
 
-void PrefsKeys::saveLevelData(const LevelData& ldata) {
-    forEachField(ldata.levelPrefs,
-                 [&]<class T>(LevelKey key, T field) { StoredKey<T>{keyOf(ldata.levelParams, key)}.set(field); });
+void PrefsKeys::saveLevelData(const LevelParams& level, const LevelPrefs& progress) {
+    forEachField(progress, [&]<class T>(LevelKey key, T field) { StoredKey<T>{keyOf(level, key)}.set(field); });
 }
 
 void PrefsKeys::initializeLevel(const LevelParams& level, bool isUnlocked) {

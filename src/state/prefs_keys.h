@@ -7,7 +7,6 @@
 
 namespace qm {
 
-struct LevelData;
 struct LevelParams;
 struct LevelPrefs;
 struct StuffParams;
@@ -58,7 +57,7 @@ public:
 
     /// Fresh progress for a level that was never seeded, whatever its other keys hold.
     static LevelPrefs loadLevelData(const LevelParams& level);
-    static void saveLevelData(const LevelData& ldata);
+    static void saveLevelData(const LevelParams& level, const LevelPrefs& progress);
     /// Seeds a level; does nothing for one that has been.
     static void initializeLevel(const LevelParams& level, bool isUnlocked);
     static void initializeLevel(LevelType type, int number, int partNumber, bool isUnlocked);

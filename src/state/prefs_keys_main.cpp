@@ -1,6 +1,5 @@
 #include "state/prefs_keys_main.h"
 
-#include "backend/cloud_prefs_manager.h"
 #include "platform/core/calendar.h"
 #include "platform/core/enum_names.h"
 
@@ -9,6 +8,12 @@ namespace {
 
 std::string detailKey(IntKey total, auto detail) {
     return std::string(total.name).append(enumName(detail));
+}
+
+template <class T>
+void noticed(StoredKey<T> key, T value) {
+    PrefsKeysMain::changing(key.name, static_cast<int>(value));
+    key.set(value);
 }
 
 template <class Detail>
@@ -24,38 +29,31 @@ void PrefsKeysMain::saveCurrentLaunchTime() {
 }
 
 void PrefsKeysMain::setFirstLaunch(bool isFirst) {
-    CloudPrefsManager::Instance()->setFirstLaunch(isFirst);
-    isFirstLaunch.set(isFirst);
+    noticed(isFirstLaunch, isFirst);
 }
 
 void PrefsKeysMain::setLastVersion(int val) {
-    CloudPrefsManager::Instance()->setLastVersion(val);
-    lastVersion.set(val);
+    noticed(lastVersion, val);
 }
 
 void PrefsKeysMain::setCurrentVersion(int val) {
-    CloudPrefsManager::Instance()->setCurrentVersion(val);
-    currentVersion.set(val);
+    noticed(currentVersion, val);
 }
 
 void PrefsKeysMain::setFirstVersion(int val) {
-    CloudPrefsManager::Instance()->setFirstVersion(val);
-    firstVersion.set(val);
+    noticed(firstVersion, val);
 }
 
 void PrefsKeysMain::setAdsEnabled(bool isEnabled) {
-    CloudPrefsManager::Instance()->setAdsEnabled(isEnabled);
-    adsEnabled.set(isEnabled);
+    noticed(adsEnabled, isEnabled);
 }
 
 void PrefsKeysMain::setDefaultQuality(int val) {
-    CloudPrefsManager::Instance()->setDefaultQuality(val);
-    defaultQuality.set(val);
+    noticed(defaultQuality, val);
 }
 
 void PrefsKeysMain::setQuality(int val) {
-    CloudPrefsManager::Instance()->setQuality(val);
-    quality.set(val);
+    noticed(quality, val);
 }
 
 void PrefsKeysMain::addTotalGoldCollected(int val, ResourcesSource source) {

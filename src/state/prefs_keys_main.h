@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/change_notice.h"
 #include "state/stored_key.h"
 
 namespace qm {
@@ -13,7 +14,11 @@ public:
     /// What gold and gems were spent on.
     enum class PurchaseCategory { None, Level, Character, Collar, Hat, Glasses, Shoes };
 
-    // Launches and versions. The setters that are functions tell the cloud save first.
+    /// Heard before the first-launch flag, a version, the adverts switch or a quality is stored through its setter.
+    /// The cloud save listens.
+    static inline ChangeNotice changing;
+
+    // Launches and versions. The setters that are functions tell `changing` first.
 
     /// No level has been started yet.
     static constexpr FlagKey isFirstLaunch{"pierwsze_uruchomienie", true};

@@ -10,7 +10,6 @@
 #include "platform/prefs/prefs.h"
 #include "platform/widgets/controls/text_input.h"
 #include "platform/widgets/localization.h"
-#include "platform/widgets/localization.h"
 #include "state/config_data.h"
 #include "state/prefs_keys_cloud_flags.h"
 #include "state/prefs_keys_daily_bonus.h"

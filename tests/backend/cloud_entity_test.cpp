@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "backend/cloud_prefs_manager.h"
 #include "backend/cloud_save/cloud_statistics.h"
 #include "economy/catalogue/main_characters.h"
-#include "economy/stuff_params.h"
 #include "state/prefs_keys_main.h"
+#include "state/stuff_params.h"
 #include "support/level_visit.h"
 #include "support/menu_visit.h"
+#include "support/sandbox.h"
 
 namespace qm {
 namespace {
@@ -19,6 +21,15 @@ void restore(const char* type, const char* document) {
 
 int starsIn(const char* level) {
     return PrefsKeys::loadLevelData(levelNamed(level)).stars;
+}
+
+TEST(CloudRecords, TheSettersOfTheFollowedValuesReachTheCloudSave) {
+    // The state below knows nothing of the cloud save: only its notice brings the manager, made on first use.
+    const Sandbox game;
+    EXPECT_FALSE(Object::findFirst<CloudPrefsManager>());
+    PrefsKeysMain::setQuality(2);
+    EXPECT_TRUE(Object::findFirst<CloudPrefsManager>());
+    EXPECT_EQ(PrefsKeysMain::getQuality(), 2);
 }
 
 TEST(CloudRecords, ARestoreTakesWhatItUnderstandsAndAbandonsWhatContradictsItself) {

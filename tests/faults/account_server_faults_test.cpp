@@ -1,13 +1,16 @@
 #include <atomic>
 #include <deque>
+#include <iostream>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include "platform/cloud/wire/protocol.h"
+#include "platform/cloud/wire/secrets.h"
 #include "platform/core/random.h"
 #include "support/account_client.h"
+#include "support/loopback_peer.h"
 #include "support/loopback_socket.h"
 
 namespace qm {
@@ -61,6 +64,89 @@ TEST(AccountServerFaults, ALongRangeHeaderCannotOverflowTheStack) {
     AccountClient client(server);
     EXPECT_NE(client.request("/files/news.txt", {}, {"rAnGe: bytes=0-" + std::string(8000, '0')}).status, status::OK);
     EXPECT_EQ(client.request("/files/news.txt", {}, {"Range: bytes=0-"}).body, "woof");
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer keeps freed memory aside for a while and gives each thread large stacks, so that what a
+// server holds tells little there.
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+/// Connects silent readers of a large save from so many addresses (127.0.0.2 and up), and gives the most memory that
+/// the server held while they were there.
+std::size_t residentWithSilentReaders(TestBackend& server, int addresses, int readersEach) {
+    AccountClient owner(server);
+    owner.authenticate();
+    const std::string entity =
+        writeJson({{"entityType", "big"}, {"data", {{"filler", std::string(MAX_REQUEST_BYTES - 1000, 'x')}}}});
+    for (int count = 0; count < 32; ++count) EXPECT_EQ(owner.request("/v1/createEntity", entity).status, 200);
+
+    std::deque<LoopbackPeer> readers;
+    for (int count = 0; count < addresses * readersEach; ++count) {
+        LoopbackPeer& reader =
+            readers.emplace_back(server.port(), fmt::format("127.0.0.{}", 2 + count % addresses), 4096);
+        reader.token = owner.token;
+        reader.send("readEntities", {{"entityType", "big"}});
+    }
+    std::size_t most = 0;
+    for (int sample = 0; sample < 80; ++sample) {
+        most = std::max(most, server.residentBytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    LoopbackPeer other(server.port(), "127.0.0.250");
+    EXPECT_EQ(other.refusal("authenticateAnonymous", {{"anonymousId", randomToken()}, {"profileId", ""}}), 0);
+    EXPECT_EQ(other.call("readEntities", {{"entityType", "big"}})["data"]["entities"], Json::array())
+        << "another player is still served";
+    if (addresses == 1) {
+        EXPECT_EQ(owner.data("readEntities", {{"entityType", "big"}})["entities"].size(), 32u)
+            << "a large save still goes out to other addresses";
+    }
+    return most;
+}
+
+TEST(AccountServerFaults, SilentReadersOfALargeSaveHoldLittleMemory) {
+    for (const auto& [addresses, readersEach] : {std::pair(1, 200), std::pair(16, 25)}) {
+        TestBackend server;
+        const std::size_t before = server.residentBytes();
+        const std::size_t most = residentWithSilentReaders(server, addresses, readersEach);
+        std::cout << fmt::format("{} silent readers from {} addresses: resident {} MiB before, at most {} MiB\n",
+                                 addresses * readersEach, addresses, before >> 20, most >> 20);
+        if (!SANITIZED) {
+            EXPECT_LT(most, 512u << 20) << addresses << " addresses";
+        }
+        EXPECT_TRUE(server.running());
+    }
+}
+
+TEST(AccountServerFaults, ALargeFileGoesOutWholeAndItsSilentReadersHoldLittle) {
+    TestBackend server;
+    std::string pack(48 << 20, '\0');
+    Random random;
+    for (char& byte : pack) byte = static_cast<char>(random.next());
+    server.putFile("pack.assetBundle", pack);
+    server.putFile("empty.txt", "");
+    AccountClient player(server);
+    EXPECT_EQ(player.request("/files/pack.assetBundle").body, pack);
+    const HttpResponse empty = player.request("/files/empty.txt");
+    EXPECT_TRUE(empty.status == 200 && empty.body.empty()) << empty.status;
+    const std::size_t before = server.residentBytes();
+
+    std::deque<LoopbackPeer> readers;
+    for (int count = 0; count < 200; ++count)
+        readers.emplace_back(server.port(), "127.0.0.2", 4096).get("/files/pack.assetBundle");
+    std::size_t most = 0;
+    for (int sample = 0; sample < 50; ++sample) {
+        most = std::max(most, server.residentBytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(player.request(std::string(PACKS_PATH) + "pack.assetBundle").body.size(), pack.size());
+    std::cout << fmt::format("200 silent readers of a 48 MiB file: resident {} MiB before, at most {} MiB\n",
+                             before >> 20, most >> 20);
+    if (!SANITIZED) {
+        EXPECT_LT(most, before + (64 << 20));
+    }
 }
 
 /// Never a request that its operation can carry out.

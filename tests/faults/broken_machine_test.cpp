@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,12 +100,71 @@ TEST_F(BrokenMachine, WithoutOpenGLES3TheGameSaysSoOnceAndFails) {
     EXPECT_EQ(outcome.exitCode, 1);
 }
 
-TEST_F(BrokenMachine, WithoutASoundDeviceTheGameStartsSilent) {
-    setenv("ALSOFT_DRIVERS", "none", true);
-    const Outcome outcome = run("SKIPPING BACKEND");
-    EXPECT_THAT(outcome.said, HasSubstr("the game runs silent"));
-    EXPECT_THAT(outcome.said, testing::Not(HasSubstr("error")));
-    EXPECT_EQ(outcome.exitCode, 0);
+TEST_F(BrokenMachine, WithoutASoundDeviceTheGameStartsSilentAndSaysSoInOneLine) {
+    // A sound card that is named but missing, as on a machine without one, whatever this one has.
+    const fs::path soundSetup = folder.path() / "sound.conf";
+    std::ofstream(soundSetup) << "pcm.!default { type hw card \"missing\" }\n";
+    setenv("ALSA_CONFIG_PATH", soundSetup.c_str(), true);
+    unsetenv("ALSOFT_LOGLEVEL");
+    for (const char* drivers : {"none", "alsa"}) {
+        setenv("ALSOFT_DRIVERS", drivers, true);
+        const Outcome outcome = run("SKIPPING BACKEND");
+        EXPECT_THAT(outcome.said, testing::StartsWith("warning: No sound device was found: the game runs silent.\n"))
+            << drivers;
+        EXPECT_THAT(outcome.said, testing::Not(testing::ContainsRegex("error|ALSA|AL lib"))) << outcome.said;
+        EXPECT_EQ(outcome.exitCode, 0);
+    }
+    unsetenv("ALSA_CONFIG_PATH");
+}
+
+TEST_F(BrokenMachine, AProblemThatEndsTheStartIsShownInABoxToo) {
+    // Without a display, SDL asks the desktop's dialogue program for the box: this one notes what it was to show, and
+    // fails as the real one would.
+    const fs::path tools = folder.path() / "tools";
+    const fs::path shown = folder.path() / "shown";
+    fs::create_directory(tools);
+    std::ofstream(tools / "zenity") << "#!/bin/sh\n"
+                                    << "[ \"$1\" = --version ] && echo 3.44.0 && exit 0\n"
+                                    << "while [ $# -gt 0 ]; do [ \"$1\" = --text ] && printf %s \"$2\" >>'"
+                                    << shown.string() << "'; shift; done\nexit 1\n";
+    fs::permissions(tools / "zenity", fs::perms::owner_all);
+    setenv("PATH", (tools.string() + ":" + std::getenv("PATH")).c_str(), true);
+    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), true);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+
+    const fs::path data = folder.path() / "data";
+    fs::create_directory(data);
+    const auto holdData = [&] {
+        const int held = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        EXPECT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        return held;
+    };
+    const std::string alreadyRunning = "Quillmoss is already running with the data folder " + data.string() + ".";
+
+    unsetenv("SDL_VIDEODRIVER");
+    int held = holdData();
+    Outcome outcome = run();
+    close(held);
+    EXPECT_EQ(outcome.said, "error: " + alreadyRunning + " Close it, or choose another folder with --data-dir.\n");
+    EXPECT_EQ(readFile(shown), alreadyRunning + "\nClose it, or choose another folder with --data-dir.");
+    EXPECT_EQ(outcome.exitCode, 1);
+
+    fs::remove(shown);
+    outcome = run();
+    EXPECT_EQ(outcome.said, "error: Cannot open a window: no display was found.\n");
+    EXPECT_EQ(readFile(shown), "Cannot open a window: no display was found.");
+    EXPECT_EQ(outcome.exitCode, 1);
+
+    // A driver that draws nowhere has nobody to close a box either.
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    fs::remove(shown);
+    held = holdData();
+    outcome = run();
+    close(held);
+    EXPECT_THAT(outcome.said, HasSubstr(alreadyRunning));
+    EXPECT_FALSE(fs::exists(shown));
+    EXPECT_EQ(outcome.exitCode, 1);
 }
 
 TEST_F(BrokenMachine, ADamagedSpriteOrFontIsNamedOnce) {

@@ -1,10 +1,11 @@
 #include <climits>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "economy/stuff_params.h"
-#include "flow/levels/level_data.h"
 #include "platform/prefs/prefs.h"
+#include "state/level_params.h"
+#include "state/level_prefs.h"
 #include "state/prefs_keys_analytics.h"
 #include "state/prefs_keys_backend.h"
 #include "state/prefs_keys_combo.h"
@@ -14,6 +15,7 @@
 #include "state/prefs_keys_main.h"
 #include "state/prefs_keys_multiplayer.h"
 #include "state/prefs_keys_notification.h"
+#include "state/stuff_params.h"
 
 namespace qm {
 namespace {
@@ -81,11 +83,33 @@ TEST_F(KeyCatalogues, ComposedKeysAreTheStoredFormat) {
                         }));
 }
 
+TEST_F(KeyCatalogues, TheSettersThatTheCloudFollowsAreHeardBeforeTheyStore) {
+    static std::vector<std::string> heard;
+    PrefsKeysMain::changing.listen([](std::string_view key, int value) {
+        heard.push_back(fmt::format("{} {} after {}", key, value, SimpleCrypt::GetString(key, "nothing")));
+    });
+    PrefsKeysMain::setQuality(2);
+    PrefsKeysMain::setQuality(3);
+    PrefsKeysMain::setFirstLaunch(false);
+    PrefsKeysMain::setAdsEnabled(true);
+    PrefsKeysMain::setFirstVersion(1400);
+    PrefsKeysMain::setLastVersion(1500);
+    PrefsKeysMain::setCurrentVersion(1600);
+    PrefsKeysMain::setDefaultQuality(1);
+    PrefsKeysMain::setGold(5);
+    PrefsKeysMain::setSoundOn(false);
+    EXPECT_THAT(heard,
+                testing::ElementsAre("quality 2 after nothing", "quality 3 after 2",
+                                     "pierwsze_uruchomienie 0 after nothing", "riklejmWlaczone 1 after nothing",
+                                     "pierwszaWersja 1400 after nothing", "poprzedniaWersjaApki 1500 after nothing",
+                                     "aktualnaWersja 1600 after nothing", "defaultQuality 1 after nothing"));
+    EXPECT_EQ(PrefsKeysMain::getQuality(), 3);
+}
+
 TEST_F(KeyCatalogues, EveryFieldOfALevelHasItsOwnKey) {
-    LevelData level;
-    level.levelParams = {Map, 1001, 2};
-    level.levelPrefs = {true, false, true, false, 63'900'000'000, 1, 2, 3, 4.5f, 5, 6, 7, 8, 9, 10, 11};
-    PrefsKeys::saveLevelData(level);
+    const LevelParams level{Map, 1001, 2};
+    const LevelPrefs progress{true, false, true, false, 63'900'000'000, 1, 2, 3, 4.5f, 5, 6, 7, 8, 9, 10, 11};
+    PrefsKeys::saveLevelData(level, progress);
 
     Stored expected;
     for (const auto& [suffix, value] : Stored{{"_initialized", "1"},
@@ -107,10 +131,10 @@ TEST_F(KeyCatalogues, EveryFieldOfALevelHasItsOwnKey) {
         expected["level_Map1001_2" + suffix] = value;
     }
     EXPECT_EQ(stored(), expected);
-    EXPECT_EQ(PrefsKeys::loadLevelData(level.levelParams), level.levelPrefs);
+    EXPECT_EQ(PrefsKeys::loadLevelData(level), progress);
 
     store.deleteKey("level_Map1001_2_initialized");
-    EXPECT_EQ(PrefsKeys::loadLevelData(level.levelParams), LevelPrefs());
+    EXPECT_EQ(PrefsKeys::loadLevelData(level), LevelPrefs());
 }
 
 TEST_F(KeyCatalogues, LevelsAndItemsAreSeededOnce) {

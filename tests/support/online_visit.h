@@ -13,7 +13,8 @@ namespace qm {
 /// The real server, with a remote configuration that makes rounds as short as the settings allow.
 class OnlineServer : public TestBackend {
 public:
-    explicit OnlineServer(std::vector<std::string> extraArguments = {}) : TestBackend(std::move(extraArguments)) {
+    explicit OnlineServer(std::vector<std::string> extraArguments = {})
+        : TestBackend(withRoomsForTests(std::move(extraArguments))) {
         setProperties({{"multiplayer_roundTime", "60"}});
     }
 };

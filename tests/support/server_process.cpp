@@ -1,11 +1,14 @@
 #include "support/server_process.h"
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <libpq-fe.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,9 +30,72 @@ std::uint16_t readPort(int output) {
     throw std::runtime_error("the server did not start");
 }
 
+const char* postgresServer() {
+    const char* address = std::getenv("QUILLMOSS_TEST_DATABASE");
+    return address && std::string_view(address).starts_with("postgresql://") ? address : nullptr;
+}
+
+/// The server's address with a database name in it.
+std::string withDatabase(const std::string& server, const std::string& name) {
+    const std::size_t query = std::min(server.find('?'), server.size());
+    std::string start = server.substr(0, query);
+    if (start.ends_with('/')) start.pop_back();
+    return start + '/' + name + server.substr(query);
+}
+
+/// Runs one statement of the tests' own in the server's maintenance database.
+void administer(const std::string& statement) {
+    const std::string server = postgresServer();
+    const char* keywords[] = {"dbname", "dbname", nullptr};
+    const char* values[] = {server.c_str(), "postgres", nullptr};
+    PGconn* connection = PQconnectdbParams(keywords, values, 1);
+    PGresult* result = PQstatus(connection) == CONNECTION_OK ? PQexec(connection, statement.c_str()) : nullptr;
+    const bool done = result && PQresultStatus(result) == PGRES_COMMAND_OK;
+    const std::string problem = PQerrorMessage(connection);
+    PQclear(result);
+    PQfinish(connection);
+    if (!done) throw std::runtime_error("the test database: " + problem);
+}
+
 }  // namespace
 
-ServerProcess::ServerProcess(std::vector<std::string> extraArguments) : extraArguments(std::move(extraArguments)) {
+TestDatabase::TestDatabase() {
+    if (!postgresServer()) {
+        address = "sqlite:" + (folder.path() / "accounts.db").string();
+        return;
+    }
+    static std::atomic<int> made = 0;
+    name = fmt::format("quillmoss_test_{}_{}", getpid(), ++made);
+    administer("CREATE DATABASE " + name);
+    address = withDatabase(postgresServer(), name);
+}
+
+TestDatabase::~TestDatabase() {
+    if (name.empty()) return;
+    try {
+        administer("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+    } catch (const std::exception&) {  // the throw-away server goes with all of them
+    }
+}
+
+bool TestDatabase::onPostgres() {
+    return postgresServer() != nullptr;
+}
+
+ServerProcess::ServerProcess(std::vector<std::string> extraArguments, std::filesystem::path program)
+    : extraArguments(std::move(extraArguments)),
+      program(program.empty() ? programFolder() / "quillmoss-server" : std::move(program)) {
+    if (TestDatabase::onPostgres() &&
+        std::ranges::find(this->extraArguments, "--database") == this->extraArguments.end()) {
+        ownDatabase = std::make_unique<TestDatabase>();
+        this->extraArguments.insert(this->extraArguments.end(), {"--database", ownDatabase->url()});
+    }
+    restart();
+}
+
+ServerProcess::ServerProcess(const TestDatabase& shared, std::vector<std::string> extraArguments)
+    : extraArguments(std::move(extraArguments)), program(programFolder() / "quillmoss-server") {
+    this->extraArguments.insert(this->extraArguments.end(), {"--database", shared.url()});
     restart();
 }
 
@@ -39,8 +105,7 @@ std::string ServerProcess::address() const {
 
 void ServerProcess::restart() {
     kill();
-    std::vector<std::string> words = {programFolder() / "quillmoss-server", "--data-dir", folder.path(), "--port",
-                                      std::to_string(listeningPort)};
+    std::vector<std::string> words = {program, "--data-dir", folder.path(), "--port", std::to_string(listeningPort)};
     words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);

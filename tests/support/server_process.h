@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,35 @@
 
 namespace qm {
 
-/// The real `quillmoss-server`, in a process of its own on a free loopback port, with a fresh data folder.
+/// A fresh database for servers of a test. When `QUILLMOSS_TEST_DATABASE` is the address of a PostgreSQL server (a
+/// URL without a database name, as scripts/test_postgres.sh gives), a new database there that goes with this;
+/// otherwise an SQLite file in a temporary folder.
+class TestDatabase {
+public:
+    TestDatabase();
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    /// For `--database`.
+    const std::string& url() const { return address; }
+    /// Whether the tests run on PostgreSQL.
+    static bool onPostgres();
+
+private:
+    TemporaryFolder folder;
+    std::string name;
+    std::string address;
+};
+
+/// The real `quillmoss-server`, in a process of its own on a free loopback port, with a fresh data folder. When the
+/// tests run on PostgreSQL, it has a database of its own there unless `extraArguments` name one.
 class ServerProcess {
 public:
-    /// Returns once the server listens.
-    explicit ServerProcess(std::vector<std::string> extraArguments = {});
+    /// Returns once the server listens. An empty program is the `quillmoss-server` beside this one.
+    explicit ServerProcess(std::vector<std::string> extraArguments = {}, std::filesystem::path program = {});
+    /// One of several servers on one database.
+    explicit ServerProcess(const TestDatabase& shared, std::vector<std::string> extraArguments = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { kill(); }
@@ -33,16 +58,25 @@ public:
     std::size_t residentBytes() const;
 
 private:
+    std::unique_ptr<TestDatabase> ownDatabase;  // outlives the process, which `kill` ends first
     TemporaryFolder folder;
     std::vector<std::string> extraArguments;
+    std::filesystem::path program;
     pid_t process = 0;
     std::uint16_t listeningPort = 0;
 };
 
+/// `arguments`, and room limits for the games and bots of a test, which all come from one address and come and go.
+inline std::vector<std::string> withRoomsForTests(std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.end(), {"--room-clients-per-address", "64", "--room-connects-per-address", "1000"});
+    return arguments;
+}
+
 /// A `quillmoss-server` with nothing but the rooms of one region, which keeps nothing in its data folder.
 class RegionServer : public ServerProcess {
 public:
-    explicit RegionServer(const std::string& region) : ServerProcess({"--rooms-only", "--region", region}) {}
+    explicit RegionServer(const std::string& region)
+        : ServerProcess(withRoomsForTests({"--rooms-only", "--region", region})) {}
 };
 
 }  // namespace qm

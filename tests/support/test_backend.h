@@ -10,8 +10,7 @@ namespace qm {
 /// The real server, with what its operator can do to it while it runs.
 class TestBackend : public ServerProcess {
 public:
-    /// `{"--accounts-only"}` leaves the rooms out.
-    explicit TestBackend(std::vector<std::string> extraArguments = {}) : ServerProcess(std::move(extraArguments)) {}
+    using ServerProcess::ServerProcess;
 
     /// For a `Launch` or a `Sandbox`. Each frame waits for the replies that are due, so that the stepped clock never
     /// runs away from the server, however busy the machine is.

@@ -27,6 +27,7 @@ const std::set<std::string> SPARE{
     "TestTip",
     "TestTurnLoadinOff",
     // Nothing in the game calls them.
+    "AddCustomStuff",  // the town's accessories come from challenges, quests, the shop and the daily bonus
     "ChooseLevelInfo",
     "LevelRequiredPopup",
     "MoveCamera1stPerson",

@@ -1,5 +1,6 @@
 #include "bench/accounts.h"
 
+#include <optional>
 #include <thread>
 
 #include "support/account_client.h"
@@ -22,11 +23,39 @@ Json savedLevels() {
     return {{"levelsList", levels}};
 }
 
+/// The database that the servers share, and the address to give them.
+struct SharedDatabase {
+    explicit SharedDatabase(const std::string& kind) {
+        if (kind == "sqlite") {
+            url = "sqlite:" + (file.path() / "accounts.db").string();
+        } else if (kind == "postgresql") {
+            if (!TestDatabase::onPostgres()) {
+                throw std::runtime_error(
+                    "QUILLMOSS_TEST_DATABASE names no PostgreSQL server: see scripts/test_postgres.sh");
+            }
+            postgres.emplace();
+            url = postgres->url();
+        } else {
+            url = kind;
+        }
+    }
+
+    TemporaryFolder file;
+    std::optional<TestDatabase> postgres;
+    std::string url;
+};
+
 class Player {
 public:
-    explicit Player(const TestBackend& server) : client(server) {
+    /// Begins on the server of its number, and goes on through all of them in turn.
+    Player(const std::deque<TestBackend>& servers, std::size_t number) {
+        for (std::size_t index = 0; index < servers.size(); ++index) {
+            clients.emplace_back(servers[(number + index) % servers.size()]);
+        }
+        AccountClient& client = clients.front();
         const Json entity =
             client.authenticate().data("createEntity", {{"entityType", "levels"}, {"data", savedLevels()}});
+        for (AccountClient& other : clients) other.token = client.token;
         const Json save = {
             {"entityId", entity["entityId"]}, {"entityType", "levels"}, {"version", -1}, {"data", savedLevels()}};
         mix = {{"/v1/readEntities", R"({"entityType": "levels"})"},
@@ -40,6 +69,7 @@ public:
     void playUntil(Clock::time_point end) {
         for (Clock::time_point asked = Clock::now(); asked < end;) {
             const auto& [path, body] = mix[milliseconds.size() % mix.size()];
+            AccountClient& client = clients[milliseconds.size() % clients.size()];
             errors += client.request(path, body).status != 200;
             const Clock::time_point answered = Clock::now();
             milliseconds.push_back(std::chrono::duration<double, std::milli>(answered - asked).count());
@@ -51,19 +81,27 @@ public:
     int errors = 0;
 
 private:
-    AccountClient client;
+    std::deque<AccountClient> clients;
     std::vector<std::pair<std::string, std::string>> mix;
 };
 
 }  // namespace
 
-std::string benchAccounts(int clients) {
+std::string benchAccounts(int clients, int serverCount, const std::string& database) {
     if (clients > MOST_CLIENTS) throw std::runtime_error(fmt::format("at most {} clients", MOST_CLIENTS));
-    const TestBackend server;
+    const SharedDatabase shared(database);
+    std::deque<TestBackend> servers;
+    for (int index = 0; index < serverCount; ++index)
+        servers.emplace_back(std::vector<std::string>{"--database", shared.url});
     std::deque<Player> players;
-    for (int index = 0; index < clients; ++index) players.emplace_back(server);
+    for (int index = 0; index < clients; ++index) players.emplace_back(servers, index);
 
-    const double processorBefore = server.processorSeconds();
+    const auto processorSeconds = [&] {
+        double total = 0;
+        for (const TestBackend& server : servers) total += server.processorSeconds();
+        return total;
+    };
+    const double processorBefore = processorSeconds();
     const Clock::time_point start = Clock::now();
     std::vector<std::jthread> threads;
     threads.reserve(players.size());
@@ -78,9 +116,12 @@ std::string benchAccounts(int clients) {
         errors += player.errors;
     }
     std::ranges::sort(all);
-    return fmt::format("clients={} rps={:.0f} p50_ms={:.1f} p99_ms={:.1f} server_us_per_request={:.0f} errors={}",
-                       clients, all.size() / seconds, all.at(all.size() / 2), all.at(all.size() * 99 / 100),
-                       (server.processorSeconds() - processorBefore) * 1e6 / all.size(), errors);
+    return fmt::format(
+        "clients={} servers={} database={} rps={:.0f} p50_ms={:.1f} p99_ms={:.1f} server_us_per_request={:.0f} "
+        "errors={}",
+        clients, serverCount, shared.postgres || database.starts_with("postgres") ? "postgresql" : "sqlite",
+        all.size() / seconds, all.at(all.size() / 2), all.at(all.size() * 99 / 100),
+        (processorSeconds() - processorBefore) * 1e6 / all.size(), errors);
 }
 
 }  // namespace qm

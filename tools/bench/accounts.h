@@ -4,8 +4,10 @@
 
 namespace qm {
 
-/// Starts a server on loopback, and has this many players read and save for a few seconds, each as fast as the replies
-/// come; returns `key=value` pairs.
-std::string benchAccounts(int clients);
+/// Starts `servers` servers on loopback on one database, and has this many players read and save for a few seconds,
+/// each as fast as the replies come and each through all the servers in turn; returns `key=value` pairs. `database` is
+/// `sqlite`, `postgresql` (a new database on the server that `QUILLMOSS_TEST_DATABASE` names, as for the tests) or a
+/// URL for `--database`.
+std::string benchAccounts(int clients, int servers, const std::string& database);
 
 }  // namespace qm

@@ -71,28 +71,50 @@ std::string roundState() {
     return out.data();
 }
 
-/// The players of one room, each with a connection of its own, on one socket.
+/// The server lets an address have only a few connections.
+constexpr int PLAYERS_PER_ADDRESS = 3;
+
+std::string loopbackAddress(int number) {
+    return fmt::format("127.1.{}.{}", number / 250, number % 250 + 1);
+}
+
+/// The players of one room, each with a connection of its own, a few on each socket and address.
 class Table {
 public:
-    Table(int number, int size, std::uint16_t port)
-        : name(std::to_string(number)), port(port), dice(number), seats(size) {}
+    Table(int number, int size, std::uint16_t port) : name(std::to_string(number)), port(port), dice(number) {
+        for (int seat = 0; seat < size; ++seat) {
+            if (seat % PLAYERS_PER_ADDRESS == 0) {
+                endpoints.push_back(Endpoint::open(PLAYERS_PER_ADDRESS, loopbackAddress(number + seat)));
+                if (!endpoints.back()) throw std::runtime_error("cannot open an endpoint");
+            }
+            seats.push_back({endpoints.size() - 1});
+        }
+    }
 
     bool seated() const {
         return std::ranges::all_of(seats, [](const Seat& seat) { return seat.player != NO_PLAYER; });
     }
     /// The first player creates the room, and then the others call.
-    void open() { endpoint->connect({"127.0.0.1", port}); }
+    void open(int seat = 0) {
+        seats[seat].peer = endpoints[seats[seat].endpoint]->connect({"127.0.0.1", port}).value();
+    }
     void startStreams() {
-        bytesBefore = endpoint->bytesReceived();
+        bytesBefore = bytesInAll();
         for (Seat& seat : seats) seat.nextUpdate = steadySeconds() + dice.value() * period;
     }
     void step(bool streaming) {
-        for (int peer = 0; streaming && peer < std::ssize(seats); ++peer) {
-            if (steadySeconds() >= seats[peer].nextUpdate) stream(peer);
+        for (int seat = 0; streaming && seat < std::ssize(seats); ++seat) {
+            if (steadySeconds() >= seats[seat].nextUpdate) stream(seat);
         }
-        for (const Endpoint::Event& event : endpoint->exchange()) take(event);
+        for (std::size_t endpoint = 0; endpoint < endpoints.size(); ++endpoint) {
+            for (const Endpoint::Event& event : endpoints[endpoint]->exchange()) {
+                const auto seat = std::ranges::find_if(
+                    seats, [&](const Seat& seat) { return seat.endpoint == endpoint && seat.peer == event.peer; });
+                take(static_cast<int>(seat - seats.begin()), event);
+            }
+        }
     }
-    std::uint64_t bytesReceived() const { return endpoint->bytesReceived() - bytesBefore; }
+    std::uint64_t bytesReceived() const { return bytesInAll() - bytesBefore; }
 
     std::vector<float> delays;
     long callsOwed = 0;
@@ -100,12 +122,21 @@ public:
 
 private:
     struct Seat {
+        std::size_t endpoint = 0;
+        int peer = -1;
         PlayerId player = NO_PLAYER;
         double nextUpdate = 0;
         int updates = 0;
     };
 
-    void send(int peer, const ClientMessage& message) { endpoint->send(peer, encode(message).value()); }
+    std::uint64_t bytesInAll() const {
+        std::uint64_t bytes = 0;
+        for (const auto& endpoint : endpoints) bytes += endpoint->bytesReceived();
+        return bytes;
+    }
+    void send(int seat, const ClientMessage& message) {
+        endpoints[seats[seat].endpoint]->send(seats[seat].peer, encode(message).value());
+    }
 
     void stream(int peer) {
         Seat& seat = seats[peer];
@@ -120,16 +151,16 @@ private:
         callsOwed += std::ssize(seats) - 1;
     }
 
-    void take(const Endpoint::Event& event) {
+    void take(int seat, const Endpoint::Event& event) {
         if (event.kind == Endpoint::Event::Kind::Connected) {
-            send(event.peer, Hello{});
-            send(event.peer, event.peer == 0 ? ClientMessage(CreateRoom{name, "", {ROOM_SIZE}}) : JoinRoom{name});
+            send(seat, Hello{});
+            send(seat, seat == 0 ? ClientMessage(CreateRoom{name, "", {ROOM_SIZE}}) : JoinRoom{name});
         }
         const std::optional<ServerMessage> message = decodeServerMessage(event.bytes);
         if (!message) return;
         if (const auto* joined = std::get_if<RoomJoined>(&*message)) {
-            seats[event.peer].player = joined->newcomer;
-            for (std::size_t other = 1; event.peer == 0 && other < seats.size(); ++other) open();
+            seats[seat].player = joined->newcomer;
+            for (int other = 1; seat == 0 && other < std::ssize(seats); ++other) open(other);
         } else if (const auto* update = std::get_if<Relayed<StateUpdate>>(&*message)) {
             if (update->content.view.creator == NO_PLAYER) return;
             delays.push_back(static_cast<float>(steadySeconds() - sendTimeOf(update->content.state)));
@@ -140,10 +171,10 @@ private:
     }
 
     const double period = 1.0 / MultiplayerConfigData::SendRate();
-    std::unique_ptr<Endpoint> endpoint = Endpoint::open(ROOM_SIZE);
     std::string name;
     std::uint16_t port;
     Random dice;
+    std::vector<std::unique_ptr<Endpoint>> endpoints;
     std::vector<Seat> seats;
     std::uint64_t bytesBefore = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "analytics/multiplayer/multiplayer_analytics_controller.h"
 #include "analytics/reporting.h"
-#include "flow/levels/level_params.h"
+#include "state/level_params.h"
 
 namespace qm {
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "flow/levels/level_params.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

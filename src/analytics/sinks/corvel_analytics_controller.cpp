@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "flow/levels/level_params.h"
 #include "platform/scene/type.h"
 #include "platform/services/analytics_sinks.h"
+#include "state/level_params.h"
 
 namespace qm {
 

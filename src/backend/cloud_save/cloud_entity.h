@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "backend/ab_test.h"
-#include "economy/stuff_params.h"
 #include "platform/cloud/wire/json.h"
+#include "state/stuff_params.h"
 
 namespace qm {
 

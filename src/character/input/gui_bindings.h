@@ -1,8 +1,8 @@
 #pragma once
 
 #include "character/input/jump_presses.h"
-#include "flow/levels/level_params.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

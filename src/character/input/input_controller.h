@@ -1,8 +1,8 @@
 #pragma once
 
-#include "flow/levels/level_params.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

@@ -5,10 +5,10 @@
 #include "character/stats/attack_stats.h"
 #include "character/stats/walking_stats.h"
 #include "economy/catalogue/price.h"
-#include "economy/stuff_params.h"
 #include "platform/render/material.h"
 #include "platform/scene/prefab.h"
 #include "platform/widgets/names.h"
+#include "state/stuff_params.h"
 
 namespace qm {
 

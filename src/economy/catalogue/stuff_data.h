@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "economy/catalogue/price.h"
-#include "economy/stuff_params.h"
 #include "platform/scene/prefab.h"
+#include "state/stuff_params.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "flow/levels/level_params.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

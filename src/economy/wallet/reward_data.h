@@ -1,7 +1,7 @@
 #pragma once
 
-#include "flow/levels/level_params.h"
 #include "platform/scene/object.h"
+#include "state/level_params.h"
 #include "state/prefs_keys.h"
 
 namespace qm {

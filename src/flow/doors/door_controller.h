@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "flow/levels/level_params.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

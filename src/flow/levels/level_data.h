@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "economy/wallet/reward_data.h"
-#include "flow/levels/level_params.h"
-#include "flow/levels/level_prefs.h"
 #include "multiplayer/multiplayer_level_stats.h"
+#include "state/level_params.h"
+#include "state/level_prefs.h"
 
 namespace qm {
 

@@ -140,11 +140,11 @@ void Levels::loadDataFromPrefs(const LevelParams& level) {
 void Levels::saveLevelDataToPrefs(const LevelParams& level) const {
     const int index = getLevelIndex(level);
     if (!holds(index)) return logWarning("Levels, saveLevelDataToPrefs(), level [{}] < 0 or >= levels.Count!", index);
-    PrefsKeys::saveLevelData(levels[index]);
+    PrefsKeys::saveLevelData(levels[index].levelParams, levels[index].levelPrefs);
 }
 
 void Levels::saveLevelsDataToPrefs() const {
-    for (const LevelData& level : levels) PrefsKeys::saveLevelData(level);
+    for (const LevelData& level : levels) PrefsKeys::saveLevelData(level.levelParams, level.levelPrefs);
 }
 
 bool Levels::getIfLevelFailed(const LevelParams& level, bool oneStarOnly) const {

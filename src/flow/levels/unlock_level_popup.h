@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "flow/levels/level_params.h"
 #include "gui/popups/popup_info.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

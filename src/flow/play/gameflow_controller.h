@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "flow/levels/level_params.h"
 #include "flow/play/gameflow_controllers_base.h"
 #include "gui/popups/popup_callback_manager.h"
 #include "gui/popups/popup_info.h"
 #include "platform/scene/event.h"
 #include "promotion/social/social_controller_interface.h"
+#include "state/level_params.h"
 
 namespace qm {
 

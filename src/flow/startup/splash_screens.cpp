@@ -7,12 +7,12 @@
 #include "economy/catalogue/main_characters.h"
 #include "flow/levels/levels.h"
 #include "flow/scene_manager.h"
+#include "flow/seeding/prefs_initializer.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/type.h"
 #include "platform/services/device.h"
 #include "platform/widgets/localization.h"
 #include "promotion/leaderboards/gp_game_services.h"
-#include "state/seeding/prefs_initializer.h"
 
 namespace qm {
 namespace {

@@ -3,8 +3,8 @@
 #include <variant>
 #include <vector>
 
-#include "flow/levels/level_params.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

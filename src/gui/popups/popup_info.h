@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/levels/level_params.h"
 #include "gui/popups/popup_callback_manager.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

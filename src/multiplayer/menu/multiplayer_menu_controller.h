@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "flow/levels/level_params.h"
 #include "platform/realtime/wire/room_types.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

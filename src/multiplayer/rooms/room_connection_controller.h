@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "flow/levels/level_params.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

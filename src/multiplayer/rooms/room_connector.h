@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "flow/levels/level_params.h"
 #include "platform/realtime/wire/room_types.h"
 #include "platform/scene/component.h"
+#include "state/level_params.h"
 
 namespace qm {
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include <dlfcn.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -52,6 +55,39 @@ bool hasStopped(ALuint source) {
     return state == AL_STOPPED;
 }
 
+/// While the card is opened, keeps off the terminal the lines in which the sound libraries tell of each output that
+/// they could not open: they mean nothing to a player, and the game says in one line that it runs silent. A developer
+/// who sets ALSOFT_LOGLEVEL sees them all.
+class QuietOpening {
+public:
+    QuietOpening() {
+        static const bool quiet = [] {
+            if (std::getenv("ALSOFT_LOGLEVEL")) return false;
+            setenv("ALSOFT_LOGLEVEL", "0", 0);  // read once, when the library is first used
+            return true;
+        }();
+        if (!quiet) return;
+        // OpenAL loads ALSA by the same name, and so finds this copy with the handler set. It stays loaded.
+        static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (alsa) setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (setHandler) setHandler(&ignore);
+    }
+    ~QuietOpening() {
+        if (setHandler) setHandler(nullptr);  // back to ALSA's own
+    }
+    QuietOpening(const QuietOpening&) = delete;
+    QuietOpening& operator=(const QuietOpening&) = delete;
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void ignore(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+    SetHandler setHandler = nullptr;
+};
+
 }  // namespace
 
 struct Mixer::Card {
@@ -69,6 +105,7 @@ std::unique_ptr<Mixer> Mixer::open(SoundOutput output) {
     }
     settings.push_back(0);
 
+    const QuietOpening quiet;
     ALCdevice* device = output == SoundOutput::Capture ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     ALCcontext* context = device ? alcCreateContext(device, settings.data()) : nullptr;
     if (!context) {

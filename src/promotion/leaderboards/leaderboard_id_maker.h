@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "flow/levels/level_params.h"
+#include "state/level_params.h"
 
 namespace qm {
 

@@ -69,7 +69,7 @@ AccountServer::AccountServer(const ServerOptions& options, std::uint16_t port)
       port(port),
       files(folder),
       shelf(folder / "files"),
-      database(folder / "accounts.db"),
+      database(databaseUrl(options.database, folder)),
       identities(database, files),
       texts(WebTexts::shipped()),
       https(options.listen, port, certificateFor(options), [this](const WebRequest& request) {
@@ -90,8 +90,8 @@ WebReply AccountServer::route(const WebRequest& request) {
     }
     for (const std::string_view folder : {FILES_PATH, PACKS_PATH}) {
         if (request.isPost || !request.path.starts_with(folder)) continue;
-        if (std::optional<std::string> bytes = shelf.read(request.path.substr(folder.size()))) {
-            return {status::OK, std::move(*bytes), "application/octet-stream"};
+        if (std::shared_ptr<const WebFile> file = shelf.open(request.path.substr(folder.size()))) {
+            return {status::OK, "", "application/octet-stream", std::move(file)};
         }
     }
     if (request.isPost && request.path.starts_with(PATH)) {
@@ -139,7 +139,7 @@ std::string AccountServer::performForPlayer(Operation operation, const WebReques
             data = session.lastReply;
             return;
         }
-        data = (PlayerData(database, session.player, arguments).*run)();
+        data = (PlayerData(database, session.player, arguments, request.hasRoomForReply).*run)();
         if (numbered) {
             database.run("UPDATE sessions SET last_packet = ?, last_reply = ? WHERE id = ?",
                          {request.packet, data, session.id});

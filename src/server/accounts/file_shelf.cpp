@@ -1,5 +1,8 @@
 #include "server/accounts/file_shelf.h"
 
+#include <fstream>
+
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <sys/stat.h>
@@ -21,9 +24,17 @@ std::optional<struct stat> inspect(const std::filesystem::path& folder, const st
     return facts;
 }
 
-std::string md5Of(const std::string& bytes) {
+/// A piece at a time, since a file may be large.
+std::string md5Of(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
+    std::vector<char> piece(64 * 1024);
+    while (stream.read(piece.data(), static_cast<std::streamsize>(piece.size())) || stream.gcount() > 0) {
+        EVP_DigestUpdate(context.get(), piece.data(), stream.gcount());
+    }
     std::array<unsigned char, 16> digest{};
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    EVP_DigestFinal_ex(context.get(), digest.data(), nullptr);
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
@@ -43,7 +54,7 @@ Json FileShelf::list(const std::string& origin) {
         const std::int64_t modified = facts->st_mtim.tv_sec * 1000 + facts->st_mtim.tv_nsec / 1'000'000;
         Checksum& checksum = checksums[name];
         if (checksum.modified != modified || checksum.size != facts->st_size) {
-            checksum = {modified, facts->st_size, md5Of(readFile(file).value_or(""))};
+            checksum = {modified, facts->st_size, md5Of(file)};
         }
         const std::string path = std::string(cloudwire::FILES_PATH) + name;
         details.push_back({{"gameId", 1},
@@ -62,8 +73,15 @@ Json FileShelf::list(const std::string& origin) {
     return details;
 }
 
-std::optional<std::string> FileShelf::read(const std::string& name) const {
-    return inspect(folder, name) ? readFile(folder / name) : std::nullopt;
+std::shared_ptr<const WebFile> FileShelf::open(const std::string& name) const {
+    if (!inspect(folder, name)) return nullptr;
+    // What is opened is checked again, since the name may have been given to something else meanwhile.
+    const int descriptor = ::open((folder / name).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return nullptr;
+    struct stat facts {};
+    const bool regular = fstat(descriptor, &facts) == 0 && S_ISREG(facts.st_mode);
+    auto file = std::make_shared<const WebFile>(descriptor, regular ? facts.st_size : 0);  // which closes it
+    return regular ? file : nullptr;
 }
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/cloud/wire/json.h"
+#include "server/accounts/https_server.h"
 
 namespace qm {
 
@@ -18,7 +19,8 @@ public:
 
     /// The "fileDetails" of the file list, with addresses below `origin`.
     Json list(const std::string& origin);
-    std::optional<std::string> read(const std::string& name) const;
+    /// The file, opened, or nothing.
+    std::shared_ptr<const WebFile> open(const std::string& name) const;
 
 private:
     struct Checksum {

@@ -1,6 +1,9 @@
 #include "server/accounts/https_server.h"
 
+#include <utility>
+
 #include <httplib.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 
@@ -19,7 +22,15 @@ constexpr int MAX_CONNECTIONS_OF_A_PEER = 200;
 constexpr std::size_t MAX_HEAD_BYTES = 16 * 1024;
 constexpr std::size_t MAX_RANGE_LINE_BYTES = 128;
 constexpr Clock::duration TIME_TO_ASK = 15s;  // from the handshake, or the last reply, to the end of a request
-constexpr Clock::duration TIME_TO_TAKE_REPLY = 300s;
+// A reply must be taken within this, and a second more for each `SLOWEST_READER` bytes that it holds.
+constexpr Clock::duration TIME_TO_TAKE_REPLY = 15s;
+constexpr std::size_t SLOWEST_READER = 32 * 1024;
+// What the replies that wait for their readers may hold, in all and from one address; a reply that is larger goes
+// out only while nothing else waits, so that any can go out. Small ones are not counted, since the connections bound
+// them.
+constexpr std::size_t MAX_REPLY_BYTES = 192 << 20;
+constexpr std::size_t MAX_REPLY_BYTES_OF_A_PEER = 24 << 20;
+constexpr std::size_t SMALL_REPLY_BYTES = 64 * 1024;
 /// The reset page may use its own style, font and picture, and send its form back here; nothing else, nowhere else.
 constexpr std::string_view CONTENT_POLICY =
     "default-src 'none'; style-src 'self'; font-src 'self'; img-src 'self'; form-action 'self'; "
@@ -52,6 +63,11 @@ public:
         deadline = Clock::now() + TIME_TO_ASK;
         budget = MAX_HEAD_BYTES;
         headLine.emplace();
+        replyBy.reset();
+    }
+    /// Starts the time in which the reply must be taken.
+    void beginReply(std::size_t bytes) {
+        replyBy = Clock::now() + TIME_TO_TAKE_REPLY + std::chrono::seconds(bytes / SLOWEST_READER);
     }
     void allowBody(std::size_t bytes) {
         budget = bytes;
@@ -79,7 +95,8 @@ public:
         return count > 0 ? static_cast<ssize_t>(count) : -1;
     }
     ssize_t write(const char* bytes, std::size_t count) override {
-        deadline = Clock::now() + TIME_TO_TAKE_REPLY;
+        if (!replyBy) beginReply(count);
+        deadline = *replyBy;
         return persist([&] { return SSL_write(tls, bytes, static_cast<int>(count)); });
     }
     bool is_readable() const override { return true; }
@@ -91,6 +108,8 @@ public:
     std::string peer;
     /// A read failed, so where the next request would begin is unknown.
     bool broken = false;
+    /// Of the reply that is being written.
+    std::size_t replyBytes = 0;
 
 private:
     /// The library matches a "Range" header against a recursive pattern, with which a long one can overflow the stack.
@@ -127,6 +146,7 @@ private:
     Clock::time_point deadline;
     std::size_t budget = 0;
     std::optional<std::string> headLine;  // in lower case, while the head is being read
+    std::optional<Clock::time_point> replyBy;
     std::array<char, 16 * 1024> buffer;
     std::string_view unread;
 };
@@ -156,6 +176,74 @@ private:
     std::condition_variable changed;
     int count = 0;
 };
+
+/// Counts the bytes of the replies that wait for their readers, so that silent clients cannot fill the memory.
+class ReplyBudget {
+public:
+    /// False once a reply for the address did not fit in its share, until one of its waiting replies has gone. Its
+    /// requests are not even carried out meanwhile, since making a large reply to throw away costs the others time.
+    bool hasRoom(const std::string& peer) {
+        const std::lock_guard lock(mutex);
+        const auto found = peers.find(peer);
+        return found == peers.end() || !found->second.full;
+    }
+    /// Whether a reply of so many bytes would be taken now.
+    bool fits(const std::string& peer, std::size_t bytes) {
+        const std::lock_guard lock(mutex);
+        const auto found = peers.find(peer);
+        const Share share = found == peers.end() ? Share() : found->second;
+        return !share.full && (share.held == 0 || share.held + bytes <= MAX_REPLY_BYTES_OF_A_PEER) &&
+               (held == 0 || held + bytes <= MAX_REPLY_BYTES);
+    }
+    bool take(const std::string& peer, std::size_t bytes) {
+        if (bytes == 0) return true;
+        const std::lock_guard lock(mutex);
+        Share& share = peers[peer];
+        if (share.held > 0 && share.held + bytes > MAX_REPLY_BYTES_OF_A_PEER) share.full = true;
+        if (share.full || (held > 0 && held + bytes > MAX_REPLY_BYTES)) {
+            if (share.held == 0) peers.erase(peer);
+            return false;
+        }
+        share.held += bytes;
+        held += bytes;
+        return true;
+    }
+    void give(const std::string& peer, std::size_t bytes) {
+        if (bytes == 0) return;
+        const std::lock_guard lock(mutex);
+        held -= bytes;
+        Share& share = peers[peer];
+        share = {share.held - bytes, false};
+        if (share.held == 0) peers.erase(peer);
+    }
+
+private:
+    struct Share {
+        std::size_t held = 0;
+        bool full = false;
+    };
+
+    std::mutex mutex;
+    std::size_t held = 0;
+    std::map<std::string, Share> peers;
+};
+
+WebReply busy() {
+    using namespace cloudwire;
+    return {status::TOO_MANY, fmt::format(R"({{"status":{},"reason_code":{},"status_message":"The server is busy"}})",
+                                          status::TOO_MANY, reason::TOO_MANY_ATTEMPTS)};
+}
+
+httplib::ContentProvider sendPieces(std::shared_ptr<const WebFile> file) {
+    return [file = std::move(file)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        std::vector<char> piece(std::min<std::size_t>(length, 64 * 1024));
+        const ssize_t read = pread(file->descriptor, piece.data(), piece.size(), static_cast<off_t>(offset));
+        return read > 0 && sink.write(piece.data(), read);
+    };
+}
+
+/// The connection whose request this thread is handling.
+thread_local Connection* serving = nullptr;
 
 WebRequest translate(const httplib::Request& request) {
     constexpr std::string_view BEARER = "Bearer ";
@@ -194,6 +282,9 @@ public:
             throw std::runtime_error(fmt::format("{} and {} are not a certificate and its key",
                                                  files.certificate.string(), files.key.string()));
         }
+        // Large replies come and go on many threads. By default the allocator would keep each one's memory once it
+        // has seen a few, and the process would grow far past what the replies hold at any moment.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
         new_task_queue = [] { return new ConnectionThreads; };
         set_tcp_nodelay(true);
         set_payload_max_length(cloudwire::MAX_REQUEST_BYTES);
@@ -206,10 +297,25 @@ public:
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         });
-        const auto serve = [handler = std::move(handler)](const httplib::Request& request,
-                                                          httplib::Response& response) {
-            WebReply reply = handler(translate(request));
+        const auto serve = [this, handler = std::move(handler)](const httplib::Request& request,
+                                                                httplib::Response& response) {
+            WebRequest asked = translate(request);
+            asked.hasRoomForReply = [this, peer = serving->peer](std::size_t bytes) {
+                return bytes <= SMALL_REPLY_BYTES || replies.fits(peer, bytes);
+            };
+            WebReply reply = replies.hasRoom(serving->peer) ? handler(asked) : busy();
+            serving->replyBytes = reply.body.size() > SMALL_REPLY_BYTES ? reply.body.size() : 0;
+            if (!replies.take(serving->peer, serving->replyBytes)) {
+                reply = busy();
+                serving->replyBytes = 0;
+            }
             response.status = reply.status;
+            if (reply.file) {
+                serving->beginReply(reply.file->bytes);
+                response.set_content_provider(reply.file->bytes, reply.contentType, sendPieces(reply.file));
+                return;
+            }
+            serving->beginReply(reply.body.size());
             response.body = std::move(reply.body);
             response.set_header("Content-Type", reply.contentType);
         };
@@ -254,14 +360,17 @@ private:
         bool understood = false;
         bool closing = false;
         connection.beginRequest();
+        serving = &connection;
         try {
             const bool served = process_request(connection, false, closing, [&](httplib::Request& request) {
                 understood = true;
                 simplify(request);
                 connection.allowBody(cloudwire::MAX_REQUEST_BYTES);
             });
+            replies.give(connection.peer, std::exchange(connection.replyBytes, 0));
             return served && understood && !closing && !connection.broken;
         } catch (const std::exception&) {
+            replies.give(connection.peer, std::exchange(connection.replyBytes, 0));
             return false;
         }
     }
@@ -277,9 +386,14 @@ private:
     int stopSignal = eventfd(0, EFD_CLOEXEC);
     std::mutex mutex;
     std::map<std::string, int> connections;
+    ReplyBudget replies;
     std::atomic<bool> finished = false;
     std::thread thread;
 };
+
+WebFile::~WebFile() {
+    close(descriptor);
+}
 
 HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const CertificateFiles& files, Handler handler)
     : listener(std::make_unique<Listener>(files, std::move(handler))) {

@@ -22,12 +22,28 @@ struct WebRequest {
     std::string acceptLanguage;
     std::string bearerToken;
     std::string packet;
+    /// Whether a reply of so many bytes could go out now, or would be thrown away for the memory that the replies
+    /// waiting for their readers hold.
+    std::function<bool(std::size_t)> hasRoomForReply;
+};
+
+/// An open file, which a reply sends a piece at a time as the reader takes it, so that it holds little memory.
+struct WebFile {
+    WebFile(int descriptor, std::size_t bytes) : descriptor(descriptor), bytes(bytes) {}
+    WebFile(const WebFile&) = delete;
+    WebFile& operator=(const WebFile&) = delete;
+    ~WebFile();
+
+    int descriptor;
+    std::size_t bytes;
 };
 
 struct WebReply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    /// Sent in place of the body.
+    std::shared_ptr<const WebFile> file;
 };
 
 /// Serves HTTPS with a thread for each connection. It bounds the connections, and the bytes and time that a request

@@ -25,6 +25,9 @@ Refusal wrongPassword() {
 
 }  // namespace
 
+Identities::Identities(Database& database, OperatorFiles& files)
+    : database(database), files(files), decoy(hashPassword(randomToken())) {}
+
 Session Identities::sessionOf(const std::string& token, std::int64_t now) {
     const auto rows = database.run(
         "SELECT id, player, last_packet, last_reply, expires, displaced FROM sessions WHERE token_hash = ?",
@@ -41,15 +44,15 @@ Json Identities::authenticateAnonymous(const Arguments& arguments) {
     std::string profileId = arguments.text("profileId", 64);
     if (!isToken(anonymousId)) throw Refusal::malformed("Bad 'anonymousId'");
 
+    const bool isNew = profileId.empty();
+    if (isNew) profileId = randomToken();
     std::string token;
     database.transaction([&] {
-        // A known device without its profile id never got the first reply, and is given a new one.
-        if (profileId.empty()) {
-            profileId = randomToken();
-            database.run(
-                "INSERT INTO players (anonymous_hash, profile_hash) VALUES (?1, ?2) "
-                "ON CONFLICT (anonymous_hash) DO UPDATE SET profile_hash = ?2",
-                {hashToken(anonymousId), hashToken(profileId)});
+        // Without its profile id, an anonymous id only makes a new account: alone it would let whoever read it off a
+        // device take that player over. A device that never got its first reply is refused, and starts afresh.
+        if (isNew) {
+            database.run("INSERT INTO players (anonymous_hash, profile_hash) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                         {hashToken(anonymousId), hashToken(profileId)});
         }
         const auto rows = database.run("SELECT id FROM players WHERE anonymous_hash = ? AND profile_hash = ?",
                                        {hashToken(anonymousId), hashToken(profileId)});
@@ -65,6 +68,7 @@ Json Identities::authenticateEmail(const Arguments& arguments, const std::string
     const Database::Row account = accountOf(email);
     if (account.empty() && !createIfMissing) {
         guessesOfPeer.count(peer, files.now());
+        passwordMatches(decoy, password);  // as long as a wrong password takes
         throw unknownIdentity();
     }
 
@@ -73,12 +77,13 @@ Json Identities::authenticateEmail(const Arguments& arguments, const std::string
 
     std::string token;
     database.transaction([&] {
-        database.run("INSERT OR IGNORE INTO players (email, password_hash) VALUES (?, ?)", {email, hash});
+        database.run("INSERT INTO players (email, password_hash) VALUES (?, ?) ON CONFLICT DO NOTHING", {email, hash});
         // The address may have been taken, or its password reset, during the hashing.
         const auto rows = database.run("SELECT id FROM players WHERE email = ? AND password_hash = ?", {email, hash});
         if (rows.empty()) throw wrongPassword();
         token = openSession(std::stoll(rows[0][0]));
     });
+    trustedPeers.trust(email, peer);
     return {{"sessionId", token}};
 }
 
@@ -100,11 +105,12 @@ Json Identities::attachEmail(const Arguments& arguments, const std::string& peer
     database.transaction([&] {
         // From now on only the password opens the account, so that a reset really locks others out.
         const auto changed = database.run(
-            "UPDATE OR IGNORE players SET email = ?, password_hash = ?, anonymous_hash = NULL, profile_hash = NULL "
-            "WHERE id = ? AND email IS NULL RETURNING id",
+            "UPDATE players SET email = ?1, password_hash = ?2, anonymous_hash = NULL, profile_hash = NULL "
+            "WHERE id = ?3 AND email IS NULL AND NOT EXISTS (SELECT 1 FROM players WHERE email = ?1) RETURNING id",
             {email, hash, player});
         if (changed.empty()) throw taken;
     });
+    trustedPeers.trust(email, peer);
     return Json::object();
 }
 
@@ -117,8 +123,10 @@ std::string Identities::beginPasswordReset(const std::string& email, const std::
 
     std::string token = randomToken();
     database.transaction([&] {
-        database.run("INSERT OR REPLACE INTO password_resets VALUES (?, ?, ?)",
-                     {std::stoll(account[0]), hashToken(token), now + files.settings().resetLinkSeconds});
+        database.run(
+            "INSERT INTO password_resets (player, token_hash, expires) VALUES (?, ?, ?) ON CONFLICT (player) "
+            "DO UPDATE SET token_hash = excluded.token_hash, expires = excluded.expires",
+            {std::stoll(account[0]), hashToken(token), now + files.settings().resetLinkSeconds});
     });
     return token;
 }
@@ -175,12 +183,14 @@ std::string Identities::hashNewPassword(const std::string& password, const std::
 
 void Identities::checkPassword(const std::string& email, const std::string& hash, const std::string& password,
                                const std::string& peer) {
-    const std::pair<RateLimiter*, std::string> limits[] = {
-        {&guessesOfPeerAtAccount, peer + ' ' + email}, {&guessesOfPeer, peer}, {&guessesAtAccount, email}};
+    std::vector<std::pair<RateLimiter*, std::string>> limits = {{&guessesOfPeerAtAccount, peer + ' ' + email},
+                                                                {&guessesOfPeer, peer}};
+    if (!trustedPeers.trusts(email, peer)) limits.emplace_back(&guessesOfStrangersAtAccount, email);
     const std::int64_t now = files.now();
     for (const auto& [limiter, key] : limits) limiter->count(key, now);
     if (!passwordMatches(hash, password)) throw wrongPassword();
     for (const auto& [limiter, key] : limits) limiter->forgive(key);
+    trustedPeers.trust(email, peer);
 }
 
 std::string Identities::openSession(std::int64_t player) {
@@ -190,12 +200,12 @@ std::string Identities::openSession(std::int64_t player) {
     database.run("INSERT INTO sessions (token_hash, player, expires) VALUES (?, ?, ?)",
                  {hashToken(token), player, now + files.settings().sessionSeconds});
     database.run(
-        "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET "
-        "?)",
+        "DELETE FROM sessions WHERE player = ?1 AND id NOT IN "
+        "(SELECT id FROM sessions WHERE player = ?1 ORDER BY id DESC LIMIT ?2)",
         {player, 2 * SESSIONS_OF_A_PLAYER});
     database.run(
-        "UPDATE sessions SET displaced = 1 "
-        "WHERE id IN (SELECT id FROM sessions WHERE player = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        "UPDATE sessions SET displaced = 1 WHERE player = ?1 AND id NOT IN "
+        "(SELECT id FROM sessions WHERE player = ?1 ORDER BY id DESC LIMIT ?2)",
         {player, SESSIONS_OF_A_PLAYER});
     return token;
 }

@@ -4,6 +4,7 @@
 #include "server/accounts/database.h"
 #include "server/accounts/operator_files.h"
 #include "server/accounts/rate_limiter.h"
+#include "server/accounts/trusted_peers.h"
 
 namespace qm {
 
@@ -19,7 +20,7 @@ struct Session {
 /// own transactions, so that no password is hashed while the database is held.
 class Identities {
 public:
-    Identities(Database& database, OperatorFiles& files) : database(database), files(files) {}
+    Identities(Database& database, OperatorFiles& files);
 
     /// Throws a `Refusal` unless the token is of a live session. Only inside a transaction.
     Session sessionOf(const std::string& token, std::int64_t now);
@@ -49,9 +50,13 @@ private:
 
     Database& database;
     OperatorFiles& files;
-    // A game that still has an old password tries it six times a minute, which must not lock its owner out.
+    /// The hash of no password, checked for an e-mail address without an account, so that its refusal takes as long.
+    std::string decoy;
+    // A game that still has an old password tries it six times a minute, which must not lock its owner out. Only
+    // strangers count at the account, so that guesses from many addresses cannot lock the owner out either.
+    TrustedPeers trustedPeers;
     RateLimiter guessesOfPeerAtAccount{10, 60};
-    RateLimiter guessesAtAccount{30, 60};
+    RateLimiter guessesOfStrangersAtAccount{30, 60};
     RateLimiter guessesOfPeer{60, 60};
     RateLimiter newPasswordsOfPeer{60, 60};
     RateLimiter mailsToAccount{3, 600};

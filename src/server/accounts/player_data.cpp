@@ -41,8 +41,10 @@ std::string PlayerData::updatePlayerName() {
 std::string PlayerData::registerPushToken() {
     const std::string platform = arguments.text("platform", 16);
     if (platform != "Android" && platform != "iOS") throw Refusal::malformed("Unknown 'platform'");
-    database.run("INSERT OR REPLACE INTO push_tokens VALUES (?, ?, ?)",
-                 {player, platform, arguments.text("token", 4096)});
+    database.run(
+        "INSERT INTO push_tokens (player, platform, token) VALUES (?, ?, ?) ON CONFLICT (player, platform) "
+        "DO UPDATE SET token = excluded.token",
+        {player, platform, arguments.text("token", 4096)});
     return "{}";
 }
 
@@ -50,8 +52,10 @@ std::string PlayerData::createEntity() {
     const auto count = database.run("SELECT count(*) FROM entities WHERE player = ?", {player});
     if (std::stoi(count[0][0]) >= MAX_ENTITIES) throw Refusal::overQuota();
     const std::string id = randomToken();
-    database.run("INSERT INTO entities VALUES (?, ?, ?, 1, ?)",
-                 {id, player, entityType(), writeJson(arguments.object("data"))});
+    database.run(
+        "INSERT INTO entities (id, player, type, version, data, position) "
+        "VALUES (?1, ?2, ?3, 1, ?4, (SELECT coalesce(max(position), 0) + 1 FROM entities WHERE player = ?2))",
+        {id, player, entityType(), writeJson(arguments.object("data"))});
     return '{' + entityMembers(id, entityType(), "1") + '}';
 }
 
@@ -71,9 +75,18 @@ std::string PlayerData::updateEntity() {
 
 std::string PlayerData::readEntities() {
     const std::string type = entityType();
+    // A reply that could not go out is not made: it would take the database from the others for nothing.
+    const auto size = database.run(
+        {"SELECT coalesce(sum(length(CAST(data AS BLOB)) + 100), 0) FROM entities WHERE player = ? AND type = ?",
+         "SELECT coalesce(sum(octet_length(data) + 100), 0) FROM entities WHERE player = ? AND type = ?"},
+        {player, type});
+    if (hasRoomForReply && !hasRoomForReply(std::stoull(size.at(0)[0]))) {
+        throw Refusal(status::TOO_MANY, reason::TOO_MANY_ATTEMPTS, "The server is busy");
+    }
     std::vector<std::string> entities;
-    for (const Database::Row& row : database.run(
-             "SELECT id, version, data FROM entities WHERE player = ? AND type = ? ORDER BY rowid", {player, type})) {
+    for (const Database::Row& row :
+         database.run("SELECT id, version, data FROM entities WHERE player = ? AND type = ? ORDER BY position",
+                      {player, type})) {
         entities.push_back(fmt::format(R"({{{},"data":{}}})", entityMembers(row[0], type, row[1]), row[2]));
     }
     return fmt::format(R"({{"entities":[{}]}})", fmt::join(entities, ","));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "server/accounts/arguments.h"
 #include "server/accounts/database.h"
 
@@ -9,8 +11,10 @@ namespace qm {
 /// player. The operations give the reply's "data", as JSON text.
 class PlayerData {
 public:
-    PlayerData(Database& database, std::int64_t player, const Arguments& arguments)
-        : database(database), player(player), arguments(arguments) {}
+    /// `hasRoomForReply`, when given, tells whether a reply of so many bytes could go out now.
+    PlayerData(Database& database, std::int64_t player, const Arguments& arguments,
+               std::function<bool(std::size_t)> hasRoomForReply = {})
+        : database(database), player(player), arguments(arguments), hasRoomForReply(std::move(hasRoomForReply)) {}
 
     std::string updatePlayerName();
     std::string registerPushToken();
@@ -30,6 +34,7 @@ private:
     Database& database;
     std::int64_t player;
     const Arguments& arguments;
+    std::function<bool(std::size_t)> hasRoomForReply;
 };
 
 }  // namespace qm

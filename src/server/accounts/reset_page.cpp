@@ -1,5 +1,6 @@
 #include "server/accounts/reset_page.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/format.h>
@@ -12,12 +13,16 @@
 namespace qm {
 namespace {
 
-/// In the colours of the game's panels, fields and buttons, and in its font where that has the letters.
+/// In the colours of the game's panels, fields and buttons, and in its font where that has the letters. No text ends on
+/// a line of one word, or in Chinese of one character, which a phone's narrow card would otherwise often leave.
 constexpr char STYLE[] = R"(@font-face { font-family: Rounded; src: url(rounded.ttf); font-weight: 700 }
 * { box-sizing: border-box }
 [hidden] { display: none !important }
 html { min-height: 100%; background: #9fdcff linear-gradient(#3fb4f5, #9fdcff 40%, #d4f4ff) fixed }
-body { margin: 0; padding: 4.5em 1em 2em; font: 700 18px/1.45 Rounded, sans-serif; color: #4a2b20; word-break: auto-phrase }
+body {
+    margin: 0; padding: 4.5em 1em 2em; font: 700 18px/1.45 Rounded, sans-serif; color: #4a2b20;
+    word-break: auto-phrase; text-wrap: pretty
+}
 main {
     max-width: 25em; margin: 0 auto; padding: 1em 1.5em 1.6em; text-align: center;
     background: #fff6dd; border: 6px solid #ffb845; border-radius: 2em;
@@ -45,13 +50,14 @@ button:active { transform: translateY(.1em) }
 @media (min-width: 40em) { body { padding-top: 4.2em } }
 )";
 
-struct WebFile {
+/// A file of the reset page.
+struct PageFile {
     std::string_view name;
     std::string_view contentType;
     const char* asset;  // or null for the style sheet
 };
 
-constexpr WebFile WEB_FILES[] = {
+constexpr PageFile PAGE_FILES[] = {
     {"reset.css", "text/css; charset=utf-8", nullptr},
     {"rounded.ttf", "font/ttf", "fonts/rounded.ttf"},
     {"dog.png", "image/png", "sprites/dog.png"},
@@ -130,9 +136,15 @@ std::string valueOf(const WebRequest& request, const std::string& name) {
     return found == request.fields.end() ? "" : found->second;
 }
 
+/// As the game counts them: in UTF-8, every byte but those that carry on a letter.
+std::size_t lettersIn(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](unsigned char byte) { return (byte & 0xc0) != 0x80; }));
+}
+
 /// The game's own rules, in the game's own words.
 Problems problemsOf(const std::string& password, const std::string& confirmation, const WebTexts::Language& language) {
-    if (password.size() < 6) return {language.text("password should be at least 6 characters long"), ""};
+    if (lettersIn(password) < 6) return {language.text("password should be at least 6 characters long"), ""};
     if (!Identities::isAcceptablePassword(password)) return {language.text("password format invalid"), ""};
     if (confirmation != password) return {"", language.text("passwords do not match")};
     return {};
@@ -161,7 +173,7 @@ std::optional<WebReply> serveWebFile(std::string_view name) {
     // Read once: they are small, and asked for with every page.
     static const std::map<std::string_view, WebReply> files = [] {
         std::map<std::string_view, WebReply> read;
-        for (const WebFile& file : WEB_FILES) {
+        for (const PageFile& file : PAGE_FILES) {
             read[file.name] = {200, file.asset ? readAsset(assetPath(file.asset)) : STYLE,
                                std::string(file.contentType)};
         }

@@ -67,10 +67,9 @@ std::vector<std::string_view> wanted(std::string_view header) {
 
 }  // namespace
 
-const std::string& WebTexts::Language::text(std::string_view key) const {
-    static const std::string missing;
+std::string WebTexts::Language::text(std::string_view key) const {
     const auto found = texts.find(key);
-    return found == texts.end() ? missing : found->second;
+    return found == texts.end() ? std::string(key) : found->second;
 }
 
 const WebTexts& WebTexts::shipped() {

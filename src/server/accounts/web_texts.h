@@ -21,7 +21,7 @@ public:
         std::map<std::string, std::string, std::less<>> texts;
 
         /// The key itself when the table lacks it, as in the game.
-        const std::string& text(std::string_view key) const;
+        std::string text(std::string_view key) const;
     };
 
     /// The baked table. Throws when the assets lack it.

@@ -13,8 +13,9 @@ public:
     explicit Parser(std::string_view text) : rest(text) { advance(); }
 
     std::optional<Filter> whole() {
-        const Filter filter = token.empty() ? Filter() : any(0);
-        return good && token.empty() ? std::optional(filter) : std::nullopt;
+        Filter filter = token.empty() ? Filter() : any(0);
+        filter.comparisons = comparisons;
+        return good && token.empty() ? std::optional(std::move(filter)) : std::nullopt;
     }
 
 private:
@@ -62,6 +63,7 @@ private:
     Filter comparison() {
         Filter filter;
         filter.kind = Kind::Equals;
+        ++comparisons;
         filter.wanted.key = advance();
         good = !filter.wanted.key.empty() && isWordLetter(filter.wanted.key.front()) && accept("=");
         filter.wanted.value = value(advance());
@@ -79,6 +81,7 @@ private:
 
     std::string_view rest;
     std::string_view token;
+    std::size_t comparisons = 0;
     bool good = true;
 };
 

@@ -23,6 +23,8 @@ public:
     static std::optional<Filter> parse(std::string_view text);
 
     bool matches(const RoomProperties& properties) const;
+    /// The comparisons in it, which bound what a match costs.
+    std::size_t size() const { return comparisons; }
 
 private:
     class Parser;
@@ -31,6 +33,7 @@ private:
     Kind kind = Kind::All;
     std::vector<Filter> parts;
     RoomProperty wanted;
+    std::size_t comparisons = 0;  // in the whole, for the outermost
 };
 
 }  // namespace qm

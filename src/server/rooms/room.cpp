@@ -10,10 +10,14 @@ Room::Room(wire::Endpoint& endpoint, wire::CreateRoom request) : endpoint(endpoi
     for (const RoomProperty& property : founding.options.properties) {
         if (std::ranges::count(founding.options.lobbyProperties, property.key)) listedProperties.push_back(property);
     }
+    const PropertyValue* privacy = findProperty(founding.options.properties, PRIVATE_KEY);
+    secret = privacy && *privacy == PropertyValue(1);
 }
 
-bool Room::offeredTo(const std::string& lobby, const Filter& filter) const {
-    return founding.options.visible && !full() && founding.lobby == lobby && filter.matches(listedProperties);
+bool Room::offeredTo(const Filter& filter, std::size_t& work) const {
+    if (!founding.options.visible || secret || full()) return false;
+    work += filter.size();
+    return filter.matches(listedProperties);
 }
 
 PlayerId Room::admit(int peer) {

@@ -17,11 +17,15 @@ public:
 
     Room(wire::Endpoint& endpoint, wire::CreateRoom request);
 
+    /// The property that keeps a room out of random joins when it is 1: only its name leads there.
+    static constexpr std::string_view PRIVATE_KEY = "C3";
+
     const std::string& name() const { return founding.name; }
+    const std::string& lobby() const { return founding.lobby; }
     bool empty() const { return members.empty(); }
     bool full() const { return std::ssize(members) >= founding.options.maxPlayers; }
-    /// Whether a random join may end up here.
-    bool offeredTo(const std::string& lobby, const Filter& filter) const;
+    /// Whether a random join of its lobby may end up here. Adds the comparisons that it took to `work`.
+    bool offeredTo(const Filter& filter, std::size_t& work) const;
 
     PlayerId admit(int peer);
     void remove(PlayerId player);
@@ -45,6 +49,7 @@ private:
     wire::Endpoint& endpoint;
     wire::CreateRoom founding;
     RoomProperties listedProperties;
+    bool secret = false;
     std::vector<Member> members;  // in the order of joining, so the first is the master client
     PlayerId lastPlayer = NO_PLAYER;
 };

@@ -23,13 +23,22 @@ constexpr std::size_t LARGEST_BACKLOG = 16384;
 // Charged to a client's allowance on top of a message's size.
 constexpr double MESSAGE_COST = 48;
 constexpr double SEARCH_COST = 16 << 10;
+/// For each room that a random join looks at, and each comparison it makes there. Quick play makes a few dozen in
+/// each open room.
+constexpr double WORK_COST = 4;
+/// However long the filter and however many the rooms, a random join gives up after this much work.
+constexpr std::size_t MOST_SEARCH_WORK = 1 << 15;
+constexpr double CONNECTS_WINDOW = 20;
 
 }  // namespace
 
 RoomServer::RoomServer(const ServerOptions& options)
-    : endpoint(wire::Endpoint::listen({options.listen, options.port}, wire::Endpoint::LARGEST_CAPACITY)),
+    : endpoint(
+          wire::Endpoint::listen({options.listen, options.port}, wire::Endpoint::LARGEST_CAPACITY,
+                                 {options.roomClientsPerAddress, options.roomConnectsPerAddress, CONNECTS_WINDOW})),
       region(parseEnum<RegionCode>(options.region).value_or(RegionCode::none)),
-      names(std::random_device()()) {
+      names(std::random_device()()),
+      householdShare(std::max(1.0, options.roomClientsPerAddress / 2.0)) {
     if (!endpoint) throw ListenError(fmt::format("cannot listen on {}, UDP port {}", options.listen, options.port));
 }
 
@@ -49,18 +58,35 @@ void RoomServer::take(const wire::Endpoint::Event& event) {
         if (known != clients.end()) receive(known->second, event.bytes);
         return;
     }
-    if (known != clients.end()) {
-        leave(known->second);
-        clients.erase(known);
-    }
-    if (event.kind == Connected) clients[event.peer] = {event.peer, now()};
+    if (known != clients.end()) forget(known);
+    if (event.kind == Connected) welcome(event.peer);
+}
+
+void RoomServer::welcome(int peer) {
+    const Client client{peer, endpoint->addressOf(peer), now()};
+    ++householdOf(client).clients;
+    clients.insert_or_assign(peer, client);
+}
+
+void RoomServer::forget(std::map<int, Client>::iterator client) {
+    leave(client->second);
+    --householdOf(client->second).clients;
+    clients.erase(client);
+}
+
+bool RoomServer::spend(Client& client, double cost) {
+    return client.allowance.spend(cost, now()) && householdOf(client).allowance.spend(cost, now());
+}
+
+RoomServer::Household& RoomServer::householdOf(const Client& client) {
+    return households.try_emplace(client.address, Household{Allowance(householdShare)}).first->second;
 }
 
 void RoomServer::receive(Client& client, std::string_view bytes) {
     std::optional<wire::ClientMessage> message = wire::decodeClientMessage(bytes);
     const bool isSearch = message && std::holds_alternative<wire::JoinRandomRoom>(*message);
     const double cost = static_cast<double>(bytes.size()) + (isSearch ? SEARCH_COST : MESSAGE_COST);
-    if (!client.allowance.spend(cost, now())) return drop(client);
+    if (!spend(client, cost)) return drop(client);
 
     if (!message || std::holds_alternative<wire::Hello>(*message) == client.gameVersion.has_value()) return;
     std::visit([&](auto& alternative) { handle(client, std::move(alternative)); }, *message);
@@ -73,12 +99,14 @@ void RoomServer::dropStragglers() {
         const bool neverGreeted = !client.gameVersion && lastSweep > client.connectedAt + HELLO_TIMEOUT;
         if (neverGreeted || endpoint->backlog(client.peer) > LARGEST_BACKLOG) drop(client);
     }
+    std::erase_if(households, [&](auto& household) {
+        return household.second.clients == 0 && household.second.allowance.whole(lastSweep);
+    });
 }
 
 void RoomServer::drop(Client& client) {
     const int peer = client.peer;
-    leave(client);
-    clients.erase(peer);
+    forget(clients.find(peer));
     endpoint->drop(peer);
 }
 
@@ -96,7 +124,7 @@ void RoomServer::handle(Client& client, wire::CreateRoom request) {
     if (request.name.empty()) request.name = fmt::format("{:016x}", names.next());
     const RoomKey key{*client.gameVersion, request.name};
     if (rooms.contains(key)) return refuse(client, RoomError::NAME_TAKEN, "A room with this name already exists");
-    enter(client, rooms.emplace(key, Listing{Room(*endpoint, std::move(request))}).first->second.room);
+    enter(client, open(key, std::move(request)).room);
 }
 
 void RoomServer::handle(Client& client, const wire::JoinRoom& request) {
@@ -112,14 +140,26 @@ void RoomServer::handle(Client& client, const wire::JoinRandomRoom& request) {
     const std::optional<Filter> filter = Filter::parse(request.filter);
     if (!filter) return refuse(client, RoomError::INVALID_REQUEST, "The filter is not valid");
 
-    // The matching rooms take turns.
+    // The matching rooms take turns: the one that was offered least lately comes first.
+    const std::string& version = *client.gameVersion;
     Listing* chosen = nullptr;
-    for (auto& [key, listing] : rooms) {
-        if (chosen && chosen->lastOffer <= listing.lastOffer) continue;
-        if (key.first == client.gameVersion && listing.room.offeredTo(request.lobby, *filter)) chosen = &listing;
+    std::size_t work = 0;
+    for (auto next = offers.lower_bound({version, request.lobby, 0, {}});
+         !chosen && next != offers.end() && work < MOST_SEARCH_WORK; ++next) {
+        if (std::get<0>(next->first) != version || std::get<1>(next->first) != request.lobby) break;
+        ++work;
+        if (next->second->room.offeredTo(*filter, work)) chosen = next->second;
     }
+    const double cost = static_cast<double>(work) * WORK_COST;
+    client.allowance.charge(cost, now());
+    householdOf(client).allowance.charge(cost, now());
     if (!chosen) return refuse(client, RoomError::NO_MATCH, "No match found");
-    chosen->lastOffer = ++offers;
+
+    const RoomKey key{version, chosen->room.name()};
+    auto offer = offers.extract(offerKey(key, *chosen));
+    chosen->lastOffer = ++offersMade;
+    offer.key() = offerKey(key, *chosen);
+    offers.insert(std::move(offer));
     enter(client, chosen->room);
 }
 
@@ -132,6 +172,21 @@ void RoomServer::handle(Client& client, Content content) {
     if (client.room) client.room->relay(client.player, std::move(content));
 }
 
+RoomServer::Listing& RoomServer::open(const RoomKey& key, wire::CreateRoom request) {
+    Listing& listing = rooms.emplace(key, Listing{Room(*endpoint, std::move(request))}).first->second;
+    offers.emplace(offerKey(key, listing), &listing);
+    return listing;
+}
+
+void RoomServer::close(std::map<RoomKey, Listing>::iterator listing) {
+    offers.erase(offerKey(listing->first, listing->second));
+    rooms.erase(listing);
+}
+
+RoomServer::OfferKey RoomServer::offerKey(const RoomKey& key, const Listing& listing) const {
+    return {key.first, listing.room.lobby(), listing.lastOffer, key.second};
+}
+
 void RoomServer::enter(Client& client, Room& room) {
     client.room = &room;
     client.player = room.admit(client.peer);
@@ -141,7 +196,7 @@ void RoomServer::leave(Client& client) {
     Room* room = std::exchange(client.room, nullptr);
     if (!room) return;
     room->remove(client.player);
-    if (room->empty()) rooms.erase({*client.gameVersion, room->name()});
+    if (room->empty()) close(rooms.find({*client.gameVersion, room->name()}));
 }
 
 void RoomServer::refuse(const Client& client, int code, std::string message) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "platform/core/random.h"
 #include "server/rooms/allowance.h"
@@ -25,8 +26,9 @@ public:
 private:
     struct Client {
         int peer = 0;
+        std::uint32_t address = 0;
         double connectedAt = 0;
-        Allowance allowance;
+        Allowance allowance{};
         std::optional<std::string> gameVersion;  // known once it has said hello
         Room* room = nullptr;
         PlayerId player = NO_PLAYER;
@@ -35,10 +37,21 @@ private:
         Room room;
         std::uint64_t lastOffer = 0;
     };
+    /// What the clients of one address share.
+    struct Household {
+        Allowance allowance;
+        int clients = 0;
+    };
     /// A game version and a room's name: players of different versions never meet.
     using RoomKey = std::pair<std::string, std::string>;
+    /// A game version, a lobby, when a random join last came to the room, and its name.
+    using OfferKey = std::tuple<std::string, std::string, std::uint64_t, std::string>;
 
     void take(const wire::Endpoint::Event& event);
+    void welcome(int peer);
+    void forget(std::map<int, Client>::iterator client);
+    Household& householdOf(const Client& client);
+    bool spend(Client& client, double cost);
     void receive(Client& client, std::string_view bytes);
     void dropStragglers();
     void drop(Client& client);
@@ -52,6 +65,9 @@ private:
     template <class Content>
     void handle(Client& client, Content content);
 
+    Listing& open(const RoomKey& key, wire::CreateRoom request);
+    void close(std::map<RoomKey, Listing>::iterator listing);
+    OfferKey offerKey(const RoomKey& key, const Listing& listing) const;
     void enter(Client& client, Room& room);
     void leave(Client& client);
     void refuse(const Client& client, int code, std::string message);
@@ -63,9 +79,14 @@ private:
     double startedAt = wire::steadySeconds();
     double lastSweep = 0;
     Random names;
-    std::uint64_t offers = 0;
+    std::uint64_t offersMade = 0;
     std::map<int, Client> clients;  // by peer
+    /// An address may ask as much as half the clients that it may have.
+    double householdShare;
+    std::map<std::uint32_t, Household> households;  // by address
     std::map<RoomKey, Listing> rooms;
+    /// Where random joins look, in the order in which they take their turns.
+    std::map<OfferKey, Listing*> offers;
 };
 
 }  // namespace qm

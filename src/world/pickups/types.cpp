@@ -1,6 +1,7 @@
 #include "world/pickups/types.h"
 
 #include "platform/scene/type.h"
+#include "world/pickups/add_custom_stuff.h"
 #include "world/pickups/collectibles.h"
 #include "world/pickups/gem_spawner.h"
 #include "world/pickups/money_pickups.h"
@@ -9,7 +10,7 @@
 namespace qm {
 
 void registerPickupTypes(TypeRegistry& types) {
-    types.add<Collectibles, GemScript, GemSpawner, GoldScript, RandomSpawner>();
+    types.add<AddCustomStuff, Collectibles, GemScript, GemSpawner, GoldScript, RandomSpawner>();
 }
 
 }  // namespace qm

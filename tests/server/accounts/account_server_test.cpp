@@ -5,6 +5,7 @@
 #include "platform/cloud/wire/protocol.h"
 #include "platform/cloud/wire/secrets.h"
 #include "platform/core/files.h"
+#include "server/accounts/web_texts.h"
 #include "support/account_client.h"
 #include "support/loopback_socket.h"
 
@@ -49,6 +50,7 @@ TEST_F(Accounts, AnAnonymousPlayerNeedsBothIdsAndLosesThemOnRegistering) {
     newcomer.data("mergeEmail", credentials("rex@example.com", "sausages"));
     EXPECT_EQ(newcomer.data("readAttributes")["attributes"]["coat"], "brown");
 
+    if (TestDatabase::onPostgres()) return;  // the accounts are not in the data folder
     std::string stored;
     for (const auto& file : listFiles(server.dataFolder())) stored += readFile(file).value();
     EXPECT_NE(stored.find("$argon2id$"), stored.npos);
@@ -183,9 +185,24 @@ TEST_F(Accounts, AResetLinkExpiresAndEndsTheOldSessions) {
     EXPECT_EQ(other.request("/reset", late + "&password=biscuits").status, 404);
 
     const std::string token = askForToken();
-    for (const char* wrong : {"&password=tiny&confirmation=tiny", "&password=biscuits&confirmation=biscuit",
-                              "&password=biscuits", "&password=bis%20cuits&confirmation=bis%20cuits"}) {
-        EXPECT_EQ(other.request("/reset", token + wrong).status, 400) << wrong;
+    // The page names what is wrong as the game would, which counts letters, not bytes, before it looks at them.
+    const WebTexts::Language& english = WebTexts::shipped().choose("en", "");
+    const std::string tooShort = english.text("password should be at least 6 characters long");
+    const std::string mismatch = english.text("passwords do not match");
+    const struct {
+        const char* fields;
+        std::string problem;
+    } wrong[] = {
+        {"&password=tiny&confirmation=tiny", tooShort},
+        {"&password=p%C3%A4ssw&confirmation=p%C3%A4ssw", tooShort},
+        {"&password=biscuits&confirmation=biscuit", mismatch},
+        {"&password=biscuits", mismatch},
+        {"&password=bis%20cuits&confirmation=bis%20cuits", english.text("password format invalid")},
+    };
+    for (const auto& [fields, problem] : wrong) {
+        const HttpResponse page = other.request("/reset", token + fields);
+        EXPECT_EQ(page.status, 400) << fields;
+        EXPECT_THAT(page.body, HasSubstr(problem)) << fields;
     }
     EXPECT_EQ(rex.refusal("readStatistics"), 0);
     EXPECT_EQ(other.request("/reset", token + "&password=bis%26cuits&confirmation=bis%26cuits").status, 200);

@@ -8,6 +8,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The secrets in the data folder: on PostgreSQL, the accounts are elsewhere.
+std::vector<const char*> secrets() {
+    if (TestDatabase::onPostgres()) return {"key.pem", "settings.json"};
+    return {"accounts.db", "accounts.db-wal", "accounts.db-shm", "key.pem", "settings.json"};
+}
+
 /// What of the server's data folder other users may read, write or enter: each path with its rights for them.
 std::string openToOthers(const fs::path& folder) {
     std::string open;
@@ -19,9 +25,7 @@ std::string openToOthers(const fs::path& folder) {
         }
     };
     check(folder);
-    for (const char* name : {"accounts.db", "accounts.db-wal", "accounts.db-shm", "key.pem", "settings.json"}) {
-        check(folder / name);
-    }
+    for (const char* name : secrets()) check(folder / name);
     return open;
 }
 
@@ -30,17 +34,13 @@ TEST(PrivateFiles, TheServersFolderAndSecretsAreItsUsersAloneAndOlderOnesAreTigh
     AccountClient rex{server};
     rex.authenticate();
     const fs::path folder = server.dataFolder();
-    for (const char* name : {"accounts.db", "accounts.db-wal", "accounts.db-shm", "key.pem", "settings.json"}) {
-        EXPECT_TRUE(fs::exists(folder / name)) << name;
-    }
+    for (const char* name : secrets()) EXPECT_TRUE(fs::exists(folder / name)) << name;
     EXPECT_EQ(openToOthers(folder), "");
 
     // As an older server, or an operator's copy, left them.
     server.kill();
     chmod(folder.c_str(), 0755);
-    for (const char* name : {"accounts.db", "accounts.db-wal", "accounts.db-shm", "key.pem", "settings.json"}) {
-        chmod((folder / name).c_str(), 0644);
-    }
+    for (const char* name : secrets()) chmod((folder / name).c_str(), 0644);
     ASSERT_NE(openToOthers(folder), "");
     server.restart();
     EXPECT_EQ(openToOthers(folder), "");

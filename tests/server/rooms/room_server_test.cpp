@@ -25,7 +25,8 @@ class Rooms : public testing::Test {
 protected:
     RoomBot bot(const std::string& version = "test") const { return RoomBot(server.port(), version); }
 
-    ServerProcess server;
+    // These bots all come from one address, and many come and go.
+    ServerProcess server{{"--room-clients-per-address", "200", "--room-connects-per-address", "2000"}};
 };
 
 TEST_F(Rooms, AreTakenMissingFullOrOfAnotherVersion) {
@@ -116,6 +117,17 @@ TEST_F(Rooms, CallsAreStampedAndRoutedAndLateJoinersGetTheObjectsOfThoseStillThe
     EXPECT_EQ(cached.sender, 2);
     EXPECT_THAT(cached.content.data, ElementsAre(4, -1));
     EXPECT_EQ(late.take<Relayed<Spawn>>().content.templateName, "the newest");
+}
+
+TEST_F(Rooms, APrivateRoomIsEnteredOnlyByItsName) {
+    RoomBot owner = bot(), seeker = bot();
+    const RoomProperties properties{{"C0", "House_0_0"}, {"C1", 1}, {"C2", 2}, {"C3", 1}};
+    owner.request(CreateRoom{"hideout", "mainSqlLobby", {6, true, properties, {"C0", "C1", "C2", "C3"}}});
+
+    for (const std::string filter : {"", "C3 = 1", R"(C0 = "House_0_0" AND C1 = 1 AND C2 = 2 AND C3 = 1)"}) {
+        EXPECT_EQ(seeker.request(JoinRandomRoom{"mainSqlLobby", filter}), RoomError::NO_MATCH) << filter;
+    }
+    EXPECT_EQ(seeker.request(JoinRoom{"hideout"}), 2);
 }
 
 void sendNoise(std::uint16_t port, int datagrams, Forger& forger) {

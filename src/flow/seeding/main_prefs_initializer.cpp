@@ -1,4 +1,4 @@
-#include "state/seeding/main_prefs_initializer.h"
+#include "flow/seeding/main_prefs_initializer.h"
 
 #include "content/quality/quality_initializer.h"
 #include "platform/core/log.h"

@@ -1,4 +1,4 @@
-#include "state/seeding/character_prefs_fix.h"
+#include "flow/seeding/character_prefs_fix.h"
 
 #include "economy/catalogue/main_characters.h"
 #include "state/prefs_keys.h"

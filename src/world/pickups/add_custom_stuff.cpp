@@ -1,4 +1,4 @@
-#include "economy/wallet/add_custom_stuff.h"
+#include "world/pickups/add_custom_stuff.h"
 
 #include "economy/dressing/stuff_initializer.h"
 #include "economy/wallet/gameplay_resources.h"

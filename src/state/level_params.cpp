@@ -1,4 +1,4 @@
-#include "flow/levels/level_params.h"
+#include "state/level_params.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "economy/stuff_params.h"
+#include "state/stuff_params.h"
 
 #include "platform/scene/type.h"
 

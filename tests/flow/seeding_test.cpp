@@ -2,10 +2,10 @@
 
 #include "economy/catalogue/main_characters.h"
 #include "flow/levels/levels.h"
+#include "flow/seeding/prefs_initializer.h"
 #include "platform/core/calendar.h"
 #include "platform/prefs/prefs.h"
 #include "state/prefs_keys_main.h"
-#include "state/seeding/prefs_initializer.h"
 #include "support/log_capture.h"
 #include "support/sandbox.h"
 

@@ -1,13 +1,13 @@
-#include "state/seeding/prefs_initializer.h"
+#include "flow/seeding/prefs_initializer.h"
 
 #include "economy/catalogue/main_characters.h"
 #include "economy/catalogue/stuff_singleton.h"
 #include "flow/levels/levels.h"
+#include "flow/seeding/character_prefs_fix.h"
+#include "flow/seeding/main_prefs_initializer.h"
 #include "platform/core/log.h"
 #include "platform/scene/type.h"
 #include "state/prefs_keys.h"
-#include "state/seeding/character_prefs_fix.h"
-#include "state/seeding/main_prefs_initializer.h"
 
 namespace qm {
 
