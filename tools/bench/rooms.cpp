@@ -206,10 +206,12 @@ std::string benchRooms(int players, int servers) {
         throw std::runtime_error(fmt::format("each server takes from 2 to {} players", Endpoint::LARGEST_CAPACITY));
     }
     static constexpr std::array REGIONS{"eu", "us", "asia", "jp", "au"};
-    std::vector<std::unique_ptr<RegionServer>> regions;
+    // With the limits that a real server has.
+    std::vector<std::unique_ptr<ServerProcess>> regions;
     std::vector<Table> tables;
     for (int server = 0; server < servers; ++server) {
-        regions.push_back(std::make_unique<RegionServer>(REGIONS.at(server)));
+        regions.push_back(
+            std::make_unique<ServerProcess>(std::vector<std::string>{"--rooms-only", "--region", REGIONS.at(server)}));
         const int share = players / servers + (server < players % servers ? 1 : 0);
         // The same room names on every server: were anything shared, a second "0" would be refused.
         for (int seated = 0; seated < share; seated += ROOM_SIZE) {
