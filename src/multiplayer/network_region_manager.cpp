@@ -3,6 +3,7 @@
 #include "platform/core/text.h"
 #include "platform/prefs/prefs.h"
 #include "platform/realtime/realtime.h"
+#include "platform/realtime/wire/address.h"
 
 namespace qm {
 
@@ -39,6 +40,19 @@ void NetworkRegionManager::SetAvailableRegions(std::string_view regions) {
 
 void NetworkRegionManager::ClearCloudRegion() {
     prefs().deleteKey(Realtime::BEST_REGION_KEY);
+}
+
+std::string NetworkRegionManager::GetRoomsServer(std::string_view region) {
+    const std::optional<RegionCode> code = parseEnum<RegionCode>(region);
+    if (!code || *code == RegionCode::none) return "";
+    return realtime().settings.regionAddresses.at(static_cast<int>(*code));
+}
+
+void NetworkRegionManager::SetRoomsServer(std::string_view region, const std::string& address) {
+    const std::optional<RegionCode> code = parseEnum<RegionCode>(region);
+    if (!code || *code == RegionCode::none || (!address.empty() && !ServerAddress::parse(address))) return;
+    RealtimeSettings& settings = realtime().settings;
+    settings.regionAddresses.at(static_cast<int>(*code)) = address.empty() ? settings.server : address;
 }
 
 }  // namespace qm

@@ -21,6 +21,11 @@ public:
 
     /// Makes the next connection measure the regions again.
     static void ClearCloudRegion();
+
+    /// Where the region's rooms are, "HOST" or "HOST:PORT"; empty for a text that is no region.
+    static std::string GetRoomsServer(std::string_view region);
+    /// An empty address gives the region back to the game's own server. A text that is no address changes nothing.
+    static void SetRoomsServer(std::string_view region, const std::string& address);
 };
 
 }  // namespace qm

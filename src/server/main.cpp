@@ -2,9 +2,14 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/core/log.h"
 #include "server/accounts/account_server.h"
@@ -15,12 +20,56 @@ namespace {
 
 std::atomic<bool> stopRequested = false;
 
-/// Both halves of the server, on one port number.
-struct Services {
-    explicit Services(const qm::ServerOptions& options) : rooms(options), accounts(options, rooms.port()) {}
+/// A TCP port that nothing listens on just now, for an accounts server that is left to choose. 0 when there is none.
+std::uint16_t freeTcpPort(const std::string& address) {
+    addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), "0", &hints, &found) != 0) return 0;
+    std::uint16_t port = 0;
+    const int socket = ::socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_storage bound{};
+    socklen_t size = sizeof bound;
+    if (socket >= 0 && bind(socket, found->ai_addr, found->ai_addrlen) == 0 &&
+        getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size) == 0) {
+        // Both families keep the port in the same place.
+        port = ntohs(reinterpret_cast<const sockaddr_in&>(bound).sin_port);
+    }
+    if (socket >= 0) close(socket);
+    freeaddrinfo(found);
+    return port;
+}
 
-    qm::RoomServer rooms;
-    qm::AccountServer accounts;
+/// The halves of the server that it was asked for, on one port number.
+class Services {
+public:
+    explicit Services(const qm::ServerOptions& options) {
+        if (!options.accountsOnly) rooms.emplace(options);
+        if (options.roomsOnly) return;
+        const std::uint16_t port = rooms               ? rooms->port()
+                                   : options.port != 0 ? options.port
+                                                       : freeTcpPort(options.listen);
+        if (port == 0) throw qm::ListenError(fmt::format("cannot find a free TCP port on {}", options.listen));
+        accounts.emplace(options, port);
+        accountsPort = port;
+    }
+
+    std::uint16_t port() const { return rooms ? rooms->port() : accountsPort; }
+    /// Until a stop is asked for.
+    void serve() {
+        while (!stopRequested) {
+            if (rooms) {
+                rooms->serve();
+            } else {
+                // The accounts half serves on threads of its own.
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+    }
+
+private:
+    std::optional<qm::RoomServer> rooms;
+    std::optional<qm::AccountServer> accounts;
+    std::uint16_t accountsPort = 0;
 };
 
 /// A free UDP port may be a taken TCP port, so a server that is left to choose tries several.
@@ -52,9 +101,9 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
         ->capture_default_str();
     parser.add_option("--port", options.port, "UDP for rooms and TCP for accounts; 0 picks a free one")
         ->capture_default_str();
-    parser.add_option("--region", options.region, "The region that this server stands in")
-        ->check(CLI::IsMember({"eu", "us", "asia", "jp", "au"}))
-        ->capture_default_str();
+    CLI::Option* region = parser.add_option("--region", options.region, "The region that this server's rooms stand in")
+                              ->check(CLI::IsMember({"eu", "us", "asia", "jp", "au"}))
+                              ->capture_default_str();
     parser
         .add_option("--room-clients-per-address", options.roomClientsPerAddress,
                     "Connections to rooms that one address may hold at once")
@@ -67,10 +116,17 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
         ->capture_default_str();
     CLI::Option* certificate =
         parser.add_option("--cert", options.certificate, "The certificate for accounts")->check(CLI::ExistingFile);
-    parser.add_option("--key", options.key, "That certificate's private key")
-        ->check(CLI::ExistingFile)
-        ->needs(certificate);
+    CLI::Option* key = parser.add_option("--key", options.key, "That certificate's private key")
+                           ->check(CLI::ExistingFile)
+                           ->needs(certificate);
     certificate->needs("--key");
+    CLI::Option* roomsOnly =
+        parser.add_flag("--rooms-only", options.roomsOnly, "Only rooms, on UDP: no accounts, and nothing kept")
+            ->excludes(certificate)
+            ->excludes(key);
+    parser.add_flag("--accounts-only", options.accountsOnly, "Only accounts, on TCP: no rooms")
+        ->excludes(roomsOnly)
+        ->excludes(region);
 }
 
 }  // namespace
@@ -106,9 +162,9 @@ int main(int argc, char** argv) {
     try {
         const std::unique_ptr<Services> services = startServices(options);
         // Scripts and tests wait for this line.
-        fmt::print("listening on {} port={}\n", options.listen, services->rooms.port());
+        fmt::print("listening on {} port={}\n", options.listen, services->port());
         std::fflush(stdout);
-        while (!stopRequested) services->rooms.serve();
+        services->serve();
         return 0;
     } catch (const std::exception& problem) {
         qm::logError("{}", problem.what());

@@ -24,6 +24,10 @@ struct ServerOptions {
     /// Connections to rooms that one address may hold at once, and open in 20 seconds.
     int roomClientsPerAddress = 4;
     int roomConnectsPerAddress = 5;
+    /// Only rooms: no data folder, no database, no TCP port.
+    bool roomsOnly = false;
+    /// Only accounts: no UDP port, and so no region.
+    bool accountsOnly = false;
 };
 
 /// Thrown by a part of the server that cannot listen where it was told to.

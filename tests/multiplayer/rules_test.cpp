@@ -94,6 +94,21 @@ TEST(Regions, AListEnablesExactlyTheCodesInIt) {
     EXPECT_EQ(NetworkRegionManager::GetAvailableRegions(), "jp");
 }
 
+TEST(Regions, ARoomsServerIsAnAddressAndAnEmptyOneIsTheGamesOwn) {
+    Sandbox game{{.network = {.server = "127.0.0.9:7000"}}};
+    NetworkRegionManager::SetRoomsServer("us", "127.0.0.2:4000");
+    for (const char* broken : {":4000", "127.0.0.3:0", "127.0.0.3:70000", "127.0.0.3:40a"}) {
+        NetworkRegionManager::SetRoomsServer("us", broken);
+    }
+    NetworkRegionManager::SetRoomsServer("moon", "127.0.0.4");
+    EXPECT_EQ(NetworkRegionManager::GetRoomsServer("us"), "127.0.0.2:4000");
+    EXPECT_EQ(NetworkRegionManager::GetRoomsServer("eu"), "127.0.0.9:7000");
+    EXPECT_EQ(NetworkRegionManager::GetRoomsServer("moon"), "");
+
+    NetworkRegionManager::SetRoomsServer("us", "");
+    EXPECT_EQ(NetworkRegionManager::GetRoomsServer("us"), "127.0.0.9:7000");
+}
+
 TEST(Conversion, CombosTakeFewerHits) {
     std::vector<int> eased;
     for (const int hits : {12, 9, 8, 6, 5, 3, 2, 1})

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <poll.h>
@@ -41,33 +42,60 @@ LossyProxy::~LossyProxy() {
 void LossyProxy::relay(const std::stop_token& stop, std::uint16_t serverPort, double delay, float loss) {
     struct Datagram {
         double due;
+        int from;  // the socket to send it from
         sockaddr_in to;
         std::string bytes;
     };
+    // Each client reaches the server from a socket of its own, as it would from its own address.
+    struct Client {
+        sockaddr_in address;
+        int upstream;
+    };
     std::deque<Datagram> underway;
+    std::vector<Client> clients;
     const sockaddr_in server = loopback(serverPort);
-    sockaddr_in client{};
     Random dice(ownPort);
+    const auto upstreamFor = [&](const sockaddr_in& address) {
+        for (const Client& client : clients) {
+            if (client.address.sin_port == address.sin_port &&
+                client.address.sin_addr.s_addr == address.sin_addr.s_addr) {
+                return client.upstream;
+            }
+        }
+        // Bound by its first datagram.
+        const int upstream = ::socket(AF_INET, SOCK_DGRAM, 0);
+        clients.push_back({address, upstream});
+        return upstream;
+    };
 
     while (!stop.stop_requested()) {
-        if (pollfd waiting{socket, POLLIN, 0}; poll(&waiting, 1, 1) > 0) {
-            char bytes[2048];
-            sockaddr_in from{};
-            socklen_t size = sizeof from;
-            const ssize_t count = recvfrom(socket, bytes, sizeof bytes, 0, generic(from), &size);
-            const bool isAnswer = from.sin_port == server.sin_port;
-            if (!isAnswer) client = from;
-            if (count <= 0 || dice.value() < loss) {
-                ++lost;
-            } else {
-                underway.push_back({wire::steadySeconds() + delay, isAnswer ? client : server, {bytes, bytes + count}});
+        std::vector<pollfd> waiting{{socket, POLLIN, 0}};
+        for (const Client& client : clients) waiting.push_back({client.upstream, POLLIN, 0});
+        if (poll(waiting.data(), waiting.size(), 1) > 0) {
+            for (std::size_t index = 0; index < waiting.size(); ++index) {
+                if (!(waiting[index].revents & POLLIN)) continue;
+                char bytes[2048];
+                sockaddr_in from{};
+                socklen_t size = sizeof from;
+                const ssize_t count = recvfrom(waiting[index].fd, bytes, sizeof bytes, 0, generic(from), &size);
+                const bool isAnswer = index > 0;
+                if (count <= 0 || dice.value() < loss) {
+                    ++lost;
+                } else if (isAnswer) {
+                    underway.push_back(
+                        {wire::steadySeconds() + delay, socket, clients[index - 1].address, {bytes, bytes + count}});
+                } else {
+                    underway.push_back(
+                        {wire::steadySeconds() + delay, upstreamFor(from), server, {bytes, bytes + count}});
+                }
             }
         }
         for (; !underway.empty() && underway.front().due <= wire::steadySeconds(); underway.pop_front()) {
             Datagram& next = underway.front();
-            sendto(socket, next.bytes.data(), next.bytes.size(), 0, generic(next.to), sizeof next.to);
+            sendto(next.from, next.bytes.data(), next.bytes.size(), 0, generic(next.to), sizeof next.to);
         }
     }
+    for (const Client& client : clients) close(client.upstream);
 }
 
 }  // namespace qm

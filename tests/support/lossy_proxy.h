@@ -6,7 +6,8 @@
 
 namespace qm {
 
-/// Stands between one client and a local UDP port, and makes the way slow and unreliable in both directions.
+/// Stands between clients and a local UDP port, and makes the way slow and unreliable in both directions. The server
+/// sees each client at an address of its own.
 class LossyProxy {
 public:
     /// `delay` is in seconds, each way; `loss` is the share of datagrams that vanish.

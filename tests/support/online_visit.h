@@ -13,8 +13,8 @@ namespace qm {
 /// The real server, with a remote configuration that makes rounds as short as the settings allow.
 class OnlineServer : public TestBackend {
 public:
-    // The games and bots of a test all come from one address, and bots come and go.
-    OnlineServer() : TestBackend({"--room-clients-per-address", "64", "--room-connects-per-address", "1000"}) {
+    explicit OnlineServer(std::vector<std::string> extraArguments = {})
+        : TestBackend(withRoomsForTests(std::move(extraArguments))) {
         setProperties({{"multiplayer_roundTime", "60"}});
     }
 };

@@ -66,4 +66,17 @@ private:
     std::uint16_t listeningPort = 0;
 };
 
+/// `arguments`, and room limits for the games and bots of a test, which all come from one address and come and go.
+inline std::vector<std::string> withRoomsForTests(std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.end(), {"--room-clients-per-address", "64", "--room-connects-per-address", "1000"});
+    return arguments;
+}
+
+/// A `quillmoss-server` with nothing but the rooms of one region, which keeps nothing in its data folder.
+class RegionServer : public ServerProcess {
+public:
+    explicit RegionServer(const std::string& region)
+        : ServerProcess(withRoomsForTests({"--rooms-only", "--region", region})) {}
+};
+
 }  // namespace qm

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     std::string frameLog;
     int count = 2000;
     int players = 1200;
+    int roomServers = 1;
     int clients = 64;
     int servers = 1;
     std::string database = "sqlite";
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
                                   [&] { return benchIdleProps(count); });
     CLI::App* accounts = addCase("accounts", "A real server on this machine, reading and saving over TLS",
                                  [&] { return benchAccounts(clients, servers, database); });
-    CLI::App* rooms =
-        addCase("rooms", "A real server relaying the streams of rooms of six", [&] { return benchRooms(players); });
+    CLI::App* rooms = addCase("rooms", "A real server relaying the streams of rooms of six",
+                              [&] { return benchRooms(players, roomServers); });
     CLI::App* siegeCase =
         addCase("siege", "A real server with honest players, while attackers run one attack after another",
                 [&] { return benchSiege(siege); });
@@ -48,7 +49,9 @@ int main(int argc, char** argv) {
     frame->add_option("--quality", quality, "The quality level")->check(CLI::Range(0, 2));
     frame->add_option("--frame-log", frameLog, "A CSV file of each frame's time, phase by phase");
     idleProps->add_option("--count", count, "How many")->check(CLI::PositiveNumber);
-    rooms->add_option("--players", players, "How many")->check(CLI::PositiveNumber);
+    rooms->add_option("--players", players, "How many, in all")->check(CLI::PositiveNumber);
+    rooms->add_option("--servers", roomServers, "Rooms servers of their own, which share the players")
+        ->check(CLI::Range(1, 5));
     accounts->add_option("--clients", clients, "How many")->check(CLI::PositiveNumber);
     accounts->add_option("--servers", servers, "How many, on one database")->check(CLI::Range(1, 8));
     accounts->add_option("--database", database, "sqlite, postgresql or a URL")->capture_default_str();

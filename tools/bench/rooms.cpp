@@ -1,6 +1,8 @@
 #include "bench/rooms.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <thread>
 
 #include <fmt/format.h>
@@ -199,22 +201,43 @@ void run(std::vector<Table>& tables, double seconds, bool streaming, bool (Table
 
 }  // namespace
 
-std::string benchRooms(int players) {
-    if (players < 2 || players > Endpoint::LARGEST_CAPACITY) {
-        throw std::runtime_error(fmt::format("a server takes from 2 to {} players", Endpoint::LARGEST_CAPACITY));
+std::string benchRooms(int players, int servers) {
+    if (players < 2 * servers || players > servers * Endpoint::LARGEST_CAPACITY) {
+        throw std::runtime_error(fmt::format("each server takes from 2 to {} players", Endpoint::LARGEST_CAPACITY));
     }
-    ServerProcess server;
+    static constexpr std::array REGIONS{"eu", "us", "asia", "jp", "au"};
+    // With the limits that a real server has.
+    std::vector<std::unique_ptr<ServerProcess>> regions;
     std::vector<Table> tables;
-    for (int seated = 0; seated < players; seated += ROOM_SIZE) {
-        tables.emplace_back(seated, std::min(ROOM_SIZE, players - seated), server.port()).open();
+    for (int server = 0; server < servers; ++server) {
+        regions.push_back(
+            std::make_unique<ServerProcess>(std::vector<std::string>{"--rooms-only", "--region", REGIONS.at(server)}));
+        const int share = players / servers + (server < players % servers ? 1 : 0);
+        // The same room names on every server: were anything shared, a second "0" would be refused.
+        for (int seated = 0; seated < share; seated += ROOM_SIZE) {
+            tables.emplace_back(seated, std::min(ROOM_SIZE, share - seated), regions.back()->port()).open();
+        }
     }
     run(tables, SET_UP_LIMIT, false, &Table::seated);
     if (!std::ranges::all_of(tables, &Table::seated)) throw std::runtime_error("not every player found a room");
 
+    const auto processorSeconds = [&] {
+        std::vector<double> used;
+        used.reserve(regions.size());
+        for (const auto& region : regions) used.push_back(region->processorSeconds());
+        return used;
+    };
     for (Table& table : tables) table.startStreams();
-    const double processorBefore = server.processorSeconds();
+    const std::vector<double> processorBefore = processorSeconds();
     run(tables, MEASURED_SECONDS, true);
-    const double cores = (server.processorSeconds() - processorBefore) / MEASURED_SECONDS;
+    const std::vector<double> processorAfter = processorSeconds();
+    double cores = 0;
+    double busiest = 0;
+    for (int server = 0; server < servers; ++server) {
+        const double used = (processorAfter[server] - processorBefore[server]) / MEASURED_SECONDS;
+        cores += used;
+        busiest = std::max(busiest, used);
+    }
     double kilobits = 0;
     for (const Table& table : tables) kilobits += static_cast<double>(table.bytesReceived()) * 8 / 1000;
     run(tables, DRAIN_SECONDS, false);
@@ -230,8 +253,10 @@ std::string benchRooms(int players) {
     std::ranges::sort(delays);
     const auto percentile = [&](std::size_t share) { return delays.at(delays.size() * share / 100) * 1000; };
     return fmt::format(
-        "players={} p50_ms={:.1f} p99_ms={:.1f} server_cores={:.2f} kbit_per_player={:.1f} lost={} updates_lost={}",
-        players, percentile(50), percentile(99), cores, kilobits / MEASURED_SECONDS / players, lost, updatesLost);
+        "players={} servers={} p50_ms={:.1f} p99_ms={:.1f} server_cores={:.2f} busiest_server_cores={:.2f} "
+        "kbit_per_player={:.1f} lost={} updates_lost={}",
+        players, servers, percentile(50), percentile(99), cores, busiest, kilobits / MEASURED_SECONDS / players, lost,
+        updatesLost);
 }
 
 }  // namespace qm

@@ -9,6 +9,8 @@
 #include "multiplayer/multiplayer_config_data.h"
 #include "multiplayer/multiplayer_game_rewards.h"
 #include "multiplayer/network_region_manager.h"
+#include "platform/core/enum_names.h"
+#include "platform/realtime/wire/room_types.h"
 #include "promotion/adverts/ad_settings.h"
 #include "promotion/rater_controller.h"
 #include "state/config_data.h"
@@ -98,7 +100,7 @@ RemoteSettings rater() {
 
 RemoteSettings multiplayer() {
     using Config = MultiplayerConfigData;
-    return {
+    RemoteSettings settings = {
         accessors("multiplayer_sendRate", Config::SendRate, Config::setSendRate),
         variable("multiplayer_versionsForceingUpdate", Config::versionsForceingUpdate),
         variable("multiplayer_autokickForPing", Config::autokickForPing),
@@ -126,6 +128,14 @@ RemoteSettings multiplayer() {
         accessors("multiplayer_roundTime", Config::RoundTime, Config::setRoundTime),
         variable("multiplayer_idleTimeToKick", Config::idleTimeToKick),
     };
+    // Where each region's rooms are, as "HOST:PORT"; empty, or absent at the first start, for the game's own server.
+    for (const std::string_view code : ENUM_NAMES<RegionCode>) {
+        if (NetworkRegionManager::GetRegionFlagFromString(code) == 0) continue;
+        settings.push_back(accessors(fmt::format("rooms_server_{}", code),
+                                     std::bind_front(NetworkRegionManager::GetRoomsServer, code),
+                                     std::bind_front(NetworkRegionManager::SetRoomsServer, code)));
+    }
+    return settings;
 }
 
 RemoteSettings region(const std::string& code) {

@@ -13,8 +13,24 @@ namespace {
 /// A pause that lets more than this pile up has lost the connection.
 constexpr std::size_t MOST_UNDISPATCHED = 50'000;
 
-std::vector<Link::Candidate> candidatesFor(const RealtimeSettings& settings) {
+std::string addressesOf(const RealtimeSettings& settings) {
+    std::string addresses;
+    for (const std::string& address : settings.regionAddresses) addresses.append(address).append(" ");
+    return addresses;
+}
+
+/// The remembered region alone, while the regions are where they were when it was remembered.
+std::optional<RegionCode> rememberedRegion(const RealtimeSettings& settings) {
     const std::optional<RegionCode> remembered = parseEnum<RegionCode>(prefs().getString(Realtime::BEST_REGION_KEY));
+    if (!remembered || prefs().getString(Realtime::BEST_REGION_ADDRESSES_KEY) == addressesOf(settings)) {
+        return remembered;
+    }
+    prefs().deleteKey(Realtime::BEST_REGION_KEY);
+    return std::nullopt;
+}
+
+std::vector<Link::Candidate> candidatesFor(const RealtimeSettings& settings) {
+    const std::optional<RegionCode> remembered = rememberedRegion(settings);
     std::vector<Link::Candidate> candidates;
     for (int index = 0; index < REGION_COUNT; ++index) {
         const auto region = static_cast<RegionCode>(index);
@@ -34,6 +50,7 @@ bool isStream(const wire::ServerMessage& message) {
 }  // namespace
 
 Realtime::Realtime(const NetworkOptions& options) : hasNetwork(!options.offline) {
+    settings.server = options.server;
     settings.regionAddresses.fill(options.server);
 }
 
@@ -44,11 +61,17 @@ Realtime::~Realtime() = default;
 void Realtime::connectToBestRegion(const std::string& gameVersion) {
     if (connection != State::Disconnected) return;
     connection = State::Connecting;
-    link = std::make_unique<Link>(hasNetwork ? candidatesFor(settings) : std::vector<Link::Candidate>(), gameVersion);
+    std::vector<Link::Candidate> candidates = hasNetwork ? candidatesFor(settings) : std::vector<Link::Candidate>();
+    triedRegion.reset();
+    if (candidates.size() == 1 && enumName(candidates.front().region) == prefs().getString(BEST_REGION_KEY)) {
+        triedRegion = candidates.front().region;
+    }
+    link = std::make_unique<Link>(std::move(candidates), gameVersion);
 }
 
 void Realtime::rememberBestRegion(RegionCode best) {
     prefs().setString(BEST_REGION_KEY, std::string(enumName(best)));
+    prefs().setString(BEST_REGION_ADDRESSES_KEY, addressesOf(settings));
 }
 
 void Realtime::disconnect() {
@@ -105,7 +128,12 @@ void Realtime::finishConnection() {
     linkEnded = false;
     link.reset();
     forgetRoom();
-    if (before == State::Connecting) return connectFailed(hasNetwork ? "no server answered" : "there is no network");
+    if (before == State::Connecting) {
+        // The region may be gone, and another may answer. One that was chosen meanwhile stands.
+        const std::optional<RegionCode> tried = std::exchange(triedRegion, std::nullopt);
+        if (tried && prefs().getString(BEST_REGION_KEY) == enumName(*tried)) prefs().deleteKey(BEST_REGION_KEY);
+        return connectFailed(hasNetwork ? "no server answered" : "there is no network");
+    }
     if (before == State::Connected) connectionLost("the server stopped answering");
     disconnected();
 }

@@ -20,6 +20,8 @@ class Link;
 class NetworkView;
 
 struct RealtimeSettings {
+    /// The game's own server, "HOST" or "HOST:PORT", which a region without a rooms server of its own uses.
+    std::string server;
     /// "HOST" or "HOST:PORT" for each `RegionCode`: at first, all are the game's one server.
     std::array<std::string, REGION_COUNT> regionAddresses;
     /// Bit n stands for region n.
@@ -50,6 +52,8 @@ public:
 
     /// The preference in which the best region is remembered.
     static constexpr const char* BEST_REGION_KEY = "RealtimeBestRegion";
+    /// The regions' addresses when it was remembered: once they move, the regions are measured again.
+    static constexpr const char* BEST_REGION_ADDRESSES_KEY = "RealtimeBestRegionAddresses";
 
     explicit Realtime(const NetworkOptions& options);
     ~Realtime();
@@ -59,7 +63,8 @@ public:
     State state() const { return connection; }
     bool connectedAndReady() const { return connection == State::Connected; }
     /// To the remembered best region while that is enabled, else to the enabled one with the best ping, which is then
-    /// remembered. Does nothing unless disconnected.
+    /// remembered. A remembered region that does not answer is forgotten, so the next attempt measures them all again.
+    /// Does nothing unless disconnected.
     void connectToBestRegion(const std::string& gameVersion);
     void rememberBestRegion(RegionCode best);
     /// Leaves the room too. The notice follows on a later frame.
@@ -161,6 +166,7 @@ private:
     State connection = State::Disconnected;
     bool playsAlone = false;
     bool linkEnded = false;
+    std::optional<RegionCode> triedRegion;  // the remembered one alone, while connecting
     RegionCode currentRegion = RegionCode::none;
 
     std::deque<wire::ServerMessage> undispatched;
