@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <gmock/gmock.h>
 
 #include "backend/brain_cloud_connect.h"
@@ -118,6 +120,30 @@ TEST(Connect, IdsThatTheServerDoesNotKnowAreReplaced) {
     EXPECT_FALSE(BrainCloudConnect::Instance()->IsAuthenticated());
     game.waitUntil(
         "a session", [] { return BrainCloudConnect::Instance()->IsAuthenticated(); }, 11s);
+}
+
+// The server made the account, but its reply, with the profile id, never came: the anonymous id alone opens nothing,
+// so the game must give it up and start a new anonymous account rather than knock at the old one for ever.
+TEST(Connect, ADeviceWhoseFirstReplyWasLostStartsAFreshAnonymousAccount) {
+    const TestBackend server;
+    MeddlingProxy proxy(server);
+    std::atomic<int> anonymous = 0;
+    proxy.meddle([&](const std::string& operation, const std::string&, const auto& passOn) {
+        if (operation != "authenticateAnonymous" || anonymous++ > 0) return passOn();
+        passOn();
+        return std::string();
+    });
+    Playthrough game({.network = proxy.network()});
+    game.waitForScene("MainMenu");
+    ASSERT_EQ(anonymous, 1);
+    const std::string lost = cloud().storedAnonymousId();
+    EXPECT_EQ(cloud().storedProfileId(), "");
+
+    game.waitUntil(
+        "a session", [] { return BrainCloudConnect::Instance()->IsAuthenticated(); }, 30s);
+    EXPECT_NE(cloud().storedAnonymousId(), lost);
+    EXPECT_NE(cloud().storedProfileId(), "");
+    EXPECT_GE(anonymous, 3) << "the lost account's id was refused, then a fresh one made";
 }
 
 TEST(Connect, AnOlderVersionsPlainPasswordMovesToTheCredentialStore) {

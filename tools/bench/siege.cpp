@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <sstream>
@@ -26,6 +27,17 @@ constexpr int MOST_PLAYERS = 1200;
 constexpr double RECOVERY_LIMIT = 45;
 constexpr double PROBE_PATIENCE = 2;
 constexpr int PROBES = 8;
+
+/// A server built with the address sanitizer keeps freed memory aside for a while to catch late uses, 256 MiB of it by
+/// default, and the stack of each allocation; its resident memory would be mostly the sanitizer's own. A small
+/// quarantine still catches the late uses of a siege, and leaves the peak to measure what the server holds. Options
+/// already in the environment come after these, and so win. Only the server starts after this.
+void keepTheSanitizersQuarantineSmall() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    std::string options = "quarantine_size_mb=16:thread_local_quarantine_size_kb=256:malloc_context_size=10";
+    if (given && *given) options += std::string(":") + given;
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
+}
 
 /// Follows the server's resident memory, for the whole siege and for the attack under way.
 class MemoryWatch {
@@ -148,6 +160,7 @@ std::string benchSiege(const SiegeOptions& options) {
     if (!(options.seconds >= static_cast<double>(attacks.size()))) {
         throw std::runtime_error(fmt::format("at least a second for each of the {} attacks", attacks.size()));
     }
+    keepTheSanitizersQuarantineSmall();
     const ServerProcess server({}, options.server);
     MemoryWatch memory(server);
     HonestCrowd crowd(server.port(), options.players);
