@@ -3,8 +3,11 @@
 #include <iostream>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include "platform/cloud/wire/protocol.h"
 #include "platform/cloud/wire/secrets.h"
@@ -243,6 +246,39 @@ TEST(AccountServerFaults, FiftyKillsUnderLoadLoseNoAcknowledgedWrite) {
             const int ahead = writer.stored() - writer.acknowledged;
             ASSERT_TRUE(ahead == 0 || ahead == 1) << ahead << " after kill " << kill;
         }
+    }
+}
+
+/// A plain TCP connection from `from` that never begins its handshake.
+int silentConnection(std::uint16_t port, const std::string& from) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    if (socket < 0 || bind(socket, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+        throw std::runtime_error("cannot connect from " + from);
+    }
+    return socket;
+}
+
+TEST(AccountServerFaults, ConnectionsThatNeverSpeakFromManyAddressesKeepNobodyOut) {
+    const TestBackend server;
+    // Every place the server has, taken by a few addresses and by many, and kept silent.
+    for (const auto& [addresses, each] : {std::pair{4, 200}, {200, 4}}) {
+        SCOPED_TRACE(addresses);
+        std::vector<int> silent;
+        for (int address = 0; address < addresses; ++address) {
+            const std::string from = fmt::format("127.0.{}.{}", 10 + address / 200, 2 + address % 200);
+            for (int connection = 0; connection < each; ++connection) {
+                silent.push_back(silentConnection(server.port(), from));
+            }
+        }
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(AccountClient(server).authenticate().refusal("readServerTime"), 0);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3);
+        for (const int socket : silent) close(socket);
     }
 }
 

@@ -36,11 +36,39 @@ constexpr std::string_view CONTENT_POLICY =
     "default-src 'none'; style-src 'self'; font-src 'self'; img-src 'self'; form-action 'self'; "
     "frame-ancestors 'none'; base-uri 'none'";
 
+/// The connections that wait for their peer to begin: a handshake, or the next request. When every place is taken, the
+/// one that has waited longest is let go, so that silent connections from however many addresses keep nobody out.
+class WaitingConnections {
+public:
+    void add(int descriptor) {
+        const std::lock_guard lock(mutex);
+        since.try_emplace(descriptor, Clock::now());
+    }
+    void remove(int descriptor) {
+        const std::lock_guard lock(mutex);
+        since.erase(descriptor);
+    }
+    /// False when none waits.
+    bool dropOldest() {
+        const std::lock_guard lock(mutex);
+        const auto oldest = std::ranges::min_element(since, {}, &std::pair<const int, Clock::time_point>::second);
+        if (oldest == since.end()) return false;
+        // Its own thread sees the connection end, and closes it after `remove`, so the number cannot be reused here.
+        ::shutdown(oldest->first, SHUT_RDWR);
+        since.erase(oldest);
+        return true;
+    }
+
+private:
+    std::mutex mutex;
+    std::map<int, Clock::time_point> since;  // by descriptor
+};
+
 /// One TLS connection, whose reads and writes give up at a deadline, past a budget of bytes, or when the server stops.
 class Connection : public httplib::Stream {
 public:
-    Connection(SSL_CTX* context, int descriptor, int stopSignal)
-        : tls(SSL_new(context)), descriptor(descriptor), stopSignal(stopSignal) {
+    Connection(SSL_CTX* context, int descriptor, int stopSignal, WaitingConnections& waiting)
+        : tls(SSL_new(context)), descriptor(descriptor), stopSignal(stopSignal), waiting(waiting) {
         fcntl(descriptor, F_SETFL, O_NONBLOCK);
         SSL_set_fd(tls, descriptor);
         sockaddr_storage address{};
@@ -51,16 +79,21 @@ public:
         peer = host;
     }
     ~Connection() override {
+        waiting.remove(descriptor);
         SSL_free(tls);
         close(descriptor);
     }
 
     bool shakeHands() {
         deadline = Clock::now() + TIME_TO_ASK;
-        return persist([&] { return SSL_accept(tls); }) > 0;
+        waiting.add(descriptor);
+        const bool shaken = persist([&] { return SSL_accept(tls); }) > 0;
+        waiting.remove(descriptor);
+        return shaken;
     }
     void beginRequest() {
         deadline = Clock::now() + TIME_TO_ASK;
+        waiting.add(descriptor);
         budget = MAX_HEAD_BYTES;
         headLine.emplace();
         replyBy.reset();
@@ -86,6 +119,7 @@ public:
         if (unread.empty() && budget > 0) {
             const int received = persist([&] { return SSL_read(tls, buffer.data(), buffer.size()); });
             unread = std::string_view(buffer.data(), std::max(received, 0));
+            waiting.remove(descriptor);
         }
         count = unread.copy(bytes, std::min(count, budget));
         unread.remove_prefix(count);
@@ -143,6 +177,7 @@ private:
     SSL* tls;
     int descriptor;
     int stopSignal;
+    WaitingConnections& waiting;
     Clock::time_point deadline;
     std::size_t budget = 0;
     std::optional<std::string> headLine;  // in lower case, while the head is being read
@@ -154,9 +189,16 @@ private:
 /// Starts a thread for each connection, and holds back the listener while there are too many.
 class ConnectionThreads : public httplib::TaskQueue {
 public:
+    explicit ConnectionThreads(WaitingConnections& waiting) : waiting(waiting) {}
+
     void enqueue(std::function<void()> serve) override {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return count < MAX_CONNECTIONS; });
+        while (count >= MAX_CONNECTIONS) {
+            lock.unlock();
+            const bool dropped = waiting.dropOldest();
+            lock.lock();
+            changed.wait_for(lock, dropped ? 1s : 100ms, [&] { return count < MAX_CONNECTIONS; });
+        }
         ++count;
         std::thread([this, serve = std::move(serve)] {
             serve();
@@ -172,6 +214,7 @@ public:
     }
 
 private:
+    WaitingConnections& waiting;
     std::mutex mutex;
     std::condition_variable changed;
     int count = 0;
@@ -285,7 +328,7 @@ public:
         // Large replies come and go on many threads. By default the allocator would keep each one's memory once it
         // has seen a few, and the process would grow far past what the replies hold at any moment.
         mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-        new_task_queue = [] { return new ConnectionThreads; };
+        new_task_queue = [this] { return new ConnectionThreads(waiting); };
         set_tcp_nodelay(true);
         set_payload_max_length(cloudwire::MAX_REQUEST_BYTES);
         set_default_headers({{"X-Content-Type-Options", "nosniff"},
@@ -345,7 +388,7 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override {
-        Connection connection(context.get(), socket, stopSignal);
+        Connection connection(context.get(), socket, stopSignal, waiting);
         if (countConnection(connection.peer, 1) <= MAX_CONNECTIONS_OF_A_PEER && connection.shakeHands()) {
             while (serveOne(connection)) {
             }
@@ -384,6 +427,7 @@ private:
 
     std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
     int stopSignal = eventfd(0, EFD_CLOEXEC);
+    WaitingConnections waiting;
     std::mutex mutex;
     std::map<std::string, int> connections;
     ReplyBudget replies;
