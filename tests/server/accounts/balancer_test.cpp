@@ -1,24 +1,17 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <deque>
 #include <iostream>
 #include <numeric>
 #include <optional>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/cloud/wire/protocol.h"
 #include "platform/cloud/wire/secrets.h"
-#include "platform/core/files.h"
+#include "support/load_balancer.h"
 #include "support/loopback_peer.h"
 #include "support/test_backend.h"
 
@@ -29,102 +22,14 @@ using namespace cloudwire;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// The balancer reaches the servers from this address, which they trust to name the players'.
-constexpr char BALANCER[] = "127.0.0.9";
-
-sockaddr_in loopback(std::uint16_t port) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    return address;
-}
-
-std::uint16_t freePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-bool accepts(std::uint16_t port) {
-    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address = loopback(port);
-    const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return connected;
-}
-
-/// A TCP load balancer from the system's packages, in front of the servers, which begins each connection to them with
-/// a binary PROXY header. It moves on to the next server when one does not take a connection.
-class LoadBalancer {
-public:
-    explicit LoadBalancer(const std::vector<std::uint16_t>& servers) : listeningPort(freePort()) {
-        std::string config = fmt::format(
-            "global\n  maxconn 512\n"
-            "defaults\n  mode tcp\n  timeout connect 2s\n  timeout client 60s\n  timeout server 60s\n  retries 3\n"
-            "  option redispatch 1\n"
-            "frontend accounts\n  bind 127.0.0.1:{}\n  default_backend servers\n"
-            "backend servers\n  balance roundrobin\n",
-            listeningPort);
-        for (const std::uint16_t port : servers) {
-            config += fmt::format("  server s{0} 127.0.0.1:{0} source {1} send-proxy-v2 check inter 200ms fall 1\n",
-                                  port, BALANCER);
-        }
-        const std::filesystem::path file = folder.path() / "balancer.cfg";
-        if (!writeFile(file, config)) throw std::runtime_error("cannot write the balancer's configuration");
-        std::string program = "haproxy";
-        std::string configOption = "-f";
-        std::string configFile = file.string();
-        std::string foreground = "-db";
-        std::array<char*, 5> arguments = {program.data(), configOption.data(), configFile.data(), foreground.data(),
-                                          nullptr};
-        if ((process = fork()) < 0) throw std::runtime_error("cannot start a process");
-        if (process == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            execvp(arguments[0], arguments.data());
-            _exit(127);
-        }
-        for (const Clock::time_point end = Clock::now() + 10s; !accepts(listeningPort);) {
-            if (Clock::now() > end || waitpid(process, nullptr, WNOHANG) != 0) {
-                throw std::runtime_error("the balancer did not start: is haproxy installed?");
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-    }
-    LoadBalancer(const LoadBalancer&) = delete;
-    LoadBalancer& operator=(const LoadBalancer&) = delete;
-    ~LoadBalancer() {
-        kill(process, SIGTERM);
-        waitpid(process, nullptr, 0);
-    }
-
-    std::uint16_t port() const { return listeningPort; }
-
-private:
-    TemporaryFolder folder;
-    std::uint16_t listeningPort;
-    pid_t process = 0;
-};
-
-std::vector<std::string> behindTheBalancer(const std::filesystem::path& certificates = {}) {
-    std::vector<std::string> options = {"--trust-proxy", BALANCER};
-    if (!certificates.empty()) {
-        options.insert(options.end(), {"--cert", (certificates / "certificate.pem").string(), "--key",
-                                       (certificates / "key.pem").string()});
-    }
-    return options;
-}
-
 /// Two account servers on one database, with one certificate, that the players only reach through the balancer.
 class Balanced : public testing::Test {
 protected:
     LoopbackPeer& from(const std::string& address) { return peers.emplace_back(balancer.port(), address); }
 
     TestDatabase database;
-    TestBackend first{database, behindTheBalancer()};
-    TestBackend second{database, behindTheBalancer(first.dataFolder())};
+    TestBackend first{database, LoadBalancer::serverOptions()};
+    TestBackend second{database, LoadBalancer::serverOptions(first.dataFolder())};
     LoadBalancer balancer{{first.port(), second.port()}};
     std::deque<LoopbackPeer> peers;
 };
@@ -144,6 +49,7 @@ TEST_F(Balanced, AServerThatDiesMidSaveLosesNoAcknowledgedWriteAndTheOtherCarrie
     std::array<int, PLAYERS> reconnections{};
     {
         std::vector<std::jthread> players;
+        players.reserve(PLAYERS);
         for (int index = 0; index < PLAYERS; ++index) {
             players.emplace_back([&, index] {
                 std::optional<LoopbackPeer> connection;
