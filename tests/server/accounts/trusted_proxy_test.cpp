@@ -1,8 +1,11 @@
 #include <array>
+#include <chrono>
 #include <deque>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/cloud/wire/protocol.h"
 #include "platform/cloud/wire/secrets.h"
@@ -71,14 +74,35 @@ TEST_F(TrustedProxy, OnlyTheBalancerSpeaksForOthersAndItMustDoSoProperly) {
     EXPECT_THROW(through(textHeader("127.0.0.20"), "127.0.0.3"), std::runtime_error);
     EXPECT_EQ(signInAnonymously(peers.emplace_back(server.port(), "127.0.0.3")), 0);
 
-    for (const std::string& wrong : {std::string(), std::string("PROXY TCP4 127.0.0.999 127.0.0.1 1 2\r\n"),
-                                     std::string("PROXY TCP4 127.0.0.20 127.0.0.1 1\r\n"),
-                                     "PROXY " + std::string(120, '1'), binaryHeader("127.0.0.20").substr(0, 20)}) {
+    std::string tooShort = binaryHeader("127.0.0.20").substr(0, 20);
+    tooShort[15] = 4;  // too short for the addresses that it says it holds
+    for (const std::string& wrong :
+         {std::string(), std::string("PROXY TCP4 127.0.0.999 127.0.0.1 1 2\r\n"),
+          std::string("PROXY TCP4 127.0.0.20 127.0.0.1 1\r\n"), "PROXY " + std::string(120, '1'), tooShort}) {
         EXPECT_THROW(through(wrong), std::runtime_error) << testing::PrintToString(wrong);
     }
     // The balancer's own checks name nobody, and are served as itself.
     EXPECT_EQ(signInAnonymously(through("PROXY UNKNOWN\r\n")), 0);
     EXPECT_EQ(signInAnonymously(through(binaryHeader("127.0.0.20"))), 0);
+}
+
+TEST_F(TrustedProxy, AHeaderThatNeverEndsIsGivenUpOn) {
+    const int balancer = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{.sin_family = AF_INET};
+    sockaddr_in remote{.sin_family = AF_INET, .sin_port = htons(server.port())};
+    inet_pton(AF_INET, BALANCER, &local.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &remote.sin_addr);
+    const timeval patience{.tv_sec = 20, .tv_usec = 0};
+    setsockopt(balancer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    ASSERT_EQ(bind(balancer, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+    ASSERT_EQ(connect(balancer, reinterpret_cast<const sockaddr*>(&remote), sizeof remote), 0);
+    ASSERT_EQ(send(balancer, "PROXY TCP4 ", 11, MSG_NOSIGNAL), 11);
+
+    const auto start = std::chrono::steady_clock::now();
+    char letter = 0;
+    EXPECT_EQ(recv(balancer, &letter, 1, 0), 0) << "closed";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    close(balancer);
 }
 
 }  // namespace
