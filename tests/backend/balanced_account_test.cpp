@@ -33,7 +33,7 @@ protected:
     TestDatabase database;
     TestBackend first{database, LoadBalancer::serverOptions()};
     TestBackend second{database, LoadBalancer::serverOptions(first.dataFolder())};
-    LoadBalancer balancer{{first.port(), second.port()}};
+    LoadBalancer balancer{{first.port(), second.port()}, LoadBalancer::Choice::firstUp};  // so the game is on the first
 };
 
 TEST_F(BalancedAccount, TheGameCarriesOnThroughTheOtherServerWhenOneDiesMidSave) {

@@ -48,14 +48,14 @@ bool accepts(std::uint16_t port) {
 
 }  // namespace
 
-LoadBalancer::LoadBalancer(const std::vector<std::uint16_t>& servers) : listeningPort(freePort()) {
+LoadBalancer::LoadBalancer(const std::vector<std::uint16_t>& servers, Choice choice) : listeningPort(freePort()) {
     std::string config = fmt::format(
         "global\n  maxconn 512\n"
         "defaults\n  mode tcp\n  timeout connect 2s\n  timeout client 60s\n  timeout server 60s\n  retries 3\n"
         "  option redispatch 1\n"
         "frontend accounts\n  bind 127.0.0.1:{}\n  default_backend servers\n"
-        "backend servers\n  balance roundrobin\n",
-        listeningPort);
+        "backend servers\n  balance {}\n",
+        listeningPort, choice == Choice::roundRobin ? "roundrobin" : "first");
     for (const std::uint16_t port : servers) {
         config += fmt::format("  server s{0} 127.0.0.1:{0} source {1} send-proxy-v2 check inter 200ms fall 1\n", port,
                               ADDRESS);

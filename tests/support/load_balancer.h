@@ -23,8 +23,15 @@ public:
     /// folder of the first, which makes its own.
     static std::vector<std::string> serverOptions(const std::filesystem::path& certificateFolder = {});
 
+    enum class Choice {
+        /// Each new connection goes to the next server.
+        roundRobin,
+        /// All go to the first server that is up, in the order given.
+        firstUp,
+    };
+
     /// Returns once it listens; throws when it cannot start.
-    explicit LoadBalancer(const std::vector<std::uint16_t>& servers);
+    explicit LoadBalancer(const std::vector<std::uint16_t>& servers, Choice choice = Choice::roundRobin);
     LoadBalancer(const LoadBalancer&) = delete;
     LoadBalancer& operator=(const LoadBalancer&) = delete;
     ~LoadBalancer();
