@@ -114,6 +114,10 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
                     "Connections to rooms that one address may open in 20 seconds")
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();
+    parser
+        .add_option("--trust-proxy", options.trustedProxies,
+                    "A load balancer whose connections to accounts begin with a PROXY protocol header; may be repeated")
+        ->type_name("ADDRESS");
     CLI::Option* certificate =
         parser.add_option("--cert", options.certificate, "The certificate for accounts")->check(CLI::ExistingFile);
     CLI::Option* key = parser.add_option("--key", options.key, "That certificate's private key")

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/realtime/wire/address.h"
 
@@ -21,6 +22,8 @@ struct ServerOptions {
     std::string region = "eu";
     std::filesystem::path certificate;
     std::filesystem::path key;
+    /// Load balancers whose connections name the player's address in a PROXY protocol header.
+    std::vector<std::string> trustedProxies;
     /// Connections to rooms that one address may hold at once, and open in 20 seconds.
     int roomClientsPerAddress = 4;
     int roomConnectsPerAddress = 5;

@@ -1,5 +1,7 @@
 #include "support/loopback_peer.h"
 
+#include <csignal>
+
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
@@ -22,15 +24,17 @@ sockaddr_in addressOf(const std::string& host, std::uint16_t port) {
 
 }  // namespace
 
-LoopbackPeer::LoopbackPeer(std::uint16_t port, const std::string& from, int receiveBuffer)
+LoopbackPeer::LoopbackPeer(std::uint16_t port, const std::string& from, int receiveBuffer, std::string_view before)
     : context(SSL_CTX_new(TLS_client_method())), descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    std::signal(SIGPIPE, SIG_IGN);  // a server that hangs up shows as a failed write
     if (receiveBuffer > 0) setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &PATIENCE, sizeof PATIENCE);
     setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &PATIENCE, sizeof PATIENCE);
     const sockaddr_in local = addressOf(from, 0);
     const sockaddr_in server = addressOf("127.0.0.1", port);
     if (bind(descriptor, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-        connect(descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 ||
+        ::send(descriptor, before.data(), before.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(before.size())) {
         close(descriptor);
         SSL_CTX_free(context);
         throw std::runtime_error("cannot connect from " + from);

@@ -18,8 +18,9 @@ namespace qm {
 class LoopbackPeer {
 public:
     /// Connects from `from` (127.0.0.2 and up) and shakes hands; throws when either fails within 20 seconds. A small
-    /// receive buffer makes a reader that never reads hold up the server's writes soon.
-    LoopbackPeer(std::uint16_t port, const std::string& from, int receiveBuffer = 0);
+    /// receive buffer makes a reader that never reads hold up the server's writes soon. `before` goes out ahead of the
+    /// handshake, as a balancer's PROXY protocol header does.
+    LoopbackPeer(std::uint16_t port, const std::string& from, int receiveBuffer = 0, std::string_view before = {});
     LoopbackPeer(const LoopbackPeer&) = delete;
     LoopbackPeer& operator=(const LoopbackPeer&) = delete;
     ~LoopbackPeer();

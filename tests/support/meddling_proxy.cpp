@@ -12,7 +12,7 @@ MeddlingProxy::MeddlingProxy(const TestBackend& server) : server(server) {
     std::signal(SIGPIPE, SIG_IGN);
     front.kill();
     https.emplace("127.0.0.1", front.port(), ownCertificate(front.dataFolder(), "127.0.0.1"),
-                  std::bind_front(&MeddlingProxy::serve, this));
+                  std::vector<std::string>(), std::bind_front(&MeddlingProxy::serve, this));
 }
 
 void MeddlingProxy::meddle(Meddle how) {

@@ -74,7 +74,7 @@ AccountServer::AccountServer(const ServerOptions& options, std::uint16_t port)
       database(databaseUrl(options.database, folder)),
       identities(database, files),
       texts(WebTexts::shipped()),
-      https(options.listen, port, certificateFor(options), [this](const WebRequest& request) {
+      https(options.listen, port, certificateFor(options), options.trustedProxies, [this](const WebRequest& request) {
           try {
               return route(request);
           } catch (const Refusal& refusal) {

@@ -34,6 +34,13 @@ constexpr char SCHEMA[] = R"(
         player INTEGER NOT NULL, platform TEXT NOT NULL, token TEXT NOT NULL, PRIMARY KEY (player, platform));
     CREATE TABLE IF NOT EXISTS password_resets (
         player INTEGER PRIMARY KEY, token_hash TEXT UNIQUE NOT NULL, expires INTEGER NOT NULL);
+    -- The counts of the rate limits, and the addresses that each account knows, which all servers share.
+    CREATE TABLE IF NOT EXISTS attempts (
+        kind TEXT NOT NULL, subject TEXT NOT NULL, window_start INTEGER NOT NULL, tally INTEGER NOT NULL,
+        PRIMARY KEY (kind, subject));
+    CREATE INDEX IF NOT EXISTS attempts_by_age ON attempts (kind, window_start);
+    CREATE TABLE IF NOT EXISTS trusted_peers (
+        account TEXT NOT NULL, peer TEXT NOT NULL, trusted INTEGER NOT NULL, PRIMARY KEY (account, peer));
 )";
 
 // Files from before entities had a position kept their order in the row ids.

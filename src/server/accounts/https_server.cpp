@@ -1,7 +1,15 @@
 #include "server/accounts/https_server.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <span>
 #include <utility>
+#include <vector>
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <malloc.h>
 #include <poll.h>
@@ -31,6 +39,13 @@ constexpr std::size_t SLOWEST_READER = 32 * 1024;
 constexpr std::size_t MAX_REPLY_BYTES = 192 << 20;
 constexpr std::size_t MAX_REPLY_BYTES_OF_A_PEER = 24 << 20;
 constexpr std::size_t SMALL_REPLY_BYTES = 64 * 1024;
+/// A balancer in front names the player's address within this, before the handshake.
+constexpr Clock::duration TIME_TO_NAME_PEER = 5s;
+/// The longest text header is 107 bytes; a binary one may carry extras, which are skipped.
+constexpr std::size_t MAX_TEXT_HEADER_BYTES = 107;
+constexpr std::size_t MAX_BINARY_HEADER_EXTRA_BYTES = 512;
+constexpr std::array<unsigned char, 12> BINARY_HEADER_SIGNATURE = {0x0D, 0x0A, 0x0D, 0x0A, 0x00, 0x0D,
+                                                                   0x0A, 0x51, 0x55, 0x49, 0x54, 0x0A};
 /// The reset page may use its own style, font and picture, and send its form back here; nothing else, nowhere else.
 constexpr std::string_view CONTENT_POLICY =
     "default-src 'none'; style-src 'self'; font-src 'self'; img-src 'self'; form-action 'self'; "
@@ -64,6 +79,59 @@ private:
     std::map<int, Clock::time_point> since;  // by descriptor
 };
 
+/// An address in the form in which a connection's peer is written, or empty when it is none.
+std::string canonicalAddress(const std::string& text) {
+    for (const int family : {AF_INET, AF_INET6}) {
+        std::array<unsigned char, 16> bytes{};
+        char written[INET6_ADDRSTRLEN] = "";
+        if (inet_pton(family, text.c_str(), bytes.data()) == 1 &&
+            inet_ntop(family, bytes.data(), written, sizeof written)) {
+            return written;
+        }
+    }
+    return {};
+}
+
+/// The source address of a text PROXY header's line, without its "PROXY " and line end: empty for "UNKNOWN", nullopt
+/// when it is not understood.
+std::optional<std::string> sourceOfTextHeader(std::string_view line) {
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at <= line.size();) {
+        const std::size_t space = std::min(line.find(' ', at), line.size());
+        words.emplace_back(line.substr(at, space - at));
+        at = space + 1;
+    }
+    if (words[0] == "UNKNOWN") return "";
+    if (words.size() != 5 || (words[0] != "TCP4" && words[0] != "TCP6")) return std::nullopt;
+    const int family = words[0] == "TCP4" ? AF_INET : AF_INET6;
+    std::array<unsigned char, 16> bytes{};
+    for (const int index : {1, 2}) {
+        if (inet_pton(family, words[index].c_str(), bytes.data()) != 1) return std::nullopt;
+    }
+    for (const int index : {3, 4}) {
+        const std::string& port = words[index];
+        if (port.empty() || port.size() > 5 || !std::ranges::all_of(port, ::isdigit) || std::stoi(port) > 65535) {
+            return std::nullopt;
+        }
+    }
+    return canonicalAddress(words[1]);
+}
+
+/// The source address of a binary PROXY header, given its 16 fixed bytes and what follows them: empty when the
+/// balancer speaks for itself or names no internet address, nullopt when it is not understood.
+std::optional<std::string> sourceOfBinaryHeader(const unsigned char* fixed, std::string_view rest) {
+    const unsigned command = fixed[12];
+    const unsigned family = fixed[13] >> 4;
+    if (command == 0x20) return "";  // the balancer's own check
+    if (command != 0x21) return std::nullopt;
+    const std::size_t bytes = family == 1 ? 4 : family == 2 ? 16 : 0;
+    if (bytes == 0) return "";
+    if (rest.size() < 2 * bytes + 4) return std::nullopt;
+    char written[INET6_ADDRSTRLEN] = "";
+    if (!inet_ntop(family == 1 ? AF_INET : AF_INET6, rest.data(), written, sizeof written)) return std::nullopt;
+    return written;
+}
+
 /// One TLS connection, whose reads and writes give up at a deadline, past a budget of bytes, or when the server stops.
 class Connection : public httplib::Stream {
 public:
@@ -82,6 +150,36 @@ public:
         waiting.remove(descriptor);
         SSL_free(tls);
         close(descriptor);
+    }
+
+    /// Reads the PROXY protocol header with which a balancer in front begins, and takes the player's address from
+    /// it. False when none comes in time or it is not understood.
+    bool readProxyHeader() {
+        deadline = Clock::now() + TIME_TO_NAME_PEER;
+        std::array<unsigned char, 16> fixed{};
+        if (!receive(fixed.data(), 6)) return false;
+        std::optional<std::string> source;
+        if (std::memcmp(fixed.data(), "PROXY ", 6) == 0) {
+            std::string line;
+            for (char letter = 0; !line.ends_with("\r\n");) {
+                if (line.size() + 6 >= MAX_TEXT_HEADER_BYTES || !receive(&letter, 1)) return false;
+                line += letter;
+            }
+            line.resize(line.size() - 2);
+            source = sourceOfTextHeader(line);
+        } else {
+            if (!receive(fixed.data() + 6, 10) ||
+                !std::ranges::equal(BINARY_HEADER_SIGNATURE, std::span(fixed).first(12))) {
+                return false;
+            }
+            const std::size_t length = (std::size_t{fixed[14]} << 8) | fixed[15];
+            std::string rest(length, '\0');
+            if (length > MAX_BINARY_HEADER_EXTRA_BYTES || !receive(rest.data(), length)) return false;
+            source = sourceOfBinaryHeader(fixed.data(), rest);
+        }
+        if (!source) return false;
+        if (!source->empty()) peer = *source;
+        return true;
     }
 
     bool shakeHands() {
@@ -152,6 +250,21 @@ private:
             headLine->push_back(static_cast<char>(std::tolower(letter)));
             if (headLine->size() > MAX_RANGE_LINE_BYTES && headLine->starts_with("range:")) return false;
             if (letter == '\n') headLine->clear();
+        }
+        return true;
+    }
+
+    /// Exactly so many bytes off the socket itself, before the handshake.
+    bool receive(void* into, std::size_t count) {
+        auto* bytes = static_cast<char*>(into);
+        while (count > 0) {
+            const ssize_t received = recv(descriptor, bytes, count, 0);
+            if (received > 0) {
+                bytes += received;
+                count -= static_cast<std::size_t>(received);
+            } else if (received == 0 || (errno != EAGAIN && errno != EINTR) || !waitFor(POLLIN)) {
+                return false;
+            }
         }
         return true;
     }
@@ -317,7 +430,13 @@ void simplify(httplib::Request& request) {
 /// The library parses and routes; the connections are ours, since its own put no bound on a request's head or time.
 class HttpsServer::Listener : public httplib::Server {
 public:
-    Listener(const CertificateFiles& files, HttpsServer::Handler handler) {
+    Listener(const CertificateFiles& files, HttpsServer::Handler handler,
+             const std::vector<std::string>& trustedProxies) {
+        for (const std::string& proxy : trustedProxies) {
+            const std::string address = canonicalAddress(proxy);
+            if (address.empty()) throw std::runtime_error(fmt::format("{} is not an address to trust", proxy));
+            proxies.insert(address);
+        }
         SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
         if (SSL_CTX_use_certificate_chain_file(context.get(), files.certificate.c_str()) != 1 ||
             SSL_CTX_use_PrivateKey_file(context.get(), files.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
@@ -389,6 +508,8 @@ public:
 private:
     bool process_and_close_socket(socket_t socket) override {
         Connection connection(context.get(), socket, stopSignal, waiting);
+        // Anyone else could write a header as well, so it is only looked for from the balancers.
+        if (proxies.contains(connection.peer) && !connection.readProxyHeader()) return true;
         if (countConnection(connection.peer, 1) <= MAX_CONNECTIONS_OF_A_PEER && connection.shakeHands()) {
             while (serveOne(connection)) {
             }
@@ -431,6 +552,7 @@ private:
     std::mutex mutex;
     std::map<std::string, int> connections;
     ReplyBudget replies;
+    std::set<std::string> proxies;
     std::atomic<bool> finished = false;
     std::thread thread;
 };
@@ -439,8 +561,9 @@ WebFile::~WebFile() {
     close(descriptor);
 }
 
-HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const CertificateFiles& files, Handler handler)
-    : listener(std::make_unique<Listener>(files, std::move(handler))) {
+HttpsServer::HttpsServer(const std::string& address, std::uint16_t port, const CertificateFiles& files,
+                         const std::vector<std::string>& trustedProxies, Handler handler)
+    : listener(std::make_unique<Listener>(files, std::move(handler), trustedProxies)) {
     listener->start(address, port);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "server/accounts/certificate.h"
 
@@ -52,8 +53,11 @@ class HttpsServer {
 public:
     using Handler = std::function<WebReply(const WebRequest&)>;
 
-    /// Throws `ListenError` when the port is taken. The handler is called from many threads at once.
-    HttpsServer(const std::string& address, std::uint16_t port, const CertificateFiles& files, Handler handler);
+    /// Throws `ListenError` when the port is taken. The handler is called from many threads at once. A connection from
+    /// one of `trustedProxies`, a load balancer in front, begins with a PROXY protocol header that names the player's
+    /// address, which then stands for the connection's; one without a valid header is closed.
+    HttpsServer(const std::string& address, std::uint16_t port, const CertificateFiles& files,
+                const std::vector<std::string>& trustedProxies, Handler handler);
     /// Waits for the requests that are being handled.
     ~HttpsServer();
 

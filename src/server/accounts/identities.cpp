@@ -83,7 +83,7 @@ Json Identities::authenticateEmail(const Arguments& arguments, const std::string
         if (rows.empty()) throw wrongPassword();
         token = openSession(std::stoll(rows[0][0]));
     });
-    trustedPeers.trust(email, peer);
+    trustedPeers.trust(email, peer, files.now());
     return {{"sessionId", token}};
 }
 
@@ -110,7 +110,7 @@ Json Identities::attachEmail(const Arguments& arguments, const std::string& peer
             {email, hash, player});
         if (changed.empty()) throw taken;
     });
-    trustedPeers.trust(email, peer);
+    trustedPeers.trust(email, peer, files.now());
     return Json::object();
 }
 
@@ -190,7 +190,7 @@ void Identities::checkPassword(const std::string& email, const std::string& hash
     for (const auto& [limiter, key] : limits) limiter->count(key, now);
     if (!passwordMatches(hash, password)) throw wrongPassword();
     for (const auto& [limiter, key] : limits) limiter->forgive(key);
-    trustedPeers.trust(email, peer);
+    trustedPeers.trust(email, peer, files.now());
 }
 
 std::string Identities::openSession(std::int64_t player) {

@@ -54,12 +54,12 @@ private:
     std::string decoy;
     // A game that still has an old password tries it six times a minute, which must not lock its owner out. Only
     // strangers count at the account, so that guesses from many addresses cannot lock the owner out either.
-    TrustedPeers trustedPeers;
-    RateLimiter guessesOfPeerAtAccount{10, 60};
-    RateLimiter guessesOfStrangersAtAccount{30, 60};
-    RateLimiter guessesOfPeer{60, 60};
-    RateLimiter newPasswordsOfPeer{60, 60};
-    RateLimiter mailsToAccount{3, 600};
+    TrustedPeers trustedPeers{database};
+    RateLimiter guessesOfPeerAtAccount{database, "guesses of peer at account", 10, 60};
+    RateLimiter guessesOfStrangersAtAccount{database, "guesses of strangers at account", 30, 60};
+    RateLimiter guessesOfPeer{database, "guesses of peer", 60, 60};
+    RateLimiter newPasswordsOfPeer{database, "new passwords of peer", 60, 60};
+    RateLimiter mailsToAccount{database, "mails to account", 3, 600};
 };
 
 }  // namespace qm

@@ -36,6 +36,13 @@ constexpr char SCHEMA[] = R"(
         player BIGINT NOT NULL, platform TEXT NOT NULL, token TEXT NOT NULL, PRIMARY KEY (player, platform));
     CREATE TABLE IF NOT EXISTS password_resets (
         player BIGINT PRIMARY KEY, token_hash TEXT UNIQUE NOT NULL, expires BIGINT NOT NULL);
+    -- The counts of the rate limits, and the addresses that each account knows, which all servers share.
+    CREATE TABLE IF NOT EXISTS attempts (
+        kind TEXT NOT NULL, subject TEXT NOT NULL, window_start BIGINT NOT NULL, tally BIGINT NOT NULL,
+        PRIMARY KEY (kind, subject));
+    CREATE INDEX IF NOT EXISTS attempts_by_age ON attempts (kind, window_start);
+    CREATE TABLE IF NOT EXISTS trusted_peers (
+        account TEXT NOT NULL, peer TEXT NOT NULL, trusted BIGINT NOT NULL, PRIMARY KEY (account, peer));
 )";
 
 /// The database found this transaction in a race, or in a deadlock, and asks for it to run again.

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <string>
 
 namespace qm {
 
-/// Allows each key so many attempts within a time. Safe to use from any thread.
+class Database;
+
+/// Allows each key so many attempts within a time. The counts are kept in the database, so that every server on it
+/// shares them. Safe to use from any thread, but not inside a transaction, since each count is one of its own.
 class RateLimiter {
 public:
-    RateLimiter(int attempts, int seconds) : allowed(attempts), period(seconds) {}
+    /// `kind` names these counts apart from the other limiters' in the database.
+    RateLimiter(Database& database, const char* kind, int attempts, int seconds)
+        : database(database), kind(kind), allowed(attempts), period(seconds) {}
 
     /// Throws a `Refusal` for one too many. Count before trying, so that attempts made at once cannot slip through.
     void count(const std::string& key, std::int64_t now);
@@ -18,16 +22,11 @@ public:
     void forgive(const std::string& key);
 
 private:
-    struct Tally {
-        std::int64_t until = 0;
-        int attempts = 0;
-    };
-
+    Database& database;
+    const char* kind;
     int allowed;
     int period;
-    std::mutex mutex;
-    std::map<std::string, Tally> tallies;
-    std::int64_t sweptAt = 0;
+    std::atomic<std::int64_t> sweptAt = 0;
 };
 
 }  // namespace qm

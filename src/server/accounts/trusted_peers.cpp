@@ -1,32 +1,28 @@
 #include "server/accounts/trusted_peers.h"
 
-#include <algorithm>
+#include "server/accounts/database.h"
 
 namespace qm {
 
-void TrustedPeers::trust(const std::string& account, const std::string& peer) {
-    const std::lock_guard lock(mutex);
-    auto found = entries.find(account);
-    if (found == entries.end()) {
-        if (entries.size() >= ACCOUNTS) {
-            entries.erase(accounts.back());
-            accounts.pop_back();
-        }
-        accounts.push_front(account);
-        found = entries.emplace(account, Entry{accounts.begin(), {}}).first;
-    } else {
-        accounts.splice(accounts.begin(), accounts, found->second.place);
-    }
-    std::deque<std::string>& peers = found->second.peers;
-    std::erase(peers, peer);
-    peers.push_back(peer);
-    if (peers.size() > PEERS_OF_AN_ACCOUNT) peers.pop_front();
+void TrustedPeers::trust(const std::string& account, const std::string& peer, std::int64_t now) {
+    database.transaction([&] {
+        database.run(
+            "INSERT INTO trusted_peers (account, peer, trusted) VALUES (?, ?, ?) ON CONFLICT (account, peer) "
+            "DO UPDATE SET trusted = excluded.trusted",
+            {account, peer, now});
+        database.run(
+            "DELETE FROM trusted_peers WHERE account = ?1 AND peer NOT IN "
+            "(SELECT peer FROM trusted_peers WHERE account = ?1 ORDER BY trusted DESC, peer LIMIT ?2)",
+            {account, PEERS_OF_AN_ACCOUNT});
+    });
 }
 
 bool TrustedPeers::trusts(const std::string& account, const std::string& peer) {
-    const std::lock_guard lock(mutex);
-    const auto found = entries.find(account);
-    return found != entries.end() && std::ranges::find(found->second.peers, peer) != found->second.peers.end();
+    bool found = false;
+    database.transaction([&] {
+        found = !database.run("SELECT 1 FROM trusted_peers WHERE account = ? AND peer = ?", {account, peer}).empty();
+    });
+    return found;
 }
 
 }  // namespace qm

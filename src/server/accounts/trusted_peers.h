@@ -1,34 +1,26 @@
 #pragma once
 
-#include <cstddef>
-#include <deque>
-#include <list>
-#include <mutex>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 
 namespace qm {
 
+class Database;
+
 /// Remembers, for each account, the last few addresses from which its password was given right, so that guesses
-/// from elsewhere cannot lock its owner out. Past a bound it forgets the accounts that have gone longest without a
-/// sign-in, so that it stays small. Safe to use from any thread.
+/// from elsewhere cannot lock its owner out. Kept in the database, so that every server on it knows them. Safe to use
+/// from any thread, but not inside a transaction.
 class TrustedPeers {
 public:
-    void trust(const std::string& account, const std::string& peer);
+    explicit TrustedPeers(Database& database) : database(database) {}
+
+    void trust(const std::string& account, const std::string& peer, std::int64_t now);
     bool trusts(const std::string& account, const std::string& peer);
 
 private:
-    static constexpr std::size_t PEERS_OF_AN_ACCOUNT = 8;
-    static constexpr std::size_t ACCOUNTS = 100'000;
+    static constexpr std::int64_t PEERS_OF_AN_ACCOUNT = 8;
 
-    struct Entry {
-        std::list<std::string>::iterator place;
-        std::deque<std::string> peers;  // the newest last
-    };
-
-    std::mutex mutex;
-    std::list<std::string> accounts;  // the most recently trusted first
-    std::unordered_map<std::string, Entry> entries;
+    Database& database;
 };
 
 }  // namespace qm
