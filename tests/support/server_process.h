@@ -55,6 +55,7 @@ public:
     void restart();
     bool running();
     double processorSeconds() const;
+    pid_t pid() const { return process; }
     std::size_t residentBytes() const;
 
 private:

@@ -3,6 +3,9 @@
 #include <optional>
 #include <thread>
 
+#include <sched.h>
+#include <unistd.h>
+
 #include "support/account_client.h"
 
 namespace qm {
@@ -85,14 +88,36 @@ private:
     std::vector<std::pair<std::string, std::string>> mix;
 };
 
+cpu_set_t coresFrom(int first, int count) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    for (int core = first; core < first + count; ++core) CPU_SET(core, &cores);
+    return cores;
+}
+
+/// Keeps every thread of a process, and so those that it starts later, to its cores, as if it had a machine of its own.
+void confine(pid_t process, const cpu_set_t& cores) {
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+        sched_setaffinity(std::stoi(task.path().filename().string()), sizeof cores, &cores);
+    }
+}
+
 }  // namespace
 
-std::string benchAccounts(int clients, int serverCount, const std::string& database) {
+std::string benchAccounts(int clients, int serverCount, const std::string& database, int serverCores) {
     if (clients > MOST_CLIENTS) throw std::runtime_error(fmt::format("at most {} clients", MOST_CLIENTS));
+    const int machine = static_cast<int>(std::thread::hardware_concurrency());
+    if (serverCores > 0 && serverCores * serverCount >= machine) {
+        throw std::runtime_error("the servers' cores leave none for the clients and the database");
+    }
     const SharedDatabase shared(database);
     std::deque<TestBackend> servers;
-    for (int index = 0; index < serverCount; ++index)
+    for (int index = 0; index < serverCount; ++index) {
         servers.emplace_back(std::vector<std::string>{"--database", shared.url});
+        // The last cores of the machine, a share for each server; the clients and the database keep the rest.
+        if (serverCores > 0) confine(servers.back().pid(), coresFrom(machine - (index + 1) * serverCores, serverCores));
+    }
+    if (serverCores > 0) confine(getpid(), coresFrom(0, machine - serverCount * serverCores));
     std::deque<Player> players;
     for (int index = 0; index < clients; ++index) players.emplace_back(servers, index);
 
@@ -117,10 +142,11 @@ std::string benchAccounts(int clients, int serverCount, const std::string& datab
     }
     std::ranges::sort(all);
     return fmt::format(
-        "clients={} servers={} database={} rps={:.0f} p50_ms={:.1f} p99_ms={:.1f} server_us_per_request={:.0f} "
-        "errors={}",
-        clients, serverCount, shared.postgres || database.starts_with("postgres") ? "postgresql" : "sqlite",
-        all.size() / seconds, all.at(all.size() / 2), all.at(all.size() * 99 / 100),
+        "clients={} servers={} server_cores={} database={} rps={:.0f} p50_ms={:.1f} p99_ms={:.1f} "
+        "server_us_per_request={:.0f} errors={}",
+        clients, serverCount, serverCores > 0 ? std::to_string(serverCores) : "any",
+        shared.postgres || database.starts_with("postgres") ? "postgresql" : "sqlite", all.size() / seconds,
+        all.at(all.size() / 2), all.at(all.size() * 99 / 100),
         (processorSeconds() - processorBefore) * 1e6 / all.size(), errors);
 }
 

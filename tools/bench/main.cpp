@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     int clients = 64;
     int servers = 1;
     std::string database = "sqlite";
+    int serverCores = 0;
     SiegeOptions siege;
     CLI::App* frame = addCase("frame", "15 s of a challenge on autopilot, drawn at 1280x720",
                               [&] { return benchFrame(level, quality, frameLog); });
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
     CLI::App* idleProps = addCase("idle-props", "A frame with sleeping props, beside a step of Bullet alone",
                                   [&] { return benchIdleProps(count); });
     CLI::App* accounts = addCase("accounts", "A real server on this machine, reading and saving over TLS",
-                                 [&] { return benchAccounts(clients, servers, database); });
+                                 [&] { return benchAccounts(clients, servers, database, serverCores); });
     CLI::App* rooms = addCase("rooms", "A real server relaying the streams of rooms of six",
                               [&] { return benchRooms(players, roomServers); });
     CLI::App* siegeCase =
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     accounts->add_option("--clients", clients, "How many")->check(CLI::PositiveNumber);
     accounts->add_option("--servers", servers, "How many, on one database")->check(CLI::Range(1, 8));
     accounts->add_option("--database", database, "sqlite, postgresql or a URL")->capture_default_str();
+    accounts->add_option("--server-cores", serverCores, "Cores of its own for each server, as if each had a machine")
+        ->check(CLI::PositiveNumber);
     siegeCase->add_option("--seconds", siege.seconds, "For all the attacks together")->capture_default_str();
     siegeCase->add_option("--players", siege.players, "Honest players in rooms of six")->capture_default_str();
     siegeCase->add_option("--server", siege.server, "The server program, such as a sanitized build")
