@@ -74,13 +74,41 @@ void writeBatch(Database& database, const Batch& batch) {
     }
 }
 
+/// The addresses from which each account has signed in, after the pair `after`, up to `PLAYERS_AT_ONCE` of them: its
+/// owner keeps them through a guessing storm. Only inside a transaction.
+std::vector<Database::Row> readTrustedPeers(Database& database, const Database::Row& after) {
+    return database.run(
+        "SELECT account, peer, trusted FROM trusted_peers WHERE account > ? OR (account = ? AND peer > ?) "
+        "ORDER BY account, peer LIMIT ?",
+        {after[0], after[0], after[1], PLAYERS_AT_ONCE});
+}
+
+/// Copies them, and reads them back.
+void copyTrustedPeers(Database& from, Database& to) {
+    for (Database::Row after{"", ""};;) {
+        std::vector<Database::Row> rows;
+        from.transaction([&] { rows = readTrustedPeers(from, after); });
+        if (rows.empty()) return;
+        to.transaction([&] {
+            for (const Database::Row& row : rows) {
+                to.run("INSERT INTO trusted_peers (account, peer, trusted) VALUES (?, ?, ?)",
+                       {row[0], row[1], number(row[2])});
+            }
+        });
+        std::vector<Database::Row> copy;
+        to.transaction([&] { copy = readTrustedPeers(to, after); });
+        if (copy != rows) throw std::runtime_error("the copy differs from the original in the known addresses");
+        after = {rows.back()[0], rows.back()[1]};
+    }
+}
+
 std::int64_t rowsIn(Database& database) {
     std::int64_t total = 0;
     database.transaction([&] {
         total = number(database
                            .run("SELECT (SELECT count(*) FROM players) + (SELECT count(*) FROM sessions) + "
                                 "(SELECT count(*) FROM entities) + (SELECT count(*) FROM push_tokens) + "
-                                "(SELECT count(*) FROM password_resets)")
+                                "(SELECT count(*) FROM password_resets) + (SELECT count(*) FROM trusted_peers)")
                            .at(0)
                            .at(0));
     });
@@ -106,6 +134,7 @@ std::int64_t copyDatabase(const std::string& fromUrl, const std::string& toUrl) 
         players += static_cast<std::int64_t>(batch.players.size());
         after = number(batch.players.back()[0]);
     }
+    copyTrustedPeers(from, to);
     if (to.isPostgres()) {
         // New players and sessions get ids after the copied ones.
         to.transaction([&] {

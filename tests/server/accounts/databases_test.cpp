@@ -51,6 +51,15 @@ std::deque<AccountClient> fillWithPlayers(const TestBackend& server) {
 
 // From a running server's database to the other engine (or another SQLite file, when the tests run on SQLite only) and
 // back to a new file, whose server then gives every player the same answers, on the same sessions.
+/// The addresses from which each account has signed in with its password.
+std::vector<Database::Row> knownAddresses(const std::string& url) {
+    Database database(url);
+    std::vector<Database::Row> rows;
+    database.transaction(
+        [&] { rows = database.run("SELECT account, peer FROM trusted_peers ORDER BY account, peer"); });
+    return rows;
+}
+
 TEST(Databases, ACopyThereAndBackKeepsEveryAccount) {
     const TestDatabase original;
     const TestDatabase there;
@@ -63,6 +72,8 @@ TEST(Databases, ACopyThereAndBackKeepsEveryAccount) {
     before.reserve(players.size());
     for (AccountClient& player : players) before.push_back(everythingOf(player));
     server.kill();
+    const std::vector<Database::Row> known = knownAddresses(original.url());
+    ASSERT_FALSE(known.empty());
 
     EXPECT_EQ(copyDatabase(original.url(), there.url()), 6);
     EXPECT_THROW(copyDatabase(original.url(), there.url()), std::runtime_error) << "the target must be empty";
@@ -75,6 +86,7 @@ TEST(Databases, ACopyThereAndBackKeepsEveryAccount) {
     const std::string line = std::fgets(said.data(), said.size(), copying) ? said.data() : "";
     EXPECT_EQ(pclose(copying), 0);
     EXPECT_EQ(line, "copied and checked 6 players\n");
+    EXPECT_EQ(knownAddresses(backUrl), known) << "an owner's own addresses let it in through a guessing storm";
 
     // New players and sessions there get ids after the copied ones, and do not run into them.
     {
