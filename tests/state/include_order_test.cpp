@@ -19,13 +19,15 @@ struct Verdict {
     std::string said;
 };
 
-/// What the include check says of a tree that holds only these files, each with the one header that it includes.
+/// What the include check says of a tree that holds only these files, each with the one header that it includes, or
+/// with the one line that it is given whole.
 Verdict check(const std::map<std::string, std::string>& includes) {
     const TemporaryFolder tree;
     for (const auto& [file, header] : includes) {
         const std::filesystem::path path = tree.path() / "src" / file;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << fmt::format("#pragma once\n\n#include \"{}\"\n", header);
+        const bool whole = header.find('#') != std::string::npos;
+        std::ofstream(path) << "#pragma once\n\n" << (whole ? header : fmt::format("#include \"{}\"", header)) << "\n";
     }
     const std::string command = fmt::format("'{}' -DSRC='{}' -P '{}/cmake/check_includes.cmake' 2>&1", CMAKE_PROGRAM,
                                             (tree.path() / "src").string(), QUILLMOSS_SOURCE);
@@ -49,6 +51,44 @@ TEST(IncludeOrder, StateIncludesOnlyThePlatform) {
         EXPECT_FALSE(verdict.passed) << file;
         EXPECT_THAT(verdict.said, HasSubstr(fmt::format("src/{} must not include {}", file, header)));
         EXPECT_THAT(verdict.said, HasSubstr(fmt::format("the arrow {} breaks", arrow)));
+    }
+}
+
+// The compiler finds a header by any of these, so the check has to as well.
+TEST(IncludeOrder, ReadsEveryFormOfAnIncludeThatCompiles) {
+    for (const auto& [file, line, arrow] : {
+             std::tuple{"state/keys.cpp", "#include <flow/levels.h>", "state -> flow"},
+             {"state/deep/seed.cpp", "#include \"../../flow/levels.h\"", "state -> flow"},
+             {"state/keys.cpp", "#include \"state/../economy/stuff.h\"", "state -> economy"},
+             {"state/keys.cpp", "  #  include\t\"backend/cloud.h\"", "state -> backend"},
+             {"state/keys.cpp", "#include\"flow/levels.h\"", "state -> flow"},
+             {"platform/render/mesh.cpp", "#include <world/props/tether.h>", "platform/render -> world"},
+         }) {
+        const Verdict verdict = check({{file, line}});
+        EXPECT_FALSE(verdict.passed) << line;
+        EXPECT_THAT(verdict.said, HasSubstr(fmt::format("the arrow {} breaks", arrow))) << line;
+    }
+
+    // A name in quotes is looked for beside the file first.
+    const Verdict beside = check({{"state/keys.cpp", "stored_key.h"}, {"state/stored_key.h", "platform/core/log.h"}});
+    EXPECT_TRUE(beside.passed) << beside.said;
+
+    for (const char* line : {"#include <character/dog.h>", "#include \"../../character/dog.h\""}) {
+        const Verdict pair = check({{"character/dog.cpp", "content/pack.h"}, {"content/packs/pack.cpp", line}});
+        EXPECT_FALSE(pair.passed) << line;
+        EXPECT_THAT(pair.said, HasSubstr("character/ and content/ now include each other")) << line;
+    }
+}
+
+TEST(IncludeOrder, KeepsJsonToTheFoldersOfTheWireData) {
+    EXPECT_TRUE(check({{"backend/cloud_save/cloud_document.h", "#include <nlohmann/json.hpp>"},
+                       {"platform/cloud/wire/json.h", "#include <nlohmann/json.hpp>"},
+                       {"economy/daily_bonus/bonus.cpp", "#include <nlohmann/json.hpp>"}})
+                    .passed);
+    for (const char* file : {"world/props/ball.cpp", "state/keys.h"}) {
+        const Verdict verdict = check({{file, "#include <nlohmann/json.hpp>"}});
+        EXPECT_FALSE(verdict.passed) << file;
+        EXPECT_THAT(verdict.said, HasSubstr(fmt::format("src/{}: #include <nlohmann/json.hpp> belongs in", file)));
     }
 }
 
