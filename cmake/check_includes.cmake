@@ -231,3 +231,16 @@ foreach(pair IN LISTS allowed_pairs)
         endif()
     endif()
 endforeach()
+
+# And the page names no pair that the list has not: a pair dropped here is dropped there.
+if(DEFINED page)
+    string(REGEX MATCHALL "\n\\| `[a-z]+` and `[a-z]+` \\|" rows "${page}")
+    foreach(row IN LISTS rows)
+        string(REGEX REPLACE "\n\\| `([a-z]+)` and `([a-z]+)` \\|" "\\1 \\2" pair "${row}")
+        if(NOT pair IN_LIST allowed_pairs)
+            string(REPLACE " " " and " pair "${pair}")
+            message(SEND_ERROR "docs/architecture.md names the two-way pair ${pair}, which cmake/check_includes.cmake "
+                               "does not allow: drop its row, or add it to the list there")
+        endif()
+    endforeach()
+endif()

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "platform/core/files.h"
 #include "support/temporary_folder.h"
 
 namespace qm {
@@ -20,9 +21,13 @@ struct Verdict {
 };
 
 /// What the include check says of a tree that holds only these files, each with the one header that it includes, or
-/// with the one line that it is given whole.
-Verdict check(const std::map<std::string, std::string>& includes) {
+/// with the one line that it is given whole, and this architecture page, if any.
+Verdict check(const std::map<std::string, std::string>& includes, const std::string& architecture = {}) {
     const TemporaryFolder tree;
+    if (!architecture.empty()) {
+        std::filesystem::create_directories(tree.path() / "docs");
+        std::ofstream(tree.path() / "docs/architecture.md") << architecture;
+    }
     for (const auto& [file, header] : includes) {
         const std::filesystem::path path = tree.path() / "src" / file;
         std::filesystem::create_directories(path.parent_path());
@@ -104,6 +109,23 @@ TEST(IncludeOrder, ANewTwoWayPairFailsWithBothArrowsAndAListedOneDoesNot) {
     const Verdict listed = check({{"flow/level.cpp", "gui/hud.h"}, {"gui/hud.cpp", "flow/level.h"}});
     EXPECT_TRUE(listed.passed) << listed.said;
     EXPECT_THAT(listed.said, Not(HasSubstr("now include each other")));
+}
+
+TEST(IncludeOrder, TheArchitecturePageNamesTheListedPairsAndNoOthers) {
+    const std::string page = readFile(std::filesystem::path(QUILLMOSS_SOURCE) / "docs/architecture.md").value_or("");
+    EXPECT_TRUE(check({{"state/keys.h", "platform/core/log.h"}}, page).passed);
+
+    const Verdict extra =
+        check({{"state/keys.h", "platform/core/log.h"}}, page + "\n| `character` and `content` | |\n");
+    EXPECT_FALSE(extra.passed);
+    EXPECT_THAT(extra.said, HasSubstr("docs/architecture.md names the two-way pair character and content"));
+
+    const std::string row = "| `flow` and `gui` |";
+    std::string lacking = page;
+    ASSERT_NE(lacking.find(row), std::string::npos);
+    lacking.replace(lacking.find(row), row.size(), "| flow and gui |");
+    EXPECT_THAT(check({{"state/keys.h", "platform/core/log.h"}}, lacking).said,
+                HasSubstr("docs/architecture.md does not name the two-way pair flow and gui"));
 }
 
 }  // namespace
