@@ -199,23 +199,48 @@ while(rest)
     list(APPEND allowed_pairs "${pair}")
 endwhile()
 
+set(architecture ${SRC}/../docs/architecture.md)
+if(EXISTS ${architecture})
+    file(READ ${architecture} page)
+    # The arrows that its drawing has between folders of the game, such as `gui & world --> analytics`.
+    file(STRINGS ${architecture} drawing REGEX "^ *[a-z]+( & [a-z]+)*( --> [a-z]+( & [a-z]+)*)+$")
+    foreach(line IN LISTS drawing)
+        string(STRIP "${line}" line)
+        string(REPLACE " --> " ";" groups "${line}")
+        set(tails)
+        foreach(group IN LISTS groups)
+            string(REPLACE " & " ";" heads "${group}")
+            foreach(from IN LISTS tails)
+                foreach(to IN LISTS heads)
+                    set(drawn_${from}_${to} TRUE)
+                endforeach()
+            endforeach()
+            set(tails ${heads})
+        endforeach()
+    endforeach()
+endif()
+
 foreach(arrow IN LISTS arrows)
     string(REPLACE " " ";" ends "${arrow}")
     list(GET ends 0 from)
     list(GET ends 1 to)
     if(from STRLESS to AND DEFINED arrow_${to}_${from} AND NOT arrow IN_LIST allowed_pairs)
-        message(SEND_ERROR "${from}/ and ${to}/ now include each other: the arrow ${to} -> ${from} "
-                           "(${arrow_${to}_${from}}) breaks the order, which has ${from} -> ${to} "
-                           "(${arrow_${from}_${to}}). Move what one side needs so that the other no longer includes it; "
-                           "only a pair whose own calls run both ways belongs in the list in cmake/check_includes.cmake "
-                           "and in docs/architecture.md")
+        # The arrow that the page draws is the order, and the other one breaks it.
+        set(forth "${from} -> ${to} (${arrow_${from}_${to}})")
+        set(back "${to} -> ${from} (${arrow_${to}_${from}})")
+        if(DEFINED drawn_${to}_${from})
+            set(broken "the arrow ${forth} breaks the order, which has ${back}")
+        elseif(DEFINED drawn_${from}_${to})
+            set(broken "the arrow ${back} breaks the order, which has ${forth}")
+        else()
+            set(broken "${forth} and ${back}, neither of which docs/architecture.md draws")
+        endif()
+        message(SEND_ERROR "${from}/ and ${to}/ now include each other: ${broken}. Move what one side needs so that the "
+                           "other no longer includes it; only a pair whose own calls run both ways belongs in the list "
+                           "in cmake/check_includes.cmake and in docs/architecture.md")
     endif()
 endforeach()
 
-set(architecture ${SRC}/../docs/architecture.md)
-if(EXISTS ${architecture})
-    file(READ ${architecture} page)
-endif()
 foreach(pair IN LISTS allowed_pairs)
     string(REPLACE " " ";" ends "${pair}")
     list(GET ends 0 from)

@@ -101,9 +101,19 @@ TEST(IncludeOrder, ANewTwoWayPairFailsWithBothArrowsAndAListedOneDoesNot) {
     const Verdict fresh = check({{"character/dog.cpp", "content/pack.h"}, {"content/pack.cpp", "character/dog.h"}});
     EXPECT_FALSE(fresh.passed);
     EXPECT_THAT(fresh.said, HasSubstr("character/ and content/ now include each other"));
-    EXPECT_THAT(fresh.said,
-                HasSubstr("the arrow content -> character (src/content/pack.cpp includes character/dog.h)"));
-    EXPECT_THAT(fresh.said, HasSubstr("character -> content (src/character/dog.cpp includes content/pack.h)"));
+    EXPECT_THAT(fresh.said, HasSubstr("character -> content (src/character/dog.cpp includes content/pack.h) and "
+                                      "content -> character (src/content/pack.cpp includes character/dog.h), neither "
+                                      "of which docs/architecture.md draws"));
+
+    // The arrow that the page draws is the order, whichever of the two comes first by name.
+    const std::string page = readFile(std::filesystem::path(QUILLMOSS_SOURCE) / "docs/architecture.md").value_or("");
+    const Verdict gui = check({{"gui/hud.cpp", "character/dog.h"}, {"character/dog.cpp", "gui/hud.h"}}, page);
+    EXPECT_THAT(gui.said, HasSubstr("the arrow character -> gui (src/character/dog.cpp includes gui/hud.h) breaks the "
+                                    "order, which has gui -> character (src/gui/hud.cpp includes character/dog.h)"));
+    const Verdict world = check({{"world/ball.cpp", "analytics/report.h"}, {"analytics/report.cpp", "world/ball.h"}},
+                                "```mermaid\n    analytics & backend --> world\n```\n");
+    EXPECT_THAT(world.said, HasSubstr("the arrow world -> analytics (src/world/ball.cpp includes analytics/report.h) "
+                                      "breaks the order, which has analytics -> world"));
 
     EXPECT_TRUE(check({{"character/dog.cpp", "content/pack.h"}, {"content/pack.cpp", "state/keys.h"}}).passed);
     const Verdict listed = check({{"flow/level.cpp", "gui/hud.h"}, {"gui/hud.cpp", "flow/level.h"}});
