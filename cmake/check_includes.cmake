@@ -23,9 +23,14 @@ set(owners
     "httplib|openssl/" "server"
     "sodium|libsecret" "platform/(cloud|services)|server"
     "gio/" "platform/(cloud|services)"
-    "CLI/" "app|server")
+    "CLI/" "app|server"
+    "nlohmann/" "backend|economy/daily_bonus|promotion/in_house|platform/(cloud|services)|server")
+
+# JSON is the form of the wire data, so the headers of its folders may carry it too.
+set(wire_form "nlohmann/")
 
 set(game "analytics|backend|character|content|economy|flow|gui|multiplayer|promotion|state|world")
+set(ours "app|server|platform|${game}")
 
 # The pairs of game folders that include each other both ways, in alphabetical order, each with what forces it.
 # A reason holds no semicolon, which would split it.
@@ -93,11 +98,35 @@ function(folder_of path out)
     set(${out} ${folder} PARENT_SCOPE)
 endfunction()
 
+# The header of ours that an include line of `file` names, as a path below src/, or else empty. As for the compiler, a
+# name in quotes is looked for beside the file first, and one in angle brackets names ours as well as a library's.
+function(our_header file line out)
+    set(header)
+    if(line MATCHES "^#[ \t]*include[ \t]*\"([^\"]*)\"")
+        set(header ${CMAKE_MATCH_1})
+        get_filename_component(here ${file} DIRECTORY)
+        if(header MATCHES "^\\.\\.?/" OR EXISTS ${SRC}/${here}/${header})
+            set(header "${here}/${header}")
+        endif()
+    elseif(line MATCHES "^#[ \t]*include[ \t]*<([^>]*)>")
+        set(header ${CMAKE_MATCH_1})
+    endif()
+    if(header)
+        cmake_path(SET header NORMALIZE "${SRC}/${header}")
+        file(RELATIVE_PATH header ${SRC} ${header})
+        if(NOT header MATCHES "^(${ours})/" AND NOT EXISTS ${SRC}/${header})
+            set(header)
+        endif()
+    endif()
+    set(${out} ${header} PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 list(SORT files)
 set(arrows)
 foreach(file IN LISTS files)
-    file(STRINGS ${SRC}/${file} includes REGEX "^#include ")
+    # Spaces around the # and no space before the name compile too.
+    file(STRINGS ${SRC}/${file} includes REGEX "^[ \t]*#[ \t]*include")
 
     if(file MATCHES "^platform/core/")
         set(allowed "platform/core/")
@@ -120,14 +149,19 @@ foreach(file IN LISTS files)
     endif()
 
     foreach(line IN LISTS includes)
-        if(line MATCHES "^#include \"(.*)\"")
-            set(header ${CMAKE_MATCH_1})
+        string(STRIP "${line}" line)
+        our_header(${file} "${line}" header)
+        if(header)
             string(REGEX MATCH "^(app|server)/" program ${header})
             if(NOT header MATCHES "^(${allowed})" OR (program AND NOT file MATCHES "^${program}"))
                 folder_of(${file} from)
                 folder_of(${header} to)
-                message(SEND_ERROR "src/${file} must not include ${header}: the arrow ${from} -> ${to} breaks the "
-                                   "order of includes, in which ${rule}")
+                set(written)
+                if(NOT line STREQUAL "#include \"${header}\"")
+                    set(written " (${line})")
+                endif()
+                message(SEND_ERROR "src/${file} must not include ${header}${written}: the arrow ${from} -> ${to} breaks "
+                                   "the order of includes, in which ${rule}")
             endif()
             if(file MATCHES "^(${game})/")
                 set(from ${CMAKE_MATCH_1})
@@ -139,13 +173,19 @@ foreach(file IN LISTS files)
                     endif()
                 endif()
             endif()
-        elseif(NOT line MATCHES "<([a-z_]+|(glm|fmt)/.*)>")
+        elseif(NOT line MATCHES "<([a-z_]+|(glm|fmt)/.*)>$")
             set(rest ${owners})
             while(rest)
                 list(POP_FRONT rest library folders)
                 # A header in a `detail` folder is private to the .cpp files around it.
-                if(line MATCHES "<(${library})" AND NOT file MATCHES "^(${folders})/(.*\\.cpp$|(.*/)?detail/)")
-                    message(SEND_ERROR "src/${file}: ${line} belongs in the .cpp files or detail/ headers of ${folders}")
+                set(private "(.*\\.cpp$|(.*/)?detail/)")
+                set(where "the .cpp files or detail/ headers of")
+                if(library IN_LIST wire_form)
+                    set(private)
+                    set(where "the files of")
+                endif()
+                if(line MATCHES "[<\"](${library})" AND NOT file MATCHES "^(${folders})/${private}")
+                    message(SEND_ERROR "src/${file}: ${line} belongs in ${where} ${folders}")
                 endif()
             endwhile()
         endif()
@@ -159,23 +199,48 @@ while(rest)
     list(APPEND allowed_pairs "${pair}")
 endwhile()
 
+set(architecture ${SRC}/../docs/architecture.md)
+if(EXISTS ${architecture})
+    file(READ ${architecture} page)
+    # The arrows that its drawing has between folders of the game, such as `gui & world --> analytics`.
+    file(STRINGS ${architecture} drawing REGEX "^ *[a-z]+( & [a-z]+)*( --> [a-z]+( & [a-z]+)*)+$")
+    foreach(line IN LISTS drawing)
+        string(STRIP "${line}" line)
+        string(REPLACE " --> " ";" groups "${line}")
+        set(tails)
+        foreach(group IN LISTS groups)
+            string(REPLACE " & " ";" heads "${group}")
+            foreach(from IN LISTS tails)
+                foreach(to IN LISTS heads)
+                    set(drawn_${from}_${to} TRUE)
+                endforeach()
+            endforeach()
+            set(tails ${heads})
+        endforeach()
+    endforeach()
+endif()
+
 foreach(arrow IN LISTS arrows)
     string(REPLACE " " ";" ends "${arrow}")
     list(GET ends 0 from)
     list(GET ends 1 to)
     if(from STRLESS to AND DEFINED arrow_${to}_${from} AND NOT arrow IN_LIST allowed_pairs)
-        message(SEND_ERROR "${from}/ and ${to}/ now include each other: the arrow ${to} -> ${from} "
-                           "(${arrow_${to}_${from}}) breaks the order, which has ${from} -> ${to} "
-                           "(${arrow_${from}_${to}}). Move what one side needs so that the other no longer includes it; "
-                           "only a pair whose own calls run both ways belongs in the list in cmake/check_includes.cmake "
-                           "and in docs/architecture.md")
+        # The arrow that the page draws is the order, and the other one breaks it.
+        set(forth "${from} -> ${to} (${arrow_${from}_${to}})")
+        set(back "${to} -> ${from} (${arrow_${to}_${from}})")
+        if(DEFINED drawn_${to}_${from})
+            set(broken "the arrow ${forth} breaks the order, which has ${back}")
+        elseif(DEFINED drawn_${from}_${to})
+            set(broken "the arrow ${back} breaks the order, which has ${forth}")
+        else()
+            set(broken "${forth} and ${back}, neither of which docs/architecture.md draws")
+        endif()
+        message(SEND_ERROR "${from}/ and ${to}/ now include each other: ${broken}. Move what one side needs so that the "
+                           "other no longer includes it; only a pair whose own calls run both ways belongs in the list "
+                           "in cmake/check_includes.cmake and in docs/architecture.md")
     endif()
 endforeach()
 
-set(architecture ${SRC}/../docs/architecture.md)
-if(EXISTS ${architecture})
-    file(READ ${architecture} page)
-endif()
 foreach(pair IN LISTS allowed_pairs)
     string(REPLACE " " ";" ends "${pair}")
     list(GET ends 0 from)
@@ -191,3 +256,16 @@ foreach(pair IN LISTS allowed_pairs)
         endif()
     endif()
 endforeach()
+
+# And the page names no pair that the list has not: a pair dropped here is dropped there.
+if(DEFINED page)
+    string(REGEX MATCHALL "\n\\| `[a-z]+` and `[a-z]+` \\|" rows "${page}")
+    foreach(row IN LISTS rows)
+        string(REGEX REPLACE "\n\\| `([a-z]+)` and `([a-z]+)` \\|" "\\1 \\2" pair "${row}")
+        if(NOT pair IN_LIST allowed_pairs)
+            string(REPLACE " " " and " pair "${pair}")
+            message(SEND_ERROR "docs/architecture.md names the two-way pair ${pair}, which cmake/check_includes.cmake "
+                               "does not allow: drop its row, or add it to the list there")
+        endif()
+    endforeach()
+endif()

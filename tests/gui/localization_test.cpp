@@ -37,6 +37,16 @@ TEST(FilterNameInput, CorrectsANameAsItIsTyped) {
     EXPECT_EQ(componentOn<TextInput>("Name").value(), "big noswear!");
 }
 
+// The names are the table's, in its order: a language added to one is added to both.
+TEST(Language, NamesEachLanguageOfTheTable) {
+    const std::vector<std::string> names{Language::ENGLISH, Language::POLISH,          Language::KOREAN,
+                                         Language::FRENCH,  Language::JAPANESE,        Language::CHINESE,
+                                         Language::SPANISH, Language::MEXICAN_SPANISH, Language::RUSSIAN,
+                                         Language::GERMAN,  Language::PORTUGUESE,      Language::PORTUGESE_BRAZIL,
+                                         Language::ITALIAN};
+    EXPECT_EQ(localization().languages(), names);
+}
+
 TEST(LocalizationFontChange, ShrinksLabelsInEveryLanguageButEnglish) {
     struct Case {
         const char* language;

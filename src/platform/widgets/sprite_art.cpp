@@ -8,6 +8,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
+#include "platform/widgets/widgets.h"
 
 namespace qm {
 namespace {
@@ -22,15 +23,16 @@ TexturePtr textureOrBlank(const std::filesystem::path& file) {
     }
 }
 
-std::map<std::string, SpriteArt, std::less<>>& allArt() {
-    static std::map<std::string, SpriteArt, std::less<>> arts;
-    return arts;
-}
-
 }  // namespace
 
+/// Those of the running engine; without one, those of the process.
+std::map<std::string, SpriteArt, std::less<>>& SpriteArt::all() {
+    static std::map<std::string, SpriteArt, std::less<>> unkept;
+    return Widgets::exists() ? Widgets::get().spriteArt : unkept;
+}
+
 const SpriteArt* SpriteArt::find(std::string_view name) {
-    auto& known = allArt();
+    auto& known = all();
     if (const auto found = known.find(name); found != known.end()) return &found->second;
 
     if (name.empty()) return nullptr;
@@ -57,12 +59,8 @@ const TexturePtr& SpriteArt::texture() const {
     return pixels;
 }
 
-}  // namespace qm
-
-namespace qm {
-
 void SpriteArt::forgetUnused() {
-    for (auto& [name, art] : allArt()) {
+    for (auto& [name, art] : all()) {
         if (!std::exchange(art.asked, false)) art.pixels.reset();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,8 @@ public:
     static void forgetUnused();
 
 private:
+    static std::map<std::string, SpriteArt, std::less<>>& all();
+
     std::string stem;
     Vec2 units{0};
     Insets rim;

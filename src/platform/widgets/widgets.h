@@ -5,6 +5,7 @@
 #include "platform/widgets/navigation.h"
 #include "platform/widgets/pointers.h"
 #include "platform/widgets/snapshot.h"
+#include "platform/widgets/sprite_art.h"
 
 namespace qm {
 
@@ -35,6 +36,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class SpriteArt;
     friend class TextInput;
 
     void beginFrame() override;
@@ -49,6 +51,8 @@ private:
     ControlScheme lastUsed = ControlScheme::pointer;
     Ref<HitArea> selection;
     Ref<TextInput> editing;
+    /// The sprites found by name, with their pixels while they are drawn; they end with the engine.
+    std::map<std::string, SpriteArt, std::less<>> spriteArt;
 };
 
 inline Widgets& widgets() {

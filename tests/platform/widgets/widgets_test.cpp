@@ -74,6 +74,16 @@ TEST(SpriteArtPixels, AreLetGoOnlyWhenNotDrawnSinceTheLastScene) {
     EXPECT_EQ(left.texture()->picture(), pixels);
 }
 
+TEST(SpriteArtPixels, EndWithTheEngine) {
+    std::weak_ptr<Texture> pixels;
+    {
+        const Sandbox game;
+        pixels = SpriteArt::find("banner_blue")->texture();
+        EXPECT_EQ(SpriteArt::find("banner_blue")->texture(), pixels.lock());
+    }
+    EXPECT_TRUE(pixels.expired());
+}
+
 TEST(ScreenData, UnknownNamesAreReportedWithTheirLine) {
     Sandbox game;
     const std::pair<const char*, const char*> mistakes[] = {
