@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/detail/capsule_contacts.h"
 #include "platform/physics/detail/polyhedron_contacts.h"
 
 namespace qm {
@@ -177,6 +178,7 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     m_islandManager = &islands;
     m_ownsIslandManager = false;
     usePolyhedronContacts(dispatcher);
+    useCapsuleContacts(dispatcher);
     setGravity({0, 0, 0});
     setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
