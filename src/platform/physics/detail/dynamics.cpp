@@ -251,6 +251,11 @@ void Dynamics::forEachNear(const Aabb& extent, const std::function<void(btRigidB
     broadphase.aabbTest(extent.min, extent.max, visitor);
 }
 
+bool Dynamics::isFoundNear(const btCollisionObject& body, const Aabb& extent) {
+    const btDbvtNode& leaf = *static_cast<const btDbvtProxy*>(body.getBroadphaseHandle())->leaf;
+    return Intersect(leaf.volume, btDbvtVolume::FromMM(extent.min, extent.max));
+}
+
 bool Dynamics::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const auto isFixed = [](const btBroadphaseProxy* proxy) {
         return static_cast<const btCollisionObject*>(proxy->m_clientObject)->isStaticOrKinematicObject();
