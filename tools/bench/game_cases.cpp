@@ -33,7 +33,8 @@ private:
 };
 
 /// Runs a frame that covers `realSeconds`, and returns how long it took. The autopilot's thinking is no part of that.
-double timeFrame(Playthrough& game, double realSeconds) {
+/// Never inlined, so that a profiler can count the measured frames alone (callgrind's `--toggle-collect=*timeFrame*`).
+[[gnu::noinline]] double timeFrame(Playthrough& game, double realSeconds) {
     const Stopwatch watch;
     game.runFrame(realSeconds);
     return watch.seconds();
@@ -200,13 +201,17 @@ std::string benchSimulate(const std::string& level) {
     Playthrough game = Playthrough::inChallenge(level);
     Autopilot pilot(game);
     double played = 0, took = 0, computed = 0;
+    std::vector<double> times;
+    std::vector<FramePhases::Seconds> phases;
     for (; !GameState::Instance()->timeChallengeFinished; played += Driver::FRAME) {
         if (played > 300) throw std::runtime_error("the challenge does not end");
         pilot.steer();
         const double before = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
-        took += timeFrame(game, Driver::FRAME);
+        took += times.emplace_back(timeFrame(game, Driver::FRAME));
         computed += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
+        phases.push_back(FramePhases::current());
     }
+    printSlowestPhases(times, phases);
     fmt::print("By processor time: {:.1f}\n", played / computed);
     return fmt::format("speed={:.1f}", played / took);
 }

@@ -23,6 +23,11 @@ struct Track {
     std::vector<Vec4> values;  ///< x, y, z, and w for a rotation
 
     Vec4 sample(float time) const;
+    /// The same, looking first where the last look-up ended: clips mostly move on by less than a key a frame.
+    /// `cursor` is that key's index, and is moved to where this one ends.
+    Vec4 sample(float time, std::size_t& cursor) const;
+    /// Whether every key holds the same value.
+    bool isConstant() const;
 };
 
 /// A method that is sent as a message to the animated object when a clip passes `time`.

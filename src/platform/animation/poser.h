@@ -24,13 +24,19 @@ private:
         Ref<Object> object;
         std::array<Blend, 3> blends;
     };
-    /// For each track of a clip, the index of its target.
+    /// What one track of a clip moves, and where its last look-up ended.
+    struct TrackBinding {
+        std::size_t target;
+        bool constant;
+        std::size_t cursor = 0;
+    };
+    /// For each track of a clip, in the clip's order.
     struct Binding {
         ClipPtr clip;
-        std::vector<std::size_t> targets;
+        std::vector<TrackBinding> tracks;
     };
 
-    const Binding& bind(const ClipPtr& clip, Object& root);
+    Binding& bind(const ClipPtr& clip, Object& root);
     static void move(Target& target);
 
     std::vector<Target> targets;

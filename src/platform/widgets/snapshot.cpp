@@ -19,20 +19,23 @@ PixelRect toOverlay(const Rect& rect) {
 
 }  // namespace
 
-Snapshot::Snapshot(std::span<const Ref<Canvas>> canvases) {
+Snapshot::Snapshot(std::span<const Ref<Canvas>> canvases, Of kept) : kept(kept) {
     for (const Ref<Canvas>& canvas : canvases) collect(canvas->object(), {});
     std::ranges::stable_sort(all, {}, [](const Entry& entry) { return entry.inheritance.depth; });
 }
 
-void Snapshot::collect(const Object& object, Inheritance inheritance) {
+void Snapshot::collect(const Object& object, const Inheritance& inherited) {
+    Inheritance inheritance = inherited;
     object.forEach<ScreenElement>([&](const ScreenElement& element) {
         if (element.running()) element.bequeath(inheritance);
     });
     if (inheritance.alpha <= 0) return;
 
-    object.forEach<ScreenElement>([&](ScreenElement& element) {
+    // The sort keeps the order of equal depths, so the controls come in the same order either way.
+    const auto keep = [&](ScreenElement& element) {
         if (element.running()) all.push_back({element, inheritance});
-    });
+    };
+    kept == Of::Controls ? object.forEach<HitArea>(keep) : object.forEach<ScreenElement>(keep);
     for (int index = 0; index < object.childCount(); ++index) {
         if (object.child(index).activeSelf()) collect(object.child(index), inheritance);
     }

@@ -19,7 +19,10 @@ public:
         Inheritance inheritance;
     };
 
-    explicit Snapshot(std::span<const Ref<Canvas>> canvases);
+    /// What a snapshot holds: all that is drawn, or only the controls, which is all that input needs.
+    enum class Of { Everything, Controls };
+
+    explicit Snapshot(std::span<const Ref<Canvas>> canvases, Of kept = Of::Everything);
 
     std::span<const Entry> entries() const { return all; }
     /// The frontmost hit area at a point of the canvas.
@@ -29,9 +32,10 @@ public:
     void draw(DrawList& list) const;
 
 private:
-    void collect(const Object& object, Inheritance inheritance);
+    void collect(const Object& object, const Inheritance& inherited);
 
     std::vector<Entry> all;
+    Of kept;
 };
 
 }  // namespace qm

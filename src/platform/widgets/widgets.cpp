@@ -49,7 +49,7 @@ void Widgets::betweenScenes() {
 
 void Widgets::beginFrame() {
     if (const Ref<TextInput> field = editing) field->guarded([&] { field->type(); });
-    const Snapshot screen = snapshot();
+    const Snapshot screen = controls();
     navigation.update(screen);
     pointers.update(screen);
 }

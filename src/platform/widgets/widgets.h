@@ -23,6 +23,8 @@ class Widgets : public System, public Service<Widgets> {
 public:
     /// The screens as they are now.
     Snapshot snapshot() const { return Snapshot(roots()); }
+    /// The controls alone, which is cheaper in every frame.
+    Snapshot controls() const { return Snapshot(roots(), Snapshot::Of::Controls); }
     void drawInto(DrawList& list);
 
     ControlScheme scheme() const { return lastUsed; }

@@ -127,12 +127,32 @@ void Actor::wake() {
     if (isDynamic()) rigid.activate(true);
 }
 
-void Actor::wakeNeighbours() {
+bool Actor::mayWakeNeighbours() const {
     // Whatever an awake body touches is awake already, and nothing leans on an actor that has only just come.
-    if (!rigid.isInWorld() || (isDynamic() && rigid.isActive()) || builtAt == world.stepCount()) return;
+    return rigid.isInWorld() && !(isDynamic() && rigid.isActive()) && builtAt != world.stepCount();
+}
+
+Aabb Actor::boxInBroadphase() const {
     const btBroadphaseProxy& self = *rigid.getBroadphaseHandle();
-    world.dynamics().forEachNear({self.m_aabbMin, self.m_aabbMax}, [&](btRigidBody& other) {
-        if (other.getBroadphaseHandle()->m_collisionFilterGroup & self.m_collisionFilterMask) other.activate();
+    return {self.m_aabbMin, self.m_aabbMax};
+}
+
+void Actor::wakeNeighbours() {
+    if (mayWakeNeighbours()) wakeNear(boxInBroadphase(), nullptr);
+}
+
+/// Wakes what a look-up of the broadphase for `box` finds, and what one for `earlier` finds, if given: both in one
+/// walk of the broadphase, which was much of the cost of a bone's collider that its animation moves in every frame.
+void Actor::wakeNear(const Aabb& box, const Aabb* earlier) {
+    const int meets = rigid.getBroadphaseHandle()->m_collisionFilterMask;
+    Aabb extent = box;
+    if (earlier) {
+        extent.min.setMin(earlier->min);
+        extent.max.setMax(earlier->max);
+    }
+    world.dynamics().forEachNear(extent, [&](btRigidBody& other) {
+        if (!(other.getBroadphaseHandle()->m_collisionFilterGroup & meets)) return;
+        if (!earlier || Dynamics::isFoundNear(other, box) || Dynamics::isFoundNear(other, *earlier)) other.activate();
     });
 }
 
@@ -155,11 +175,15 @@ void Actor::followObject() {
         target.setRotation(toBullet(shownRotation));
         if (!carriable) previous.setBasis(target.getBasis());
     }
-    wakeNeighbours();
+    // What was near it before it moved, and what is near it now, may lose or find support. Waking a dynamic body
+    // ends its waking of others, so it looks twice.
+    const bool atOnce = !isDynamic() && mayWakeNeighbours();
+    const Aabb before = atOnce ? boxInBroadphase() : Aabb{};
+    if (!atOnce) wakeNeighbours();
     rigid.setCenterOfMassTransform(target * massFrame);
     if (!rigid.isInWorld()) return;
     world.dynamics().updateSingleAabb(&rigid);
-    wakeNeighbours();
+    atOnce ? wakeNear(boxInBroadphase(), &before) : wakeNeighbours();
     rigid.activate();
     carried = true;
 }

@@ -71,7 +71,10 @@ private:
     void applyMass();
     void followObject();
     void enqueue();
+    bool mayWakeNeighbours() const;
+    Aabb boxInBroadphase() const;
     void wakeNeighbours();
+    void wakeNear(const Aabb& box, const Aabb* earlier);
     bool isPutDownAtRest();
     void updateSleepiness(btScalar seconds);
     bool beginKinematicStep(btScalar seconds);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/detail/capsule_contacts.h"
 #include "platform/physics/detail/polyhedron_contacts.h"
 
 namespace qm {
@@ -177,6 +178,7 @@ Dynamics::Dynamics() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver
     m_islandManager = &islands;
     m_ownsIslandManager = false;
     usePolyhedronContacts(dispatcher);
+    useCapsuleContacts(dispatcher);
     setGravity({0, 0, 0});
     setForceUpdateAllAabbs(false);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -247,6 +249,11 @@ void Dynamics::forEachNear(const Aabb& extent, const std::function<void(btRigidB
         const std::function<void(btRigidBody&)>& visit;
     } visitor(visit);
     broadphase.aabbTest(extent.min, extent.max, visitor);
+}
+
+bool Dynamics::isFoundNear(const btCollisionObject& body, const Aabb& extent) {
+    const btDbvtNode& leaf = *static_cast<const btDbvtProxy*>(body.getBroadphaseHandle())->leaf;
+    return Intersect(leaf.volume, btDbvtVolume::FromMM(extent.min, extent.max));
 }
 
 bool Dynamics::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {

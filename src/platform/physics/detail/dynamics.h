@@ -68,6 +68,9 @@ public:
 
     /// Visits the bodies whose boxes may reach into `extent`.
     void forEachNear(const Aabb& extent, const std::function<void(btRigidBody&)>& visit);
+    /// Whether `forEachNear` visits this body for `extent`. The broadphase's box of a moving body is a little larger
+    /// than its own.
+    static bool isFoundNear(const btCollisionObject& body, const Aabb& extent);
 
 private:
     /// Only pairs whose layers meet, and in which something can be moved, are worth a closer look.

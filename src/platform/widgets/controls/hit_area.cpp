@@ -33,7 +33,7 @@ bool HitArea::contains(Vec2 canvasPoint) const {
 }
 
 bool HitArea::isReachable() const {
-    return widgets().snapshot().reaches(*this);
+    return widgets().controls().reaches(*this);
 }
 
 void HitArea::click() {
