@@ -109,12 +109,16 @@ PostgresDatabase::~PostgresDatabase() = default;
 
 void PostgresDatabase::transaction(const std::function<void()>& work) {
     if (current) throw std::logic_error("transactions do not nest");
-    for (int attempt = 1;; ++attempt) {
-        std::unique_ptr<Connection> connection = take();
+    int attempt = 0;
+    bool reconnected = false;
+    for (std::unique_ptr<Connection> connection;;) {
+        if (!connection) connection = take();
         current = connection.get();
+        bool committing = false;
         try {
             connection->execute("BEGIN ISOLATION LEVEL SERIALIZABLE");
             work();
+            committing = true;
             connection->execute("COMMIT");
             current = nullptr;
             giveBack(std::move(connection));
@@ -123,10 +127,17 @@ void PostgresDatabase::transaction(const std::function<void()>& work) {
             current = nullptr;
             PQclear(PQexec(connection->handle, "ROLLBACK"));
             giveBack(std::move(connection));
-            if (attempt == ATTEMPTS) throw std::runtime_error("the database kept finding this transaction in a race");
+            if (++attempt == ATTEMPTS) throw std::runtime_error("the database kept finding this transaction in a race");
             backOff(attempt);
         } catch (...) {
             current = nullptr;
+            // A connection that the database dropped, as when it restarts, kept nothing of a transaction that had not
+            // asked to commit, so that runs once more on a new one. Whether a commit that it was sent took is unknown.
+            if (!connection->healthy() && !committing && !reconnected) {
+                reconnected = true;
+                connection = reopen(std::move(connection));
+                continue;
+            }
             PQclear(PQexec(connection->handle, "ROLLBACK"));
             giveBack(std::move(connection));
             throw;
@@ -213,6 +224,15 @@ std::unique_ptr<PostgresDatabase::Connection> PostgresDatabase::take() {
         lock.lock();
         --opened;
         freed.notify_one();
+        throw;
+    }
+}
+
+std::unique_ptr<PostgresDatabase::Connection> PostgresDatabase::reopen(std::unique_ptr<Connection> dropped) {
+    try {
+        return std::make_unique<Connection>(this, url);
+    } catch (...) {
+        giveBack(std::move(dropped));
         throw;
     }
 }

@@ -12,7 +12,8 @@ namespace qm {
 
 /// A PostgreSQL database, or one that speaks its protocol and SQL, behind a small pool of connections: one for each
 /// transaction that runs at the moment, and at most `CONNECTIONS`. Each transaction is serializable, and runs again
-/// when the database finds that it raced another one, on this server or elsewhere.
+/// when the database finds that it raced another one, on this server or elsewhere, and once on a new connection when
+/// the database dropped its own before it could commit.
 class PostgresDatabase {
 public:
     static constexpr int CONNECTIONS = 16;
@@ -31,6 +32,8 @@ public:
 
 private:
     std::unique_ptr<Connection> take();
+    /// A new connection in the place of one that the database dropped.
+    std::unique_ptr<Connection> reopen(std::unique_ptr<Connection> dropped);
     void giveBack(std::unique_ptr<Connection> connection);
 
     std::string url;
