@@ -19,10 +19,13 @@ namespace {
 /// How often a transaction runs before the server gives up on a database that keeps finding it in a race.
 constexpr int ATTEMPTS = 30;
 
-/// The database found this transaction in a race, or in a deadlock, and asks for it to run again.
+/// The database found this transaction in a race, or in a deadlock, and asks for it to run again; or the transaction
+/// clashed on a unique key, which such a race may cause too.
 class MustRetry : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    MustRetry(const std::string& message, bool clash) : std::runtime_error(message), clash(clash) {}
+
+    bool clash;
 };
 
 struct ClearResult {
@@ -41,10 +44,12 @@ Result checked(PGconn* handle, PGresult* raw) {
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
     std::string message = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(handle);
     while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
+    if (isState(result.get(), {"40001", "40P01"})) throw MustRetry(message, false);
     // Every value that must be unique is either random or looked for first, as in "NOT EXISTS", so a transaction that
     // collides with one is in a race with another that made the same value at the same time, and sees it when it runs
-    // again. That gives the same reply as SQLite, which lets only one writer in at a time.
-    if (isState(result.get(), {"40001", "40P01", "23505"})) throw MustRetry(message);
+    // again. That gives the same reply as SQLite, which lets only one writer in at a time. A statement that clashes
+    // every time is a fault of its own, though, which a few runs show.
+    if (isState(result.get(), {"23505"})) throw MustRetry("the database: " + message, true);
     throw std::runtime_error("the database: " + message);
 }
 
@@ -109,9 +114,11 @@ PostgresDatabase::~PostgresDatabase() = default;
 
 void PostgresDatabase::transaction(const std::function<void()>& work) {
     if (current) throw std::logic_error("transactions do not nest");
-    int attempt = 0;
+    int races = 0;
+    int clashes = 0;
     bool reconnected = false;
-    for (std::unique_ptr<Connection> connection;;) {
+    for (std::unique_ptr<Connection> fresh;;) {
+        std::unique_ptr<Connection> connection = std::move(fresh);
         if (!connection) connection = take();
         current = connection.get();
         bool committing = false;
@@ -123,19 +130,22 @@ void PostgresDatabase::transaction(const std::function<void()>& work) {
             current = nullptr;
             giveBack(std::move(connection));
             return;
-        } catch (const MustRetry&) {
+        } catch (const MustRetry& retry) {
             current = nullptr;
             PQclear(PQexec(connection->handle, "ROLLBACK"));
             giveBack(std::move(connection));
-            if (++attempt == ATTEMPTS) throw std::runtime_error("the database kept finding this transaction in a race");
-            backOff(attempt);
+            if (retry.clash && ++clashes == CLASH_ATTEMPTS) throw std::runtime_error(retry.what());
+            if (!retry.clash && ++races == ATTEMPTS) {
+                throw std::runtime_error("the database kept finding this transaction in a race");
+            }
+            backOff(races + clashes);
         } catch (...) {
             current = nullptr;
             // A connection that the database dropped, as when it restarts, kept nothing of a transaction that had not
             // asked to commit, so that runs once more on a new one. Whether a commit that it was sent took is unknown.
             if (!connection->healthy() && !committing && !reconnected) {
                 reconnected = true;
-                connection = reopen(std::move(connection));
+                fresh = reopen(std::move(connection));
                 continue;
             }
             PQclear(PQexec(connection->handle, "ROLLBACK"));

@@ -17,6 +17,8 @@ namespace qm {
 class PostgresDatabase {
 public:
     static constexpr int CONNECTIONS = 16;
+    /// How often a transaction runs that clashes on a unique key, before the clash is reported.
+    static constexpr int CLASH_ATTEMPTS = 3;
 
     /// Connects once, and makes the tables that are missing.
     explicit PostgresDatabase(std::string url);

@@ -120,5 +120,37 @@ TEST(Databases, ATransactionWhoseConnectionEndsRunsOnceMore) {
     }
 }
 
+// Two servers that make the same unique value at once clash, and the later one finds the value when it runs again. A
+// statement that clashes every time is a fault, and is reported after a few runs.
+TEST(Databases, AKeyClashRunsAgainOnlyAFewTimes) {
+    const OwnPostgres postgres;
+    Database database(postgres.url());
+    database.transaction(
+        [&] { database.run("INSERT INTO push_tokens (player, platform, token) VALUES (1, 'iOS', 'first')"); });
+    struct Case {
+        int clashingRuns;
+        int runs;
+        bool stored;
+    };
+    for (const Case& test : {Case{1, 2, true}, Case{1'000, PostgresDatabase::CLASH_ATTEMPTS, false}}) {
+        int runs = 0;
+        std::string problem;
+        try {
+            database.transaction([&] {
+                const std::string platform = ++runs <= test.clashingRuns ? "iOS" : "Android";
+                database.run("INSERT INTO push_tokens (player, platform, token) VALUES (1, ?, 'second')", {platform});
+            });
+        } catch (const std::runtime_error& error) {
+            problem = error.what();
+        }
+        EXPECT_EQ(runs, test.runs) << test.clashingRuns;
+        if (test.stored) {
+            EXPECT_EQ(problem, "");
+        } else {
+            EXPECT_THAT(problem, testing::HasSubstr("duplicate key"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm
