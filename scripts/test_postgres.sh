@@ -2,6 +2,7 @@
 #
 #   start_test_postgres   initdb and pg_ctl in a new temporary folder, listening only on a unix socket there, and
 #                         exports QUILLMOSS_TEST_DATABASE with the address of it (a URL without a database name)
+#   restart_test_postgres stops it as an operator would, which ends every connection, and starts it again
 #   stop_test_postgres    stops it and deletes the folder
 #
 # PostgreSQL does not run as root, so as root it runs as `nobody`. The tests' servers connect as the database's own
@@ -36,6 +37,14 @@ start_test_postgres() {
          -c shared_buffers=128MB -c synchronous_commit=off -c fsync=off -c full_page_writes=off" ||
         { cat "$test_postgres_folder/server.log" >&2; return 1; }
     export QUILLMOSS_TEST_DATABASE="postgresql://quillmoss@/?host=$test_postgres_folder"
+}
+
+restart_test_postgres() {
+    local pg_ctl as_user=()
+    pg_ctl=$(test_postgres_program pg_ctl) || return 1
+    ((EUID == 0)) && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    "${as_user[@]}" "$pg_ctl" -D "$test_postgres_folder/data" -l "$test_postgres_folder/server.log" -w -s -m fast \
+        restart || { cat "$test_postgres_folder/server.log" >&2; return 1; }
 }
 
 stop_test_postgres() {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/siege_tls.h"
-#include "multiplayer/multiplayer_config_data.h"
+#include "bench/streaming_table.h"
 #include "platform/cloud/wire/json.h"
 #include "platform/core/random.h"
 #include "platform/realtime/wire/endpoint.h"
@@ -19,12 +19,10 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wire;
 
-constexpr int ROOM_SIZE = 6;
 constexpr int TABLE_THREADS = 2;
-constexpr double SEATING_LIMIT = 30;
-constexpr double DRAIN_SECONDS = 2;
-constexpr int UPDATES_PER_CALL = 7;
 constexpr int STATE_BYTES = 96;
+/// The honest players' version of the game, which the attackers give too, so that they find the same rooms.
+constexpr char GAME_VERSION[] = "siege";
 
 /// A newcomer who is kept waiting this long has given up.
 constexpr double JOIN_PATIENCE = 5;
@@ -40,7 +38,7 @@ const std::string LOBBY = "mainSqlLobby";
 
 CreateRoom roomFor(std::string name, bool isPrivate) {
     const RoomProperties properties = {{"C0", std::string("House_0_0")}, {"C1", 1}, {"C2", 2}, {"C3", isPrivate}};
-    return {std::move(name), LOBBY, {ROOM_SIZE, true, properties, {"C0", "C1", "C2", "C3"}}};
+    return {std::move(name), LOBBY, {StreamingTable::ROOM_SIZE, true, properties, {"C0", "C1", "C2", "C3"}}};
 }
 
 void send(Endpoint& endpoint, int peer, const ClientMessage& message) {
@@ -56,115 +54,74 @@ Json savedLevels(int round) {
     return {{"levelsList", levels}};
 }
 
-/// The server lets one address have only a few connections, as a household would.
-constexpr int PLAYERS_PER_ADDRESS = 3;
+/// Honest players come from 127.1.0.0 (in rooms) and 127.2.0.0 (newcomers) onwards; attackers have 127.0.0.2 and the
+/// addresses after it.
 constexpr int NEWCOMER_ADDRESSES = 1000;
 
-/// Honest players come from 127.1.0.0 and 127.2.0.0 onwards; attackers have 127.0.0.2 and the addresses after it.
-std::string honestAddress(int network, int number) {
-    return fmt::format("127.{}.{}.{}", network, number / 250, number % 250 + 1);
-}
-
-/// The players of one room, each with a connection of its own.
-class Table {
+/// A room of honest players, each with a socket of its own, whose updates and calls each say in which stretch of the
+/// siege they were sent.
+class HonestTable final : public StreamingTable {
 public:
-    Table(int number, int firstSeat, int size, std::uint16_t port) : name(fmt::format("table-{}", number)), port(port) {
-        for (int seat = firstSeat; seat < firstSeat + size; ++seat) {
-            seats.push_back({Endpoint::open(1, honestAddress(1, seat / PLAYERS_PER_ADDRESS))});
-            if (!seats.back().endpoint) throw std::runtime_error("no socket for an honest player");
-        }
-    }
+    HonestTable(int number, int firstSeat, int size, std::uint16_t port, const std::atomic<int>& stretch)
+        : StreamingTable({.port = port,
+                          .gameVersion = GAME_VERSION,
+                          .room = roomFor(fmt::format("table-{}", number), false),
+                          .socketPerPlayer = true},
+                         firstSeat, size),
+          stretch(stretch) {}
 
-    bool seated() const {
-        return std::ranges::all_of(seats, [](const Seat& seat) { return seat.player != NO_PLAYER; });
-    }
-    void open(std::size_t seat) { seats[seat].endpoint->connect({"127.0.0.1", port}); }
-    void startStreams() {
-        const double start = steadySeconds();
-        for (std::size_t index = 0; index < seats.size(); ++index) {
-            seats[index].nextUpdate = start + period * static_cast<double>(index) / static_cast<double>(seats.size());
-        }
-    }
-    void step(bool streaming, int stretch) {
-        for (std::size_t seat = 0; seat < seats.size(); ++seat) {
-            if (streaming && steadySeconds() >= seats[seat].nextUpdate) stream(seats[seat], stretch);
-            for (const Endpoint::Event& event : seats[seat].endpoint->exchange()) take(seat, event);
-        }
-    }
-
-    /// By the stretch of the siege in which they were sent.
+    /// By the stretch in which they were sent.
     std::array<long, HonestCrowd::MOST_STRETCHES> owed{};
 
 private:
-    struct Seat {
-        std::unique_ptr<Endpoint> endpoint;
-        PlayerId player = NO_PLAYER;
-        double nextUpdate = 0;
-        int updates = 0;
-    };
-
-    /// Each update and call says in which stretch it was sent.
-    void stream(Seat& seat, int stretch) {
-        seat.nextUpdate += period;
-        const ViewId avatar{seat.player, 1};
-        send(*seat.endpoint, 0, StateUpdate{avatar, std::string(STATE_BYTES, static_cast<char>('a' + stretch))});
-        owed.at(stretch) += std::ssize(seats) - 1;
-        if (++seat.updates % UPDATES_PER_CALL != 0) return;
-        send(*seat.endpoint, 0, RemoteCall{NO_PLAYER, avatar, "changeAnimationToMovement", {stretch}});
-        owed.at(stretch) += std::ssize(seats) - 1;
+    void stream(std::size_t seat, const ViewId& avatar, int update) override {
+        const int sentIn = stretch;
+        send(seat, StateUpdate{avatar, std::string(STATE_BYTES, static_cast<char>('a' + sentIn))});
+        owed.at(sentIn) += others();
+        if (update % UPDATES_PER_CALL != 0) return;
+        send(seat, RemoteCall{NO_PLAYER, avatar, "changeAnimationToMovement", {sentIn}});
+        owed.at(sentIn) += others();
     }
 
-    void settle(int stretch) {
-        if (stretch >= 0 && stretch < std::ssize(owed)) --owed[stretch];
-    }
-
-    void take(std::size_t seat, const Endpoint::Event& event) {
-        Endpoint& endpoint = *seats[seat].endpoint;
-        if (event.kind == Endpoint::Event::Kind::Connected) {
-            send(endpoint, 0, Hello{PROTOCOL, "siege", steadySeconds()});
-            send(endpoint, 0, seat == 0 ? ClientMessage(roomFor(name, false)) : JoinRoom{name});
-        }
-        const std::optional<ServerMessage> message = decodeServerMessage(event.bytes);
-        if (!message) return;
-        if (const auto* joined = std::get_if<RoomJoined>(&*message)) {
-            seats[seat].player = joined->newcomer;
-            for (std::size_t other = 1; seat == 0 && other < seats.size(); ++other) open(other);
-        } else if (const auto* update = std::get_if<Relayed<StateUpdate>>(&*message)) {
+    void heard(const ServerMessage& message) override {
+        if (const auto* update = std::get_if<Relayed<StateUpdate>>(&message)) {
             if (!update->content.state.empty()) settle(update->content.state.front() - 'a');
-        } else if (const auto* call = std::get_if<Relayed<RemoteCall>>(&*message)) {
-            const auto* stretch =
+        } else if (const auto* call = std::get_if<Relayed<RemoteCall>>(&message)) {
+            const auto* sent =
                 call->content.arguments.empty() ? nullptr : std::get_if<int>(&call->content.arguments[0]);
-            if (stretch) settle(*stretch);
+            if (sent) settle(*sent);
         }
     }
 
-    const double period = 1.0 / MultiplayerConfigData::SendRate();
-    std::string name;
-    std::uint16_t port;
-    std::vector<Seat> seats;
+    void settle(int sent) {
+        if (sent >= 0 && sent < std::ssize(owed)) --owed[sent];
+    }
+
+    const std::atomic<int>& stretch;
 };
 
 }  // namespace
 
 class HonestCrowd::Tables {
 public:
-    Tables(std::uint16_t port, int players, const std::atomic<int>& stretch) : stretch(stretch) {
-        for (int seated = 0; seated < players; seated += ROOM_SIZE) {
-            tables.emplace_back(seated / ROOM_SIZE, seated, std::min(ROOM_SIZE, players - seated), port);
+    Tables(std::uint16_t port, int players, const std::atomic<int>& stretch) {
+        for (int seated = 0; seated < players; seated += StreamingTable::ROOM_SIZE) {
+            tables.emplace_back(seated / StreamingTable::ROOM_SIZE, seated,
+                                std::min(StreamingTable::ROOM_SIZE, players - seated), port, stretch);
         }
-        for (Table& table : tables) table.open(0);
-        const double end = steadySeconds() + SEATING_LIMIT;
-        while (!std::ranges::all_of(tables, &Table::seated) && steadySeconds() < end) {
-            for (Table& table : tables) table.step(false, 0);
+        for (HonestTable& table : tables) table.open();
+        const double end = steadySeconds() + StreamingTable::SEATING_LIMIT;
+        while (!std::ranges::all_of(tables, &StreamingTable::seated) && steadySeconds() < end) {
+            for (HonestTable& table : tables) table.step(false);
             std::this_thread::sleep_for(1ms);
         }
-        if (!std::ranges::all_of(tables, &Table::seated))
+        if (!std::ranges::all_of(tables, &StreamingTable::seated))
             throw std::runtime_error("not every honest player was seated");
-        for (Table& table : tables) table.startStreams();
+        for (HonestTable& table : tables) table.startStreams();
         for (int first = 0; first < TABLE_THREADS; ++first) {
             threads.emplace_back([this, first](const std::stop_token& stop) {
                 run(first, stop, true);
-                run(first, {}, false, steadySeconds() + DRAIN_SECONDS);
+                run(first, {}, false, steadySeconds() + StreamingTable::DRAIN_SECONDS);
             });
         }
     }
@@ -172,7 +129,7 @@ public:
     void stop() { threads.clear(); }
     std::vector<long> lost() const {
         std::vector<long> owed(HonestCrowd::MOST_STRETCHES);
-        for (const Table& table : tables) {
+        for (const HonestTable& table : tables) {
             for (std::size_t index = 0; index < owed.size(); ++index) owed[index] += table.owed[index];
         }
         return owed;
@@ -182,13 +139,12 @@ private:
     void run(int first, const std::stop_token& stop, bool streaming, double until = 1e300) {
         while ((!streaming || !stop.stop_requested()) && steadySeconds() < until) {
             for (std::size_t index = first; index < tables.size(); index += TABLE_THREADS)
-                tables[index].step(streaming, stretch);
+                tables[index].step(streaming);
             std::this_thread::sleep_for(500us);
         }
     }
 
-    const std::atomic<int>& stretch;
-    std::deque<Table> tables;
+    std::deque<HonestTable> tables;
     std::vector<std::jthread> threads;
 };
 
@@ -220,8 +176,8 @@ private:
             : name(fmt::format("visit-{}", number)),
               isPrivate(number % 2 == 1),
               port(port),
-              host(Endpoint::open(1, honestAddress(2, number % NEWCOMER_ADDRESSES))),
-              guest(Endpoint::open(1, honestAddress(2, number % NEWCOMER_ADDRESSES))),
+              host(Endpoint::open(1, loopbackAddress(2, number % NEWCOMER_ADDRESSES))),
+              guest(Endpoint::open(1, loopbackAddress(2, number % NEWCOMER_ADDRESSES))),
               since(now) {
             if (!host || !guest) throw std::runtime_error("no socket for a newcomer");
             host->connect({"127.0.0.1", port});
@@ -239,7 +195,7 @@ private:
         void takeAtHost(HonestCrowd& crowd, const Endpoint::Event& event, double now) {
             using enum Endpoint::Event::Kind;
             if (event.kind == Connected) {
-                send(*host, 0, Hello{PROTOCOL, "siege", now});
+                send(*host, 0, Hello{PROTOCOL, GAME_VERSION, now});
                 send(*host, 0, roomFor(name, isPrivate));
             } else if (event.kind == Disconnected && stage != Stage::Staying) {
                 fail(crowd, now);
@@ -261,7 +217,7 @@ private:
         void takeAtGuest(HonestCrowd& crowd, const Endpoint::Event& event, double now) {
             using enum Endpoint::Event::Kind;
             if (event.kind == Connected) {
-                send(*guest, 0, Hello{PROTOCOL, "siege", now});
+                send(*guest, 0, Hello{PROTOCOL, GAME_VERSION, now});
                 send(*guest, 0, JoinRoom{name});
             } else if (event.kind == Disconnected && stage == Stage::Friend) {
                 fail(crowd, now);
@@ -369,7 +325,8 @@ private:
 };
 
 HonestCrowd::HonestCrowd(std::uint16_t port, int players) : port(port) {
-    if (players < ROOM_SIZE) throw std::runtime_error(fmt::format("at least {} players", ROOM_SIZE));
+    if (players < StreamingTable::ROOM_SIZE)
+        throw std::runtime_error(fmt::format("at least {} players", StreamingTable::ROOM_SIZE));
     tables = std::make_unique<Tables>(port, players, stretch);
     for (int number = 0; number < OWNERS; ++number)
         ownerAddresses.push_back(fmt::format("owner{}@example.org", number));

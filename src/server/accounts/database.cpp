@@ -6,6 +6,7 @@
 
 #include "platform/core/files.h"
 #include "server/accounts/postgres_database.h"
+#include "server/accounts/tables.h"
 
 namespace qm {
 namespace {
@@ -15,32 +16,9 @@ constexpr std::string_view SQLITE_SCHEME = "sqlite:";
 
 // With `synchronous = NORMAL` a commit has reached the operating system when it returns: it survives any end of the
 // process, and a power cut can only take the last ones back.
-constexpr char SCHEMA[] = R"(
+constexpr char SETTINGS[] = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
-    CREATE TABLE IF NOT EXISTS players (
-        id INTEGER PRIMARY KEY, anonymous_hash TEXT UNIQUE, profile_hash TEXT, email TEXT UNIQUE, password_hash TEXT,
-        name TEXT NOT NULL DEFAULT '', statistics TEXT NOT NULL DEFAULT '{}', attributes TEXT NOT NULL DEFAULT '{}');
-    CREATE TABLE IF NOT EXISTS sessions (
-        id INTEGER PRIMARY KEY, token_hash TEXT UNIQUE NOT NULL, player INTEGER NOT NULL, expires INTEGER NOT NULL,
-        displaced INTEGER NOT NULL DEFAULT 0, last_packet TEXT, last_reply TEXT);
-    CREATE INDEX IF NOT EXISTS sessions_of_player ON sessions (player);
-    CREATE INDEX IF NOT EXISTS sessions_by_age ON sessions (expires);
-    CREATE TABLE IF NOT EXISTS entities (
-        id TEXT UNIQUE NOT NULL, player INTEGER NOT NULL, type TEXT NOT NULL, version INTEGER NOT NULL,
-        data TEXT NOT NULL, position INTEGER NOT NULL DEFAULT 0);
-    CREATE INDEX IF NOT EXISTS entities_of_player ON entities (player, type);
-    CREATE TABLE IF NOT EXISTS push_tokens (
-        player INTEGER NOT NULL, platform TEXT NOT NULL, token TEXT NOT NULL, PRIMARY KEY (player, platform));
-    CREATE TABLE IF NOT EXISTS password_resets (
-        player INTEGER PRIMARY KEY, token_hash TEXT UNIQUE NOT NULL, expires INTEGER NOT NULL);
-    -- The counts of the rate limits, and the addresses that each account knows, which all servers share.
-    CREATE TABLE IF NOT EXISTS attempts (
-        kind TEXT NOT NULL, subject TEXT NOT NULL, window_start INTEGER NOT NULL, tally INTEGER NOT NULL,
-        PRIMARY KEY (kind, subject));
-    CREATE INDEX IF NOT EXISTS attempts_by_age ON attempts (kind, window_start);
-    CREATE TABLE IF NOT EXISTS trusted_peers (
-        account TEXT NOT NULL, peer TEXT NOT NULL, trusted INTEGER NOT NULL, PRIMARY KEY (account, peer));
 )";
 
 // Files from before entities had a position kept their order in the row ids.
@@ -73,7 +51,8 @@ void Database::openFile(const std::filesystem::path& file) {
         if (!keepPrivate(file.string() + suffix)) throw std::runtime_error("cannot make private " + file.string());
     }
     const bool older = connection->tableExists("entities");
-    connection->exec(SCHEMA);
+    connection->exec(SETTINGS);
+    connection->exec(accountTables(DatabaseEngine::SQLite));
     if (older && !connection->execAndGet("SELECT count(*) FROM pragma_table_info('entities') WHERE name = 'position'")
                       .getInt()) {
         SQLite::Transaction change(*connection);

@@ -151,6 +151,49 @@ TEST(Databases, AnOlderFileKeepsTheOrderOfSaves) {
     });
 }
 
+/// Each table's columns, keys and indexes, in words that both engines give alike: a type as integer or text, and a
+/// default as its SQL.
+std::vector<std::string> layoutOf(Database& database) {
+    std::vector<std::string> lines;
+    database.transaction([&] {
+        const std::vector<Database::Row> rows = database.run(
+            {"SELECT t.name || '.' || c.name || ' ' || lower(c.type) || ' ' || coalesce(c.dflt_value, '-') || "
+             "CASE WHEN c.\"notnull\" OR c.pk THEN ' not null' ELSE '' END "
+             "FROM sqlite_master t JOIN pragma_table_info(t.name) c WHERE t.type = 'table' "
+             "UNION ALL SELECT t.name || ' primary key ' || (SELECT group_concat(name, ',') FROM "
+             "(SELECT name FROM pragma_table_info(t.name) WHERE pk > 0 ORDER BY pk)) FROM sqlite_master t "
+             "WHERE t.type = 'table' AND EXISTS (SELECT 1 FROM pragma_table_info(t.name) WHERE pk > 0) "
+             "UNION ALL SELECT t.name || CASE i.origin WHEN 'u' THEN ' unique ' ELSE ' index ' || i.name || ' ' END || "
+             "(SELECT group_concat(name, ',') FROM pragma_index_info(i.name)) "
+             "FROM sqlite_master t JOIN pragma_index_list(t.name) i WHERE t.type = 'table' AND i.origin <> 'pk'",
+             "SELECT table_name || '.' || column_name || ' ' || "
+             "CASE data_type WHEN 'bigint' THEN 'integer' ELSE data_type END || ' ' || "
+             "coalesce(replace(column_default, '::text', ''), '-') || CASE is_nullable WHEN 'NO' THEN ' not null' "
+             "ELSE '' END FROM information_schema.columns WHERE table_schema = current_schema() "
+             "UNION ALL SELECT table_name || ' ' || lower(constraint_type) || ' ' || "
+             "string_agg(column_name, ',' ORDER BY ordinal_position) FROM information_schema.table_constraints "
+             "JOIN information_schema.key_column_usage USING (constraint_schema, constraint_name, table_name) "
+             "WHERE constraint_schema = current_schema() AND constraint_type IN ('PRIMARY KEY', 'UNIQUE') "
+             "GROUP BY table_name, constraint_name, constraint_type "
+             "UNION ALL SELECT tablename || ' index ' || indexname || ' ' || "
+             "replace(substring(indexdef FROM '\\((.*)\\)'), ', ', ',') FROM pg_indexes "
+             "WHERE schemaname = current_schema() AND indexdef NOT LIKE 'CREATE UNIQUE %'"});
+        for (const Database::Row& row : rows) lines.push_back(row.at(0));
+    });
+    std::ranges::sort(lines);
+    return lines;
+}
+
+// A table, a column or a key that only one engine has would fail there alone, or break a copy between the two.
+TEST(Databases, BothEnginesKeepTheSameTables) {
+    if (!TestDatabase::onPostgres()) GTEST_SKIP() << "the tests run on SQLite only";
+    const TestDatabase postgres;
+    TemporaryFolder folder;
+    Database file(folder.path() / "accounts.db");
+    Database server(postgres.url());
+    EXPECT_EQ(layoutOf(server), layoutOf(file));
+}
+
 TEST(Databases, ACopyNeedsAnOriginal) {
     const TestDatabase target;
     EXPECT_THROW(copyDatabase("sqlite:/nonexistent/accounts.db", target.url()), std::runtime_error);
