@@ -13,7 +13,7 @@
 #include "platform/widgets/widgets.h"
 #include "support/input_feed.h"
 #include "support/level_visit.h"
-#include "support/separate_run.h"
+#include "support/separate_runs.h"
 
 namespace qm {
 
@@ -91,6 +91,7 @@ void expectControlsHitAtEveryShape(Playthrough& game) {
 class EveryScreen : public testing::TestWithParam<ScreenVisit> {};
 
 TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguage) {
+    SeparateRuns separateRun;
     for (const std::string& language : localization().languages()) {
         separateRun([&] {
             Playthrough game({.width = 960, .height = 720});
@@ -141,6 +142,7 @@ void passThroughALevelsScreens(Playthrough& game, const std::function<void()>& c
 }
 
 TEST(ScreensOfALevel, ShowTheirTextsWholeInEveryLanguage) {
+    SeparateRuns separateRun;
     for (const std::string& language : localization().languages()) {
         separateRun([&] {
             Playthrough game = Playthrough::inLevel(
@@ -151,6 +153,7 @@ TEST(ScreensOfALevel, ShowTheirTextsWholeInEveryLanguage) {
 }
 
 TEST(ScreensOfALevel, TheTutorialsTextsAreWholeInEveryLanguage) {
+    SeparateRuns separateRun;
     for (const std::string& language : localization().languages()) {
         separateRun([&] {
             Playthrough game = Playthrough::atMenu({.width = 960, .height = 720});
