@@ -39,7 +39,8 @@ install(CODE [[
 
 add_test(NAME Install.RunsFromAnywhereAndStaysSmall
          COMMAND ${PROJECT_SOURCE_DIR}/tests/install/installed_game.sh ${PROJECT_BINARY_DIR})
-set_tests_properties(Install.RunsFromAnywhereAndStaysSmall PROPERTIES LABELS install DISABLED ${QUILLMOSS_SANITIZE})
+set_tests_properties(Install.RunsFromAnywhereAndStaysSmall
+                     PROPERTIES LABELS install DISABLED ${QUILLMOSS_SANITIZE} RESOURCE_GROUPS cores:4)
 add_test(NAME Install.PlayAnswersHelpAtOnceWithTheGamesOptions
          COMMAND ${PROJECT_SOURCE_DIR}/tests/install/play_help.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
-set_tests_properties(Install.PlayAnswersHelpAtOnceWithTheGamesOptions PROPERTIES LABELS install)
+set_tests_properties(Install.PlayAnswersHelpAtOnceWithTheGamesOptions PROPERTIES LABELS install RESOURCE_GROUPS cores:4)

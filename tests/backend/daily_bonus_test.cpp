@@ -9,6 +9,7 @@
 #include "support/level_visit.h"
 #include "support/menu_visit.h"
 #include "support/separate_run.h"
+#include "support/separate_runs.h"
 #include "support/shipped_levels.h"
 #include "support/test_backend.h"
 
@@ -44,9 +45,10 @@ TEST(DailyBonus, FiveDaysPayTheirRewardsAcrossRelaunches) {
     server.setProperties(
         {{"DAILY_BONUS_ENABLED", "1"}, {"Map_0_0_availableInMultiplayer", "0"}});  // only Home is drawn
     const std::pair<int, int> rewards[] = {{250, 0}, {500, 0}, {750, 0}, {1000, 0}, {0, 3}};
+    SeparateRuns separateRuns;
     for (int day = 0; day < 5; ++day) {
         server.shiftClock(day * 25 * HOUR);
-        separateRun([&] {
+        separateRuns([&] {
             Playthrough game = Playthrough::atMenu({.dataFolder = data.path(), .network = server.network()});
             EXPECT_EQ(fetchTheBonus(game), rewards[day]) << "on day " << day + 1;
         });

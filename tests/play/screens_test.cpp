@@ -13,7 +13,7 @@
 #include "platform/widgets/widgets.h"
 #include "support/input_feed.h"
 #include "support/level_visit.h"
-#include "support/separate_run.h"
+#include "support/separate_runs.h"
 
 namespace qm {
 
@@ -91,8 +91,9 @@ void expectControlsHitAtEveryShape(Playthrough& game) {
 class EveryScreen : public testing::TestWithParam<ScreenVisit> {};
 
 TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguage) {
+    SeparateRuns separateRuns;
     for (const std::string& language : localization().languages()) {
-        separateRun([&] {
+        separateRuns([&] {
             Playthrough game({.width = 960, .height = 720});
             device().language = language;
             localization().setLanguage(language);
@@ -141,8 +142,9 @@ void passThroughALevelsScreens(Playthrough& game, const std::function<void()>& c
 }
 
 TEST(ScreensOfALevel, ShowTheirTextsWholeInEveryLanguage) {
+    SeparateRuns separateRuns;
     for (const std::string& language : localization().languages()) {
-        separateRun([&] {
+        separateRuns([&] {
             Playthrough game = Playthrough::inLevel(
                 "House_0_0", {.width = 960, .height = 720, .prepare = [&] { localization().setLanguage(language); }});
             passThroughALevelsScreens(game, expectWholeTexts);
@@ -151,8 +153,9 @@ TEST(ScreensOfALevel, ShowTheirTextsWholeInEveryLanguage) {
 }
 
 TEST(ScreensOfALevel, TheTutorialsTextsAreWholeInEveryLanguage) {
+    SeparateRuns separateRuns;
     for (const std::string& language : localization().languages()) {
-        separateRun([&] {
+        separateRuns([&] {
             Playthrough game = Playthrough::atMenu({.width = 960, .height = 720});
             localization().setLanguage(language);
             Levels::Instance()->loadLevel(Levels::Instance()->firstLevelParams, true, false);

@@ -6,6 +6,7 @@
 #include "platform/core/calendar.h"
 #include "platform/render/graphics.h"
 #include "state/prefs_keys_main.h"
+#include "support/kept_assets.h"
 
 namespace qm {
 namespace {
@@ -42,6 +43,11 @@ void enterLevel(std::string_view name, const Launch& launch, bool challenge) {
 Playthrough::Playthrough(const Launch& launch) : options(engineOptions(launch, scratch.path())), game(options) {
     calendar::setSource([] { return LAUNCH_DATE + Time::real(); });
     graphics().drawsEveryFrame = launch.drawEveryFrame;
+    handOverKeptAssets();
+}
+
+Playthrough::~Playthrough() {
+    noteAssetsRead();
 }
 
 Playthrough::Playthrough(const Launch& launch, const std::function<void(Playthrough&)>& fromMenu)

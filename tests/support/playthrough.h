@@ -30,6 +30,7 @@ class Playthrough final : public Driver {
 public:
     /// Before the first frame.
     explicit Playthrough(const Launch& launch = {});
+    ~Playthrough() override;
 
     static Playthrough atMenu(const Launch& launch = {});
     /// In free play, once the dog may move. The level, such as "House_0_0", need not be unlocked.

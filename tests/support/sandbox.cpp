@@ -1,6 +1,7 @@
 #include "support/sandbox.h"
 
 #include "game_types.h"
+#include "support/kept_assets.h"
 
 namespace qm {
 namespace {
@@ -15,6 +16,11 @@ EngineOptions withDataFolder(EngineOptions options, const std::filesystem::path&
 
 Sandbox::Sandbox(EngineOptions options) : engine(withDataFolder(std::move(options), folder.path())) {
     registerGameTypes(runtime().types());
+    handOverKeptAssets();
+}
+
+Sandbox::~Sandbox() {
+    noteAssetsRead();
 }
 
 Ref<Object> Sandbox::load(const std::string& yaml) {

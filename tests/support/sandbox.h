@@ -15,6 +15,7 @@ namespace qm {
 class Sandbox : public Driver {
 public:
     explicit Sandbox(EngineOptions options = {});
+    ~Sandbox() override;
 
     /// Adds objects written as in a scene file, and returns the first.
     Ref<Object> load(const std::string& yaml);

@@ -1,0 +1,52 @@
+#include "support/separate_runs.h"
+
+#include <fstream>
+#include <string>
+#include <utility>
+
+#include "support/kept_assets.h"
+#include "support/separate_run.h"
+#include "support/temporary_folder.h"
+
+namespace qm {
+namespace {
+
+/// One line for each name, after a letter that says what it names.
+void write(const AssetNames& names, const std::filesystem::path& file) {
+    std::ofstream out(file);
+    for (const auto& [kind, list] : {std::pair{'m', &names.models}, std::pair{'c', &names.clips},
+                                     std::pair{'t', &names.textures}, std::pair{'x', &names.materials}}) {
+        for (const std::string& name : *list) out << kind << name << '\n';
+    }
+}
+
+AssetNames read(const std::filesystem::path& file) {
+    AssetNames names;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty()) continue;
+        std::vector<std::string>& list = line[0] == 'm'   ? names.models
+                                         : line[0] == 'c' ? names.clips
+                                         : line[0] == 't' ? names.textures
+                                                          : names.materials;
+        list.push_back(line.substr(1));
+    }
+    return names;
+}
+
+}  // namespace
+
+void SeparateRuns::operator()(const std::function<void()>& launch) {
+    if (std::exchange(started, true)) return separateRun(launch);
+
+    const TemporaryFolder scratch;
+    const std::filesystem::path list = scratch.path() / "assets";
+    separateRun([&] {
+        launch();
+        write(assetsReadHere(), list);
+    });
+    // A first run that failed may have read less than the others need: they read the rest themselves.
+    if (std::filesystem::exists(list)) keepAssets(read(list));
+}
+
+}  // namespace qm
