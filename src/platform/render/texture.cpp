@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/core/assets.h"
@@ -27,6 +28,14 @@ TexturePtr Texture::read(const std::filesystem::path& file, Picture picture, Sam
     return texture;
 }
 
+TexturePtr Texture::readLater(const std::filesystem::path& file, std::pair<int, int> size, Sampling sampling,
+                              std::string name) {
+    auto texture = read(file, Picture(), sampling, std::move(name));
+    std::tie(texture->columns, texture->rows) = size;
+    texture->changedRows = {0, texture->rows};
+    return texture;
+}
+
 const Picture& Texture::picture() const {
     if (image.empty() && columns > 0 && rows > 0) {
         try {
@@ -49,7 +58,7 @@ TexturePtr Texture::find(std::string_view name) {
         const auto file = assetPath(fmt::format("textures/{}.png", name));
         if (!std::filesystem::exists(file)) return nullptr;
         const Sampling onModels{.mipmaps = true, .repeat = true};
-        return read(file, Picture::load(file), onModels, std::string(name));
+        return readLater(file, Picture::measurePng(file), onModels, std::string(name));
     });
 }
 

@@ -29,6 +29,10 @@ public:
     /// again if they are asked for.
     static TexturePtr read(const std::filesystem::path& file, Picture picture, Sampling sampling = {},
                            std::string name = {});
+    /// The same, but the pixels are read only once they are asked for: some textures are named and never drawn.
+    /// `size` is the picture's, as the file tells.
+    static TexturePtr readLater(const std::filesystem::path& file, std::pair<int, int> size, Sampling sampling = {},
+                                std::string name = {});
     /// The shared texture of the baked file `textures/<name>.png`; null when there is none.
     static TexturePtr find(std::string_view name);
 
@@ -42,6 +46,9 @@ public:
     void update(const Picture& patch, int x, int y);
     /// Replaces the whole picture, whose size may change.
     void replace(Picture picture);
+
+    /// Whether the pixels are in main memory now, and not only on the card or in the file.
+    bool holdsPixels() const { return !image.empty(); }
 
     /// The rows [first, last) changed since the previous call. For the painter only.
     std::pair<int, int> takeChangedRows();
