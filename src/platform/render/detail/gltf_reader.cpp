@@ -190,6 +190,9 @@ private:
         const Table positions = attribute(primitive, "POSITION"), normals = attribute(primitive, "NORMAL");
         const Table uvs = attribute(primitive, "TEXCOORD_0"), colors = attribute(primitive, "COLOR_0");
         const Table joints = attribute(primitive, "JOINTS_0"), weights = attribute(primitive, "WEIGHTS_0");
+        // Meshes are kept as long as their models, and grown a vertex at a time they would take half as much again.
+        mesh.vertices.reserve(mesh.vertices.size() + positions.size());
+        if (skinned) mesh.skin.reserve(mesh.skin.size() + positions.size());
         for (std::size_t index = 0; index < positions.size(); ++index) {
             mesh.vertices.push_back({positions.row(index) * MIRROR_POINT, normals.row(index) * MIRROR_POINT,
                                      uvs.row(index), toPixel(fromLinear(colors.row(index, Vec4(1))))});
@@ -205,7 +208,9 @@ private:
         const std::size_t first = mesh.vertices.size();
         addVertices(primitive, mesh, skinned);
         auto& indices = mesh.parts.emplace_back();
-        for (const double index : table(primitive.indices).numbers) {
+        const Table corners = table(primitive.indices);
+        indices.reserve(corners.numbers.size());
+        for (const double index : corners.numbers) {
             require(index >= 0 && first + index < mesh.vertices.size(), "a triangle has no such vertex");
             indices.push_back(std::uint32_t(first + index));
         }
