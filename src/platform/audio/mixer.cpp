@@ -11,6 +11,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include "platform/audio/wave.h"
 #include "platform/core/log.h"
@@ -100,7 +101,9 @@ struct Mixer::Card {
 std::unique_ptr<Mixer> Mixer::open(SoundOutput output) {
     if (output == SoundOutput::None) return nullptr;
 
-    std::vector<ALCint> settings{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    // No effect slots: the game has none, and each of the library's voices would keep room for two.
+    std::vector<ALCint> settings{ALC_HRTF_SOFT,           ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                 ALC_MAX_AUXILIARY_SENDS, 0};
     if (output == SoundOutput::Capture) {
         settings.insert(settings.end(), {ALC_FREQUENCY, CAPTURE_RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                          ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
