@@ -28,7 +28,7 @@ void expectPlanted(const std::string& name, const std::string& gait, float speed
     ASSERT_NE(clip, model->clips.end());
 
     const float ground = model->restMatrix(model->findNode(foot))[3].y;
-    const std::vector<float> times =
+    const SharedKeys<float> times =
         std::ranges::max((*clip)->tracks, {}, [](const Track& t) { return t.times.size(); }).times;
     std::optional<Vec3> print;
     int planted = 0;

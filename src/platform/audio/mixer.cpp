@@ -11,9 +11,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include "platform/audio/wave.h"
 #include "platform/core/log.h"
+#include "platform/core/node.h"
 
 namespace qm {
 namespace {
@@ -21,8 +23,9 @@ namespace {
 constexpr double FADE_SECONDS = 0.1;  // the mixer ramps a change of gain within its next block
 constexpr float WIDEST_ANGLE = 0.4f;  // radians; at about 0.5 a sound leaves the far speaker altogether
 constexpr float MONO_BOOST = 1.5f;    // makes up for sharing one channel between two speakers
-/// Music, which would take some 15 MiB decoded, is decoded as it plays.
-constexpr std::size_t LONG_SOUND_BYTES = 4 << 20;
+/// Music and long loops, which would take some 15 MiB decoded, are read and decoded as they play. The queue of a
+/// long sound takes some 350 KiB a channel.
+constexpr std::size_t LONG_SOUND_BYTES = 1 << 20;
 /// Seconds of a long sound that are queued: more than the longest frame of a level load.
 constexpr int QUEUED_SECONDS = 4;
 /// Decoding a whole second at once would make one frame in each second a slow one.
@@ -98,7 +101,9 @@ struct Mixer::Card {
 std::unique_ptr<Mixer> Mixer::open(SoundOutput output) {
     if (output == SoundOutput::None) return nullptr;
 
-    std::vector<ALCint> settings{ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+    // No effect slots: the game has none, and each of the library's voices would keep room for two.
+    std::vector<ALCint> settings{ALC_HRTF_SOFT,           ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                 ALC_MAX_AUXILIARY_SENDS, 0};
     if (output == SoundOutput::Capture) {
         settings.insert(settings.end(), {ALC_FREQUENCY, CAPTURE_RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                          ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
@@ -192,7 +197,15 @@ bool Mixer::fill(Stream& stream, unsigned buffer) {
         stream.nextBlock = 0;
     }
     const std::size_t count = std::max(1, wave.sampleRate / wave.framesPerBlock / PIECES_A_SECOND);
-    setData(buffer, wave.channels, wave.decode(stream.nextBlock, count), wave.sampleRate);
+    try {
+        setData(buffer, wave.channels, wave.decode(stream.nextBlock, count), wave.sampleRate);
+    } catch (const DataError& damage) {
+        // A file that was readable when it began and is no longer: the song ends there, once.
+        logError("{}", damage.what());
+        stream.nextBlock = wave.blocks();
+        stream.loop = false;
+        return false;
+    }
     stream.nextBlock += count;
     return true;
 }

@@ -41,10 +41,12 @@ struct AdpcmFormat {
     std::uint16_t framesPerBlock = 0;
 };
 
+}  // namespace
+
 /// Opens a file and stops where its samples begin.
-class Reader {
+class WaveReader {
 public:
-    explicit Reader(const std::filesystem::path& file) : file(file), stream(file, std::ios::binary) {
+    explicit WaveReader(const std::filesystem::path& file) : file(file), stream(file, std::ios::binary) {
         require(stream.is_open(), "cannot be read");
         require(next<Chunk>().tag == RIFF && next<Tag>() == WAVE, "is not a WAV file");
         auto chunk = next<Chunk>();
@@ -85,16 +87,21 @@ public:
         return wave;
     }
 
-    WaveFile readBlocks() {
-        WaveFile wave{static_cast<int>(format.sampleRate), format.channels, frames};
+    WaveFile keepOpen() && {
+        WaveFile wave;
+        wave.sampleRate = static_cast<int>(format.sampleRate);
+        wave.channels = format.channels;
+        wave.frames = frames;
         if (format.encoding == ADPCM) {
             wave.blockBytes = format.bytesPerBlock;
             wave.framesPerBlock = adpcm::framesPerBlock(format.bytesPerBlock, format.channels);
         } else {
             wave.blockBytes = 2 * format.channels;
         }
-        wave.bytes.resize(dataBytes / wave.blockBytes * wave.blockBytes);
-        read(wave.bytes.data(), wave.bytes.size());
+        wave.blockCount = dataBytes / wave.blockBytes;
+        wave.dataStart = stream.tellg();
+        wave.file = file;
+        wave.source = std::make_shared<std::ifstream>(std::move(stream));
         return wave;
     }
 
@@ -121,6 +128,8 @@ private:
     std::size_t frames = 0;
 };
 
+namespace {
+
 template <class T>
 std::string bytesOf(const T& value) {
     return {reinterpret_cast<const char*>(&value), sizeof value};
@@ -140,17 +149,22 @@ Format formatOf(const Wave& wave, int bytesPerBlock, int framesPerBlock) {
 }  // namespace
 
 Wave Wave::load(const std::filesystem::path& file) {
-    return Reader(file).readAll();
+    return WaveReader(file).readAll();
 }
 
 WaveFile WaveFile::load(const std::filesystem::path& file) {
-    return Reader(file).readBlocks();
+    return WaveReader(file).keepOpen();
 }
 
 std::vector<std::int16_t> WaveFile::decode(std::size_t first, std::size_t count) const {
     first = std::min(first, blocks());
     count = std::min(count, blocks() - first);
-    const std::string_view stretch = std::string_view(bytes).substr(first * blockBytes, count * blockBytes);
+    std::string stretch(count * blockBytes, '\0');
+    source->clear();
+    source->seekg(dataStart + std::streamoff(first * blockBytes));
+    if (!source->read(stretch.data(), std::streamsize(stretch.size()))) {
+        throw DataError(fmt::format("{}: is cut short", file.string()));
+    }
     std::vector<std::int16_t> samples;
     if (framesPerBlock > 1) {
         samples = adpcm::decode(stretch, channels, blockBytes);
@@ -164,7 +178,7 @@ std::vector<std::int16_t> WaveFile::decode(std::size_t first, std::size_t count)
 }
 
 double Wave::secondsOf(const std::filesystem::path& file) {
-    return Reader(file).seconds();
+    return WaveReader(file).seconds();
 }
 
 std::string Wave::encode() const {

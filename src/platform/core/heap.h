@@ -6,4 +6,8 @@ namespace qm {
 /// Loading otherwise spends a third of its time on page faults. Only the first call does anything.
 void prepareHeap();
 
+/// Gives the pages of the heap that hold nothing back to the system, in the parts of it that other threads use too.
+/// It takes about a millisecond.
+void returnFreeMemory();
+
 }  // namespace qm

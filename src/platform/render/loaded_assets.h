@@ -42,6 +42,8 @@ public:
     std::map<std::filesystem::path, ByName<Node>> materialSources;
     /// The particles' specks, by shape.
     std::map<int, TexturePtr> specks;
+    /// The keys of the clips of every model read, each held as long as a clip has it.
+    KeyPool keys;
 };
 
 }  // namespace qm

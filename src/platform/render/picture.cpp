@@ -1,6 +1,7 @@
 #include "platform/render/picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -116,6 +117,23 @@ Picture::Picture(int width, int height, Pixel fill)
 
 Picture Picture::load(const std::filesystem::path& file) {
     return orThrow(adopt(IMG_Load(file.c_str())), file);
+}
+
+std::pair<int, int> Picture::measurePng(const std::filesystem::path& file) {
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+    std::array<std::uint8_t, 24> header{};
+    std::ifstream stream(file, std::ios::binary);
+    stream.read(reinterpret_cast<char*>(header.data()), header.size());
+    const auto number = [&](std::size_t at) {
+        return std::uint32_t(header[at]) << 24 | std::uint32_t(header[at + 1]) << 16 |
+               std::uint32_t(header[at + 2]) << 8 | header[at + 3];
+    };
+    const std::uint32_t width = number(16), height = number(20);
+    const bool isPng = stream.gcount() == std::streamsize(header.size()) &&
+                       std::memcmp(header.data(), SIGNATURE.data(), SIGNATURE.size()) == 0 &&
+                       claimedSide(header, true) <= LARGEST_SIDE && width > 0 && height > 0;
+    if (!isPng) throw std::runtime_error(fmt::format("{}: cannot read the picture (not a PNG)", file.string()));
+    return {int(width), int(height)};
 }
 
 Picture Picture::loadSvg(const std::filesystem::path& file, int width, int height) {

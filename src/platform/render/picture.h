@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -31,6 +32,9 @@ public:
 
     /// Reads a PNG, JPEG or SVG file. Throws, naming the file, when it is missing or damaged.
     static Picture load(const std::filesystem::path& file);
+    /// The width and height that a PNG file gives in its header, whose pixels are left unread. Throws, naming the
+    /// file, when it is missing or no PNG.
+    static std::pair<int, int> measurePng(const std::filesystem::path& file);
     /// Draws an SVG file at the given size; a size of 0 follows from the other and the drawing's shape.
     static Picture loadSvg(const std::filesystem::path& file, int width, int height = 0);
     /// Draws the text of an SVG file at the given size; empty when it is not one.

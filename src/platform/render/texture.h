@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ public:
     /// again if they are asked for.
     static TexturePtr read(const std::filesystem::path& file, Picture picture, Sampling sampling = {},
                            std::string name = {});
+    /// The same, but the pixels are read only once they are asked for: some textures are named and never drawn.
+    /// `size` is the picture's, as the file tells.
+    static TexturePtr readLater(const std::filesystem::path& file, std::pair<int, int> size, Sampling sampling = {},
+                                std::string name = {});
+    /// A texture of a picture that `drawAgain` makes anew, so that it too lets go of its pixels once the card has them.
+    static TexturePtr drawn(Picture picture, std::function<Picture()> drawAgain, Sampling sampling = {});
     /// The shared texture of the baked file `textures/<name>.png`; null when there is none.
     static TexturePtr find(std::string_view name);
 
@@ -40,8 +47,11 @@ public:
 
     /// Overwrites the region whose top-left corner is (x, y).
     void update(const Picture& patch, int x, int y);
-    /// Replaces the whole picture, whose size may change.
-    void replace(Picture picture);
+    /// Replaces the whole picture, whose size may change; `drawAgain`, if any, makes it anew.
+    void replace(Picture picture, std::function<Picture()> drawAgain = {});
+
+    /// Whether the pixels are in main memory now, and not only on the card or in the file.
+    bool holdsPixels() const { return !image.empty(); }
 
     /// The rows [first, last) changed since the previous call. For the painter only.
     std::pair<int, int> takeChangedRows();
@@ -52,7 +62,9 @@ private:
     mutable Picture image;
     int columns = 0;
     int rows = 0;
-    std::filesystem::path source;  ///< empty unless the pixels are those of a file
+    /// Makes the pixels anew once they have been let go of: from a file, or as they were drawn. None for a picture that
+    /// was changed in place, which is kept.
+    std::function<Picture()> again;
     Sampling how;
     std::string label;
     std::pair<int, int> changedRows;

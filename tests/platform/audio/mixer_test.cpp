@@ -1,11 +1,13 @@
 #include "platform/audio/mixer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "platform/audio/wave.h"
 #include "platform/core/files.h"
+#include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
 namespace qm {
@@ -37,6 +39,30 @@ TEST(WaveFile, DecodesInStretchesWhatTheWholeFileHolds) {
         EXPECT_EQ(pieces, Wave::load(folder.path() / "song.wav").samples);
         EXPECT_EQ(pieces.size(), song.samples.size());
     }
+}
+
+TEST(Mixer, ASongIsReadAsItPlaysAndEndsOnceWhereItsFileWasCut) {
+    TemporaryFolder folder;
+    const auto file = folder.path() / "song.wav";
+    const std::string bytes = longSong().encodeCompact();
+    ASSERT_TRUE(writeFile(file, bytes));
+    const auto mixer = Mixer::open(SoundOutput::Capture);
+    ASSERT_TRUE(mixer);
+    mixer->start(file, true, {});
+    // What is queued was read at the start; the rest of the song is read from here on.
+    std::filesystem::resize_file(file, bytes.size() / 4);
+
+    const LogCapture log;
+    float loudest = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (const float sample : mixer->capture(0.1)) loudest = std::max(loudest, std::abs(sample));
+        mixer->update(0.1);
+    }
+    EXPECT_GT(loudest, 0.1f);
+    EXPECT_THAT(log.text(), testing::HasSubstr("song.wav: is cut short"));
+    EXPECT_EQ(log.text().find("song.wav"), log.text().rfind("song.wav")) << log.text();
+    const std::vector<float> after = mixer->capture(1);
+    EXPECT_TRUE(std::ranges::all_of(after, [](float sample) { return sample == 0; }));
 }
 
 TEST(Mixer, ALongSongPlaysWholeAndLoopsWithoutAGap) {

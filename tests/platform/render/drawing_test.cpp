@@ -1,7 +1,8 @@
 #include <GLES3/gl3.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/core/assets.h"
+#include "platform/core/files.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/particles.h"
@@ -216,6 +217,34 @@ TEST_F(Drawing, ABakedTextureGivesItsPixelsBackOnceDrawnAndKeepsAPatch) {
     EXPECT_EQ(coat->picture().at(0, 0), toPixel(GREEN));
     EXPECT_EQ(coat->picture().at(8, 8), baked.at(8, 8));
     EXPECT_EQ(coat->width(), baked.width());
+}
+
+TEST_F(Drawing, ANamedTextureIsReadWhenFirstDrawnAndLetGoOfOnceTheCardHasIt) {
+    const TexturePtr coat = Texture::find("coat_beagle");
+    ASSERT_TRUE(coat);
+    const Picture baked = Picture::load(assetPath("textures/coat_beagle.png"));
+    EXPECT_EQ(std::pair(coat->width(), coat->height()), std::pair(baked.width(), baked.height()));
+    EXPECT_FALSE(coat->holdsPixels());
+
+    graphics().drawOverlay = [&](DrawList& list) { list.addQuad(coat, {.to = {80, 80}}); };
+    const Picture shown = graphics().capture();
+    EXPECT_FALSE(coat->holdsPixels());
+    EXPECT_FALSE(shows(shown.at(40, 40), BLUE)) << "a picture that could not be read leaves the background";
+    EXPECT_EQ(coat->picture(), baked);
+}
+
+TEST(Picture, IsMeasuredFromItsHeaderAndNamedWhenItIsNoPng) {
+    const TemporaryFolder folder;
+    const Picture picture(30, 20);
+    picture.savePng(folder.path() / "small.png");
+    EXPECT_EQ(Picture::measurePng(folder.path() / "small.png"), std::pair(30, 20));
+    const std::vector<std::uint8_t> png = picture.encodePng();
+    ASSERT_TRUE(writeFile(folder.path() / "cut.png", std::string(png.begin(), png.begin() + 20)));
+    ASSERT_TRUE(writeFile(folder.path() / "text.png", "not a picture at all, nor anything like one"));
+    for (const char* name : {"cut.png", "text.png", "missing.png"}) {
+        EXPECT_THAT([&] { Picture::measurePng(folder.path() / name); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name)));
+    }
 }
 
 TEST_F(Drawing, ParticlesOutliveTheirStopAndLeaveTheGamesDiceAlone) {

@@ -1,5 +1,8 @@
 #include "platform/render/model.h"
 
+#include <array>
+#include <bit>
+
 #include <gmock/gmock.h>
 
 #include "platform/animation/animation.h"
@@ -65,6 +68,37 @@ TEST(LoadedAssets, AreSharedWithinAnEngineAndEndWithIt) {
 
     const Sandbox next;
     EXPECT_TRUE(findAll().model);
+}
+
+TEST(Model, EqualKeysAreHeldOnceAcrossTracksAndModels) {
+    const Sandbox sandbox;
+    const ModelPtr cook = Model::find("person_cook"), boy = Model::find("person_boy");
+    ASSERT_TRUE(cook && boy);
+    const auto trackOf = [](const Model& model, const Clip& like, const Track& track) -> const Track* {
+        for (const ClipPtr& clip : model.clips) {
+            if (clip->name != like.name) continue;
+            for (const Track& other : clip->tracks) {
+                if (other.target == track.target && other.property == track.property) return &other;
+            }
+        }
+        return nullptr;
+    };
+    int shared = 0;
+    for (const ClipPtr& clip : cook->clips) {
+        for (const Track& track : clip->tracks) {
+            EXPECT_TRUE(track.times.shares(clip->tracks.front().times) ||
+                        !std::ranges::equal(track.times, clip->tracks.front().times));
+            const Track* same = trackOf(*boy, *clip, track);
+            ASSERT_TRUE(same) << clip->name << " " << track.target;
+            const bool equal = std::ranges::equal(same->values, track.values, [](Vec4 a, Vec4 b) {
+                using Bits = std::array<std::uint32_t, 4>;
+                return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+            });
+            EXPECT_EQ(same->values.shares(track.values), equal) << clip->name << " " << track.target;
+            shared += equal;
+        }
+    }
+    EXPECT_GT(shared, 100);
 }
 
 TEST(Model, UnknownNamesAreMistakesInTheData) {

@@ -5,10 +5,13 @@
 #include "platform/core/assets.h"
 #include "platform/core/files.h"
 #include "platform/core/node.h"
+#include "platform/render/graphics.h"
 #include "platform/widgets/localization.h"
 #include "platform/widgets/text/font.h"
+#include "platform/widgets/text/text_block.h"
 #include "platform/widgets/text/text_layout.h"
 #include "platform/widgets/text/utf8.h"
+#include "support/sandbox.h"
 #include "support/temporary_folder.h"
 
 namespace qm {
@@ -48,6 +51,23 @@ TEST(TextLayout, ShrinksRatherThanCutAWordAndSaysWhenThatIsNotEnough) {
 
     EXPECT_FALSE(set("Einstellungen", {.box = {width * 0.4f, 200}}).fits);
     EXPECT_FALSE(set("a\nb\nc", {.box = {200, 40}}).fits);
+}
+
+TEST(TextBlock, LetsGoOfItsPixelsOnceDrawnAndPaintsThemAgainWhenAsked) {
+    Sandbox game({.window = {.width = 320, .height = 180, .offscreen = true}});
+    TextBlock block;
+    block.layOut("Woof!", Font::named(Font::DISPLAY), {.size = 40});
+    const TexturePtr texture = block.paint({.outlineWidth = 0.1f});
+    const Picture painted = texture->picture();
+    graphics().drawOverlay = [&](DrawList& list) { list.addQuad(texture, {.to = {160, 90}}); };
+    graphics().capture();
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(texture->picture(), painted);
+
+    block.paint({.fill = {255, 0, 0, 255}});
+    graphics().capture();
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_NE(texture->picture(), painted);
 }
 
 TEST(Fonts, KnowEveryScript) {

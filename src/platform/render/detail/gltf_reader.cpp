@@ -10,6 +10,7 @@
 
 #include "platform/core/assets.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/loaded_assets.h"
 
 namespace qm {
 namespace {
@@ -70,7 +71,10 @@ struct Table {
 
 class Reader {
 public:
-    explicit Reader(const tinygltf::Model& source) : source(source), placeOf(source.nodes.size(), -1) {}
+    explicit Reader(const tinygltf::Model& source)
+        : source(source),
+          placeOf(source.nodes.size(), -1),
+          keys(LoadedAssets::exists() ? LoadedAssets::get().keys : ownKeys) {}
 
     Model read() {
         for (const auto& material : source.materials) materials.push_back(readMaterial(material));
@@ -186,6 +190,9 @@ private:
         const Table positions = attribute(primitive, "POSITION"), normals = attribute(primitive, "NORMAL");
         const Table uvs = attribute(primitive, "TEXCOORD_0"), colors = attribute(primitive, "COLOR_0");
         const Table joints = attribute(primitive, "JOINTS_0"), weights = attribute(primitive, "WEIGHTS_0");
+        // Meshes are kept as long as their models, and grown a vertex at a time they would take half as much again.
+        mesh.vertices.reserve(mesh.vertices.size() + positions.size());
+        if (skinned) mesh.skin.reserve(mesh.skin.size() + positions.size());
         for (std::size_t index = 0; index < positions.size(); ++index) {
             mesh.vertices.push_back({positions.row(index) * MIRROR_POINT, normals.row(index) * MIRROR_POINT,
                                      uvs.row(index), toPixel(fromLinear(colors.row(index, Vec4(1))))});
@@ -201,7 +208,9 @@ private:
         const std::size_t first = mesh.vertices.size();
         addVertices(primitive, mesh, skinned);
         auto& indices = mesh.parts.emplace_back();
-        for (const double index : table(primitive.indices).numbers) {
+        const Table corners = table(primitive.indices);
+        indices.reserve(corners.numbers.size());
+        for (const double index : corners.numbers) {
             require(index >= 0 && first + index < mesh.vertices.size(), "a triangle has no such vertex");
             indices.push_back(std::uint32_t(first + index));
         }
@@ -237,7 +246,7 @@ private:
         node.mesh = std::make_shared<const Mesh>(std::move(mesh));
     }
 
-    Track readTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) const {
+    Track readTrack(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler) {
         using enum Track::Property;
         Track track;
         track.target = model.nodes[placed(channel.target_node)].name;
@@ -248,21 +257,45 @@ private:
 
         // A spline stores each value between its two tangents, which are dropped.
         const std::size_t spacing = sampler.interpolation == "CUBICSPLINE" ? 3 : 1;
-        const Vec4 mirror = track.property == Position   ? MIRROR_POINT
-                            : track.property == Rotation ? MIRROR_ROTATION
-                                                         : Vec4(1);
-        const Table times = table(sampler.input), values = table(sampler.output);
-        require(times.size() > 0 && values.size() == times.size() * spacing, "keys and times do not match");
-        for (std::size_t key = 0; key < times.size(); ++key) {
-            track.times.push_back(times.row(key).x);
-            track.values.push_back(values.row(key * spacing + spacing / 2) * mirror);
-        }
+        track.times = timesOf(sampler.input);
+        track.values = valuesOf(sampler.output, spacing, track.property);
+        require(!track.times.empty() && track.values.size() == track.times.size(), "keys and times do not match");
         return track;
     }
 
-    ClipPtr readClip(const tinygltf::Animation& animation) const {
+    /// The baker stores equal keys once in a file, and the tracks that refer to them share them here too.
+    SharedKeys<float> timesOf(int accessor) {
+        auto [known, isNew] = timesRead.try_emplace(accessor);
+        if (isNew) {
+            const Table times = table(accessor);
+            std::vector<float> keys(times.size());
+            for (std::size_t key = 0; key < keys.size(); ++key) keys[key] = times.row(key).x;
+            known->second = this->keys.share(std::move(keys));
+        }
+        return known->second;
+    }
+
+    SharedKeys<Vec4> valuesOf(int accessor, std::size_t spacing, Track::Property property) {
+        auto [known, isNew] = valuesRead.try_emplace({accessor, spacing, property});
+        if (isNew) {
+            const Vec4 mirror = property == Track::Property::Position   ? MIRROR_POINT
+                                : property == Track::Property::Rotation ? MIRROR_ROTATION
+                                                                        : Vec4(1);
+            const Table values = table(accessor);
+            require(values.size() % spacing == 0, "keys and times do not match");
+            std::vector<Vec4> keys(values.size() / spacing);
+            for (std::size_t key = 0; key < keys.size(); ++key) {
+                keys[key] = values.row(key * spacing + spacing / 2) * mirror;
+            }
+            known->second = this->keys.share(std::move(keys));
+        }
+        return known->second;
+    }
+
+    ClipPtr readClip(const tinygltf::Animation& animation) {
         auto clip = std::make_shared<Clip>();
         clip->name = animation.name;
+        clip->tracks.reserve(animation.channels.size());
         for (const auto& channel : animation.channels) {
             if (channel.target_path == "weights") continue;
             clip->tracks.push_back(readTrack(channel, animation.samplers.at(channel.sampler)));
@@ -284,6 +317,10 @@ private:
     std::vector<int> placeOf;  ///< each source node's index in the model
     std::vector<MaterialPtr> materials;
     Model model;
+    KeyPool ownKeys;  ///< without a running engine
+    KeyPool& keys;
+    std::map<int, SharedKeys<float>> timesRead;
+    std::map<std::tuple<int, std::size_t, Track::Property>, SharedKeys<Vec4>> valuesRead;
 };
 
 bool keepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,

@@ -1,6 +1,7 @@
 #include "platform/render/detail/painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -37,6 +38,8 @@ struct Painter::State {
     glm::ivec2 size{0};
     MaterialPtr sky;
     DrawList skyDome;
+    int programsLinked = 0;
+    bool compilerInUse = true;
 };
 
 Painter::Painter() : state(std::make_unique<State>()) {
@@ -66,6 +69,19 @@ void Painter::paint(const Frame& frame, const DrawList& overlay, glm::ivec2 size
 
     glDisable(GL_DEPTH_TEST);
     state->flats.draw(overlay, glm::ortho(0.0f, float(size.x), float(size.y), 0.0f), size.y);
+    releaseCompilerWhenIdle();
+}
+
+/// The driver keeps what it needs to compile shaders, some 6 MiB, from the first program to the last, and rebuilds it
+/// in a few milliseconds for the next program once it is let go of. Programs come in bursts, as a scene shows new
+/// materials, so it goes after the first frame that builds none.
+void Painter::releaseCompilerWhenIdle() {
+    if (Program::linked() != state->programsLinked) {
+        state->programsLinked = Program::linked();
+        state->compilerInUse = true;
+    } else if (std::exchange(state->compilerInUse, false)) {
+        glReleaseShaderCompiler();
+    }
 }
 
 void Painter::paintMultisampled(const Frame& frame, bool intoWindow) {

@@ -24,6 +24,7 @@ private:
     void paintMultisampled(const Frame& frame, bool intoWindow);
     void paintFiltered(const Frame& frame);
     void paintWorld(const Frame& frame);
+    void releaseCompilerWhenIdle();
     void paintSky(const Frame& frame);
 
     std::unique_ptr<State> state;

@@ -32,6 +32,7 @@ Program::Program(const ShaderSource& source, const std::string& defines) : name(
     attach(name, GL_VERTEX_SHADER, defines, source.vertex);
     attach(name, GL_FRAGMENT_SHADER, defines, source.fragment);
     glLinkProgram(name);
+    ++linkedCount;
 
     std::array<char, 2048> text{};
     GLint linked = GL_FALSE;

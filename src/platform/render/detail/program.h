@@ -26,6 +26,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    /// How many programs have been linked so far, by every painter.
+    static int linked() { return linkedCount; }
+
     void use() const { glUseProgram(name); }
     void set(std::string_view uniform, int value) const { glUniform1i(locate(uniform), value); }
     void set(std::string_view uniform, float value) const { glUniform1f(locate(uniform), value); }
@@ -41,6 +44,8 @@ public:
 
 private:
     GLint locate(std::string_view uniform) const;
+
+    static inline int linkedCount = 0;
 
     GLuint name;
     std::map<std::string, GLint, std::less<>> locations;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/core/heap.h"
 #include "platform/render/detail/simplify.h"
 
 namespace qm::gl {
@@ -130,6 +131,10 @@ void Uploads::findAll(std::span<const MeshPtr* const> wanted) {
     for (std::size_t index = 0; index < fresh.size(); ++index) {
         add(*fresh[index], std::move(prepared[index]));
     }
+    // What the helpers took is free again, but in their own parts of the heap, which nothing else uses until the
+    // next helpers come: some 5 MiB that would otherwise stay the game's.
+    prepared.clear();
+    returnFreeMemory();
 }
 
 const UploadedMesh& Uploads::add(const MeshPtr& mesh, PreparedMesh&& prepared) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -60,12 +62,15 @@ class FontFile {
 public:
     explicit FontFile(std::string_view name) {
         const auto file = assetPath(name);
-        if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, file.c_str(), 0, &face) != 0) {
+        if (FT_Init_FreeType(&library) != 0 || !openStream(file) || FT_Open_Face(library, &opening, 0, &face) != 0) {
             logError("{}: cannot read this font", file.string());
             face = nullptr;
         }
     }
-    ~FontFile() { FT_Done_FreeType(library); }
+    ~FontFile() {
+        FT_Done_FreeType(library);
+        if (source) std::fclose(source);
+    }
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
@@ -95,6 +100,33 @@ public:
 
 private:
     using Key = std::tuple<FT_UInt, long, long>;  // glyph, size, spread
+
+    /// FreeType would map the whole file, and the few glyphs that a level shows lie all over the large one: the pages
+    /// around each of them, some 5 MiB in all, would count as the game's memory. Read, it keeps only its tables.
+    bool openStream(const std::filesystem::path& file) {
+        source = std::fopen(file.c_str(), "rb");
+        if (!source || std::fseek(source, 0, SEEK_END) != 0) return false;
+        const long size = std::ftell(source);
+        if (size <= 0) return false;
+        stream.size = static_cast<unsigned long>(size);
+        stream.descriptor.pointer = source;
+        stream.read = &readStream;
+        opening.flags = FT_OPEN_STREAM;
+        opening.stream = &stream;
+        return true;
+    }
+
+    /// With a count of 0 it only says whether the offset can be reached, and 0 means yes.
+    static unsigned long readStream(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                                    unsigned long count) {
+        auto* const file = static_cast<std::FILE*>(stream->descriptor.pointer);
+        if (offset > stream->size || std::fseek(file, static_cast<long>(offset), SEEK_SET) != 0) return count == 0;
+        return count == 0 ? 0 : std::fread(buffer, 1, count, file);
+    }
+
+    std::FILE* source = nullptr;
+    FT_StreamRec stream{};
+    FT_Open_Args opening{};
 
     GlyphMask draw(const Key& key) {
         const auto [index, size, spread] = key;

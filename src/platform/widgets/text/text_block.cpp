@@ -18,10 +18,12 @@ const TexturePtr& TextBlock::paint(const TextInk& ink, Sampling sampling) {
         TextPicture painted = paintText(layout, *laidOutFont, ink);
         paintedInk = ink;
         rim = painted.margin;
+        // Painting it again is cheaper than keeping the pixels, which the card has, for as long as the text shows.
+        auto paintAgain = [layout = layout, font = laidOutFont, ink] { return paintText(layout, *font, ink).picture; };
         if (texture) {
-            texture->replace(std::move(painted.picture));
+            texture->replace(std::move(painted.picture), std::move(paintAgain));
         } else {
-            texture = Texture::create(std::move(painted.picture), sampling);
+            texture = Texture::drawn(std::move(painted.picture), std::move(paintAgain), sampling);
         }
     }
     return texture;
