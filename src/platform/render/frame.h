@@ -17,10 +17,12 @@ struct DrawItem {
     Mat4 world{1};
     std::span<const Mat4> pose;  ///< for a skinned mesh, from mesh to world space for each bone
     float depth = 0;
-    float tolerance = 0;   ///< how far, in the mesh's own units, a simpler version may stray
-    float seeThrough = 0;  ///< how far what is behind shows through, as `Renderer::seeThrough`
+    float tolerance = 0;        ///< how far, in the mesh's own units, a simpler version may stray
+    float shadowTolerance = 0;  ///< the same in the shadow map
+    float seeThrough = 0;       ///< how far what is behind shows through, as `Renderer::seeThrough`
     bool visible = true;
     bool castsShadow = false;
+    bool inShadowReach = false;  ///< may be shaded by the sun's shadow map, which the rest need not be asked about
 };
 
 /// A light that shines all round.

@@ -31,7 +31,7 @@ private:
 
     void drawShadowMap(const Frame& frame);
     void drawLit(const Frame& frame, MeshQueue::Pass pass);
-    const Program& programFor(const Frame& frame, const Material& material);
+    const Program& programFor(const Frame& frame, const Material& material, bool shaded);
 
     Uploads& uploads;
     MeshQueue queue;
