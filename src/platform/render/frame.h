@@ -10,6 +10,10 @@
 
 namespace qm {
 
+/// How a mesh looks its shadows up in the sun's map: not at all past the patch that shows them, with one sample where a
+/// texel of the map is smaller than a pixel, and smoothed over several nearer.
+enum class ShadowLookup { None, Single, Smoothed };
+
 /// One mesh to draw. It points into its renderer, and so lasts for one frame only.
 struct DrawItem {
     const MeshPtr* mesh = nullptr;
@@ -22,7 +26,7 @@ struct DrawItem {
     float seeThrough = 0;       ///< how far what is behind shows through, as `Renderer::seeThrough`
     bool visible = true;
     bool castsShadow = false;
-    bool inShadowReach = false;  ///< may be shaded by the sun's shadow map, which the rest need not be asked about
+    ShadowLookup shadows = ShadowLookup::None;
 };
 
 /// A light that shines all round.

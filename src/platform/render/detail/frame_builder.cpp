@@ -33,6 +33,9 @@ constexpr float DRAWING_REACH = 6;
 constexpr float SHADOW_TOLERANCE = 2.5f;
 /// Nor can it show what is much finer than a texel of the shadow map, which its soft edge spreads over several.
 constexpr float SHADOW_TEXELS_OFF = 0.5f;
+/// Where a texel of the shadow map is smaller than this part of the picture's height, one sample of it is as smooth as
+/// several.
+constexpr float SHARPEST_SHADOW_TEXEL = 1.0f / 720;
 /// Below this height the sun throws shadows too long to follow.
 constexpr float LOWEST_SUN = 0.05f;
 /// Where the surface shader has faded shadows out, as a part of the shadowed area's radius, with room for its bias.
@@ -114,7 +117,6 @@ void gatherBlobs(Frame& frame, const Camera& camera, const Frustum& view) {
 /// Whether a box reaches into the round patch of the sun's shadow map that shows shadows; past its rim they have faded
 /// out, so what lies wholly beyond it can be drawn without looking the map up.
 bool inShadowReach(const Frame& frame, const Bounds& bounds) {
-    if (!frame.sunViewProjection) return false;
     const Mat4& sun = *frame.sunViewProjection;
     const Vec2 middle(sun * Vec4(bounds.center(), 1));
     const Vec3 half = bounds.size() / 2.0f;
@@ -167,11 +169,17 @@ bool shadowMayBeSeen(const Frame& frame, const Frustum& view, const Bounds& boun
     return view.touches(swept.center(), swept.size() / 2.0f);
 }
 
+ShadowLookup shadowLookup(const Frame& frame, const Bounds& bounds, float pictureHeight, float shadowTexel) {
+    if (!frame.sunViewProjection || !inShadowReach(frame, bounds)) return ShadowLookup::None;
+    return shadowTexel > pictureHeight * SHARPEST_SHADOW_TEXEL ? ShadowLookup::Smoothed : ShadowLookup::Single;
+}
+
 void addItem(Frame& frame, const Candidate& candidate, float heightPerMetre) {
     const auto& [renderer, bounds, distance, visible, castsShadow] = candidate;
     const Mat4& world = renderer.object().worldMatrix();
     const float scale = largestScale(world);
-    const float tolerance = frame.quality.detailError * distance * heightPerMetre / scale /
+    const float pictureHeight = distance * heightPerMetre;
+    const float tolerance = frame.quality.detailError * pictureHeight / scale /
                             clearnessAt(frame.atmosphere.fog, nearestDepth(frame.viewProjection, bounds));
     const float shadowTexel = 2 * frame.quality.shadowRadius / float(std::max(frame.quality.shadowMapSize, 1));
     frame.items.push_back({
@@ -185,7 +193,7 @@ void addItem(Frame& frame, const Candidate& candidate, float heightPerMetre) {
         .seeThrough = std::max(renderer.seeThrough, 0.0f),
         .visible = visible,
         .castsShadow = castsShadow,
-        .inShadowReach = visible && inShadowReach(frame, bounds),
+        .shadows = visible ? shadowLookup(frame, bounds, pictureHeight, shadowTexel) : ShadowLookup::None,
     });
 }
 

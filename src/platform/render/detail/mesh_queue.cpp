@@ -38,8 +38,8 @@ bool MeshQueue::Entry::sharesDrawWith(const Entry& other) const {
 }
 
 MeshQueue::Look MeshQueue::Entry::look() const {
-    if (pass == Pass::Shadow) return {material, 0, false};
-    return {material, item->seeThrough, item->inShadowReach};
+    if (pass == Pass::Shadow) return {material, 0, ShadowLookup::None};
+    return {material, item->seeThrough, item->shadows};
 }
 
 MeshQueue::MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats)
@@ -109,7 +109,7 @@ void MeshQueue::gatherDraws() {
         const float farthestFirst = entry.pass == Pass::Transparent ? -entry.item->depth : 0;
         const Look look = entry.look();
         return std::tuple(entry.pass, farthestFirst, entry.mesh->serial, entry.range.first, entry.material,
-                          entry.mirrored, look.seeThrough, look.shaded, entry.item->depth, entry.item);
+                          entry.mirrored, look.seeThrough, look.shadows, entry.item->depth, entry.item);
     };
     std::ranges::sort(entries, {}, key);
 

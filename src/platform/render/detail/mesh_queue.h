@@ -14,11 +14,11 @@ class MeshQueue {
 public:
     enum class Pass { Shadow, Opaque, Transparent };
 
-    /// How the draws that follow are lit: with a material, seen through so far, and whether shadows may fall on them.
+    /// How the draws that follow are lit: with a material, seen through so far, and with shadows looked up so.
     struct Look {
         const Material* material;
         float seeThrough;
-        bool shaded;
+        ShadowLookup shadows;
 
         bool operator==(const Look&) const = default;
     };

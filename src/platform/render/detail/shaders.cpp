@@ -94,10 +94,14 @@ in vec3 shaded;
 in vec3 inShadowMap;
 
 float sunshine() {
+#if SMOOTH_SHADOWS
     vec3 a = vec3(0.9, 0.35, 0.0) * shadowTexel;
     vec3 b = vec3(-0.35, 0.9, 0.0) * shadowTexel;
     float open = 0.25 * (texture(shadowMap, inShadowMap + a) + texture(shadowMap, inShadowMap - a) +
                          texture(shadowMap, inShadowMap + b) + texture(shadowMap, inShadowMap - b));
+#else
+    float open = texture(shadowMap, inShadowMap);
+#endif
     vec2 fromCenter = inShadowMap.xy - 0.5;
     return max(open, clamp(dot(fromCenter, fromCenter) * 14.0 - 2.5, 0.0, 1.0));
 }

@@ -168,7 +168,7 @@ void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     const Program* current = nullptr;
     queue.draw(pass, [&](const MeshQueue::Look& look) {
         const Material& material = *look.material;
-        if (const Program& program = programFor(frame, material, look.shaded); &program != current) {
+        if (const Program& program = programFor(material, look.shadows, frame); &program != current) {
             current = &program;
             program.use();
             setFrame(program, frame);
@@ -181,14 +181,14 @@ void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     });
 }
 
-const Program& SurfacePass::programFor(const Frame& frame, const Material& material, bool shaded) {
-    const bool shadows = shaded && frame.sunViewProjection.has_value();
+const Program& SurfacePass::programFor(const Material& material, ShadowLookup shadows, const Frame& frame) {
     const Variant variant{material.mainTexture != nullptr, shadows, frame.spot || !frame.lamps.empty()};
     if (const auto found = programs.find(variant); found != programs.end()) {
         return found->second;
     }
-    const std::string defines = fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define LAMPS {:d}\n",
-                                            variant.textured, variant.shadows, variant.lamps);
+    const std::string defines =
+        fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define SMOOTH_SHADOWS {:d}\n#define LAMPS {:d}\n",
+                    variant.textured, shadows != ShadowLookup::None, shadows == ShadowLookup::Smoothed, variant.lamps);
     return programs.try_emplace(variant, SURFACE_SHADER, defines).first->second;
 }
 
