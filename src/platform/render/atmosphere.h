@@ -33,10 +33,12 @@ struct QualityPreset {
     float smallestObject;  ///< things smaller than this part of the picture's height are left out
 };
 
+/// The highest quality spreads the texels of the shadow map as finely as the middle one does, over a larger area: on
+/// the software renderer each one more costs, and finer would not show through the smoothing of their edges.
 inline constexpr std::array<QualityPreset, 3> QUALITY_PRESETS{{
     {0, 0, QualityPreset::Smoothing::Never, 0.9f / 720, 5.0f / 720},
     {1536, 12, QualityPreset::Smoothing::OnHardware, 0.6f / 720, 4.0f / 720},
-    {2048, 13, QualityPreset::Smoothing::Always, 0.4f / 720, 2.0f / 720},
+    {1664, 13, QualityPreset::Smoothing::Always, 0.4f / 720, 2.0f / 720},
 }};
 
 }  // namespace qm

@@ -10,6 +10,10 @@
 
 namespace qm {
 
+/// How a mesh looks its shadows up in the sun's map: not at all past the patch that shows them, with one sample where a
+/// texel of the map is smaller than a pixel, and smoothed over several nearer.
+enum class ShadowLookup { None, Single, Smoothed };
+
 /// One mesh to draw. It points into its renderer, and so lasts for one frame only.
 struct DrawItem {
     const MeshPtr* mesh = nullptr;
@@ -17,10 +21,12 @@ struct DrawItem {
     Mat4 world{1};
     std::span<const Mat4> pose;  ///< for a skinned mesh, from mesh to world space for each bone
     float depth = 0;
-    float tolerance = 0;   ///< how far, in the mesh's own units, a simpler version may stray
-    float seeThrough = 0;  ///< how far what is behind shows through, as `Renderer::seeThrough`
+    float tolerance = 0;        ///< how far, in the mesh's own units, a simpler version may stray
+    float shadowTolerance = 0;  ///< the same in the shadow map
+    float seeThrough = 0;       ///< how far what is behind shows through, as `Renderer::seeThrough`
     bool visible = true;
     bool castsShadow = false;
+    ShadowLookup shadows = ShadowLookup::None;
 };
 
 /// A light that shines all round.

@@ -141,6 +141,22 @@ TEST_F(Drawing, ShadowsAreMappedAtHighQualityAndBlobsAtLow) {
     EXPECT_NEAR(seenAt({-2, 0, 0}).g, sunlit, 2);
 }
 
+TEST_F(Drawing, WhatIsOutOfSightThrowsAShadowOnlyWhereOneCanSeeIt) {
+    addFloor();
+    graphics().setQuality(2);
+    sandbox.load("- {rotation: [45, 0, 0], Light: {}}");
+    graphics().capture();
+    const int bare = graphics().stats().triangles;
+
+    addBox({0, 0.5f, -8});  // behind the camera, and its shadow falls farther behind
+    graphics().capture();
+    EXPECT_EQ(graphics().stats().triangles, bare);
+
+    addBox({0, 2, -5}).object().setLocalScale({1, 4, 1});  // behind the camera too, but its shadow reaches into view
+    EXPECT_LT(seenAt({0, 0, -1.5f}).g, seenAt({2.5f, 0, -1.5f}).g - 30);
+    EXPECT_GT(graphics().stats().triangles, bare);
+}
+
 TEST_F(Drawing, OnlyWhatStandsOnASurfaceShadesIt) {
     addFloor();
     const int bare = seenAt({0, 0, 0}).g;

@@ -1,5 +1,7 @@
 #include "platform/render/detail/frame_builder.h"
 
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/blob_shadow.h"
@@ -27,6 +29,17 @@ constexpr float BLOB_LIFT = 0.1f;
 constexpr float UPRIGHT = 0.95f;
 /// How far from its object a drawing may still reach into view.
 constexpr float DRAWING_REACH = 6;
+/// A shadow shows less of a shape than the shape does.
+constexpr float SHADOW_TOLERANCE = 2.5f;
+/// Nor can it show what is much finer than a texel of the shadow map, which its soft edge spreads over several.
+constexpr float SHADOW_TEXELS_OFF = 0.5f;
+/// Where a texel of the shadow map is smaller than this part of the picture's height, one sample of it is as smooth as
+/// several.
+constexpr float SHARPEST_SHADOW_TEXEL = 1.0f / 720;
+/// Below this height the sun throws shadows too long to follow.
+constexpr float LOWEST_SUN = 0.05f;
+/// Where the surface shader has faded shadows out, as a part of the shadowed area's radius, with room for its bias.
+constexpr float SHADOW_RIM = 1.02f;
 /// A simpler version may stray further where fog has taken contrast away, but no more than this many times as far.
 constexpr float LEAST_CLEARNESS = 0.25f;
 
@@ -101,6 +114,19 @@ void gatherBlobs(Frame& frame, const Camera& camera, const Frustum& view) {
                              [&](const Blob& blob) { return glm::distance(blob.position, frame.eye); });
 }
 
+/// Whether a box reaches into the round patch of the sun's shadow map that shows shadows; past its rim they have faded
+/// out, so what lies wholly beyond it can be drawn without looking the map up.
+bool inShadowReach(const Frame& frame, const Bounds& bounds) {
+    const Mat4& sun = *frame.sunViewProjection;
+    const Vec2 middle(sun * Vec4(bounds.center(), 1));
+    const Vec3 half = bounds.size() / 2.0f;
+    const auto across = [&](int axis) {
+        return glm::dot(glm::abs(Vec3(sun[0][axis], sun[1][axis], sun[2][axis])), half);
+    };
+    const Vec2 nearest = glm::max(glm::abs(middle) - Vec2(across(0), across(1)), Vec2(0));
+    return glm::dot(nearest, nearest) < SHADOW_RIM * SHADOW_RIM;
+}
+
 float largestScale(const Mat4& matrix) {
     return std::max({glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])});
 }
@@ -125,9 +151,57 @@ void addFootprint(Frame& frame, const Renderer& renderer, const Bounds& bounds, 
     frame.footprints.push_back(footprint);
 }
 
+/// A renderer that is to be drawn, in the view or in the shadow map.
+struct Candidate {
+    Renderer& renderer;
+    Bounds bounds;
+    float distance;
+    bool visible, castsShadow;
+};
+
+/// Whether anything out of sight may throw a shadow onto what is in sight, which lies no lower than `lowestSeen`.
+/// Its shadow falls away from the sun until it passes that height.
+bool shadowMayBeSeen(const Frame& frame, const Frustum& view, const Bounds& bounds, float lowestSeen) {
+    if (frame.towardSun.y < LOWEST_SUN) return true;
+    const float drop = std::max(bounds.max.y - lowestSeen, 0.0f) / frame.towardSun.y;
+    const Vec3 reach = -frame.towardSun * drop;
+    const Bounds swept{bounds.min + glm::min(reach, Vec3(0)), bounds.max + glm::max(reach, Vec3(0))};
+    return view.touches(swept.center(), swept.size() / 2.0f);
+}
+
+ShadowLookup shadowLookup(const Frame& frame, const Bounds& bounds, float pictureHeight, float shadowTexel) {
+    if (!frame.sunViewProjection || !inShadowReach(frame, bounds)) return ShadowLookup::None;
+    return shadowTexel > pictureHeight * SHARPEST_SHADOW_TEXEL ? ShadowLookup::Smoothed : ShadowLookup::Single;
+}
+
+void addItem(Frame& frame, const Candidate& candidate, float heightPerMetre) {
+    const auto& [renderer, bounds, distance, visible, castsShadow] = candidate;
+    const Mat4& world = renderer.object().worldMatrix();
+    const float scale = largestScale(world);
+    const float pictureHeight = distance * heightPerMetre;
+    const float tolerance = frame.quality.detailError * pictureHeight / scale /
+                            clearnessAt(frame.atmosphere.fog, nearestDepth(frame.viewProjection, bounds));
+    const float shadowTexel = 2 * frame.quality.shadowRadius / float(std::max(frame.quality.shadowMapSize, 1));
+    frame.items.push_back({
+        .mesh = &renderer.mesh(),
+        .materials = renderer.materials(),
+        .world = world,
+        .pose = renderer.pose(),
+        .depth = glm::distance(frame.eye, bounds.center()),
+        .tolerance = tolerance,
+        .shadowTolerance = std::max(tolerance * SHADOW_TOLERANCE, shadowTexel * SHADOW_TEXELS_OFF / scale),
+        .seeThrough = std::max(renderer.seeThrough, 0.0f),
+        .visible = visible,
+        .castsShadow = castsShadow,
+        .shadows = visible ? shadowLookup(frame, bounds, pictureHeight, shadowTexel) : ShadowLookup::None,
+    });
+}
+
 void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
+    std::vector<Candidate> unseenCasters;
     const Frustum sunView(frame.sunViewProjection.value_or(Mat4(1)));
     const float heightPerMetre = camera.heightAt(1);
+    float lowestSeen = std::numeric_limits<float>::infinity();
     for (Renderer* renderer : Lineup::renderers) {
         if (!sees(camera, *renderer)) continue;
         const Bounds bounds = renderer->bounds();
@@ -140,26 +214,22 @@ void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
 
         const float distance = glm::distance(frame.eye, glm::clamp(frame.eye, bounds.min, bounds.max));
         const float cullDistance = camera.cullDistances[renderer->object().layer()];
-        const float pictureHeight = distance * heightPerMetre;
         if (cullDistance > 0 && distance > cullDistance) continue;
-        if (glm::length(size) <= frame.quality.smallestObject * pictureHeight) continue;
+        if (glm::length(size) <= frame.quality.smallestObject * distance * heightPerMetre) continue;
 
-        const Mat4& world = renderer->object().worldMatrix();
-        frame.items.push_back({
-            .mesh = &renderer->mesh(),
-            .materials = renderer->materials(),
-            .world = world,
-            .pose = renderer->pose(),
-            .depth = glm::distance(frame.eye, center),
-            .tolerance = frame.quality.detailError * pictureHeight / largestScale(world) /
-                         clearnessAt(frame.atmosphere.fog, nearestDepth(frame.viewProjection, bounds)),
-            .seeThrough = std::max(renderer->seeThrough, 0.0f),
-            .visible = visible,
-            .castsShadow = castsShadow,
-        });
-        if (visible && renderer->castsShadow && frame.items.back().pose.empty()) {
+        const Candidate candidate{*renderer, bounds, distance, visible, castsShadow};
+        if (!visible) {
+            unseenCasters.push_back(candidate);
+            continue;
+        }
+        lowestSeen = std::min(lowestSeen, bounds.min.y);
+        addItem(frame, candidate, heightPerMetre);
+        if (renderer->castsShadow && frame.items.back().pose.empty()) {
             addFootprint(frame, *renderer, bounds, distance);
         }
+    }
+    for (const Candidate& candidate : unseenCasters) {
+        if (shadowMayBeSeen(frame, view, candidate.bounds, lowestSeen)) addItem(frame, candidate, heightPerMetre);
     }
     std::ranges::stable_sort(frame.footprints, {}, [](const Footprint& footprint) { return footprint.center.y; });
 }

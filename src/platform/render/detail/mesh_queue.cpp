@@ -1,6 +1,7 @@
 #include "platform/render/detail/mesh_queue.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "platform/render/detail/triangle_runs.h"
@@ -9,8 +10,6 @@ namespace qm::gl {
 namespace {
 
 constexpr GLuint FIRST_ROW_ATTRIBUTE = 4;
-/// A shadow shows less of a shape than the shape does.
-constexpr float SHADOW_TOLERANCE = 2.5f;
 /// What is this many times wider than high counts as ground.
 constexpr float GROUND_FLATNESS = 8;
 
@@ -34,9 +33,13 @@ std::pair<int, float> hidingOrder(const Bounds& bounds, float depth) {
 }  // namespace
 
 bool MeshQueue::Entry::sharesDrawWith(const Entry& other) const {
-    return pass == other.pass && material == other.material && mesh == other.mesh && range.first == other.range.first &&
-           firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored &&
-           (pass == Pass::Shadow || item->seeThrough == other.item->seeThrough);
+    return pass == other.pass && mesh == other.mesh && range.first == other.range.first &&
+           firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored && look() == other.look();
+}
+
+MeshQueue::Look MeshQueue::Entry::look() const {
+    if (pass == Pass::Shadow) return {material, 0, ShadowLookup::None};
+    return {material, item->seeThrough, item->shadows};
 }
 
 MeshQueue::MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats)
@@ -73,7 +76,7 @@ void MeshQueue::add(const DrawItem& item) {
     const int firstSkinnedVertex = item.pose.empty() ? -1 : skin(item);
     const bool mirrored = glm::determinant(glm::mat3(item.world)) < 0;
     const auto& parts = mesh.levelFor(item.tolerance).parts;
-    const auto& shadowParts = mesh.levelFor(item.tolerance * SHADOW_TOLERANCE).parts;
+    const auto& shadowParts = mesh.levelFor(item.shadowTolerance).parts;
     const Bounds bounds = item.pose.empty() ? (*item.mesh)->bounds.transformed(item.world) : Bounds{};
     const Material* standard = Material::standard().get();
 
@@ -104,9 +107,9 @@ int MeshQueue::skin(const DrawItem& item) {
 void MeshQueue::gatherDraws() {
     const auto key = [](const Entry& entry) {
         const float farthestFirst = entry.pass == Pass::Transparent ? -entry.item->depth : 0;
-        const float seeThrough = entry.pass == Pass::Shadow ? 0 : entry.item->seeThrough;
+        const Look look = entry.look();
         return std::tuple(entry.pass, farthestFirst, entry.mesh->serial, entry.range.first, entry.material,
-                          entry.mirrored, seeThrough, entry.item->depth, entry.item);
+                          entry.mirrored, look.seeThrough, look.shadows, entry.item->depth, entry.item);
     };
     std::ranges::sort(entries, {}, key);
 
@@ -125,18 +128,17 @@ void MeshQueue::gatherDraws() {
     });
 }
 
-void MeshQueue::draw(Pass pass, const ApplyMaterial& applyMaterial) {
+void MeshQueue::draw(Pass pass, const ApplyLook& applyLook) {
     glBindVertexArray(layout);
-    const Entry* applied = nullptr;  // the first of the draws that share its material and clearness
+    std::optional<Look> applied;
     for (const Draw& draw : draws) {
         const Entry& entry = entries[draw.first];
         if (entry.pass != pass) {
             continue;
         }
-        const auto seeThrough = [pass](const Entry& of) { return pass == Pass::Shadow ? 0 : of.item->seeThrough; };
-        if (!applied || entry.material != applied->material || seeThrough(entry) != seeThrough(*applied)) {
-            applied = &entry;
-            applyMaterial(*entry.material, seeThrough(entry));
+        if (const Look look = entry.look(); look != applied) {
+            applied = look;
+            applyLook(look);
         }
         submit(draw);
     }

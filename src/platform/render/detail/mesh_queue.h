@@ -14,13 +14,21 @@ class MeshQueue {
 public:
     enum class Pass { Shadow, Opaque, Transparent };
 
-    /// Called before the draws that share a material and how far they are seen through.
-    using ApplyMaterial = std::function<void(const Material&, float seeThrough)>;
+    /// How the draws that follow are lit: with a material, seen through so far, and with shadows looked up so.
+    struct Look {
+        const Material* material;
+        float seeThrough;
+        ShadowLookup shadows;
+
+        bool operator==(const Look&) const = default;
+    };
+    /// Called before the draws that share a look.
+    using ApplyLook = std::function<void(const Look&)>;
 
     MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats);
 
     void fill(std::span<const DrawItem> items);
-    void draw(Pass pass, const ApplyMaterial& applyMaterial);
+    void draw(Pass pass, const ApplyLook& applyLook);
     /// Draws the rigid opaque meshes that reach into a box once more, with the program in use.
     void drawSceneryIn(const Bounds& box);
 
@@ -36,6 +44,7 @@ private:
         Bounds bounds;  ///< in the world; empty for a skinned mesh
 
         bool sharesDrawWith(const Entry& other) const;
+        Look look() const;
     };
     /// Entries [first, first + count), which are also the draw's rows in the instance buffer.
     struct Draw {

@@ -94,10 +94,14 @@ in vec3 shaded;
 in vec3 inShadowMap;
 
 float sunshine() {
+#if SMOOTH_SHADOWS
     vec3 a = vec3(0.9, 0.35, 0.0) * shadowTexel;
     vec3 b = vec3(-0.35, 0.9, 0.0) * shadowTexel;
     float open = 0.25 * (texture(shadowMap, inShadowMap + a) + texture(shadowMap, inShadowMap - a) +
                          texture(shadowMap, inShadowMap + b) + texture(shadowMap, inShadowMap - b));
+#else
+    float open = texture(shadowMap, inShadowMap);
+#endif
     vec2 fromCenter = inShadowMap.xy - 0.5;
     return max(open, clamp(dot(fromCenter, fromCenter) * 14.0 - 2.5, 0.0, 1.0));
 }
@@ -229,14 +233,18 @@ uniform vec2 pixel;
 in vec2 at;
 out vec4 result;
 
-float brightness(float x, float y) {
-    return dot(texture(picture, at + vec2(x, y) * pixel).rgb, vec3(0.35, 0.45, 0.2));
+// A pixel as it is, which the software renderer reads far faster than a filtered sample.
+float brightness(int x, int y) {
+    return dot(texelFetch(picture, ivec2(x, y), 0).rgb, vec3(0.35, 0.45, 0.2));
 }
 
 void main() {
-    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
-    float falling = brightness(0.5, -0.5) - brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, falling + rising);
+    // Across the edge, from the neighbours on either side, as far as there are any.
+    ivec2 place = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(place - 1, 0);
+    ivec2 high = min(place + 1, textureSize(picture, 0) - 1);
+    vec2 along = vec2(brightness(place.x, low.y) - brightness(place.x, high.y),
+                      brightness(high.x, place.y) - brightness(low.x, place.y));
     // A nearly level edge has long steps, and is followed further. Where nothing changes, both taps hit the pixel itself.
     vec2 reach = clamp(along / (min(abs(along.x), abs(along.y)) * 2.2 + 0.04), -1.3, 1.3) * pixel;
     result = 0.5 * (texture(picture, at + reach) + texture(picture, at - reach));

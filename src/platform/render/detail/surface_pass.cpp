@@ -127,7 +127,7 @@ void SurfacePass::drawShadowMap(const Frame& frame) {
     glPolygonOffset(1.5f, 4);
     depthProgram->use();
     depthProgram->set("viewProjection", *frame.sunViewProjection);
-    queue.draw(MeshQueue::Pass::Shadow, [](const Material&, float) {});
+    queue.draw(MeshQueue::Pass::Shadow, [](const MeshQueue::Look&) {});
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -166,28 +166,29 @@ void SurfacePass::drawTransparent(const Frame& frame) {
 
 void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     const Program* current = nullptr;
-    queue.draw(pass, [&](const Material& material, float seeThrough) {
-        if (const Program& program = programFor(frame, material); &program != current) {
+    queue.draw(pass, [&](const MeshQueue::Look& look) {
+        const Material& material = *look.material;
+        if (const Program& program = programFor(material, look.shadows, frame); &program != current) {
             current = &program;
             program.use();
             setFrame(program, frame);
             setLamps(program, frame.spot.value_or(Spot{}), lampMap);
         }
-        setMaterial(*current, material, frame.time, 1 - seeThrough);
+        setMaterial(*current, material, frame.time, 1 - look.seeThrough);
         if (material.mainTexture) {
             uploads.bind(material.mainTexture);
         }
     });
 }
 
-const Program& SurfacePass::programFor(const Frame& frame, const Material& material) {
-    const bool shadows = frame.sunViewProjection.has_value();
+const Program& SurfacePass::programFor(const Material& material, ShadowLookup shadows, const Frame& frame) {
     const Variant variant{material.mainTexture != nullptr, shadows, frame.spot || !frame.lamps.empty()};
     if (const auto found = programs.find(variant); found != programs.end()) {
         return found->second;
     }
-    const std::string defines = fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define LAMPS {:d}\n",
-                                            variant.textured, variant.shadows, variant.lamps);
+    const std::string defines =
+        fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define SMOOTH_SHADOWS {:d}\n#define LAMPS {:d}\n",
+                    variant.textured, shadows != ShadowLookup::None, shadows == ShadowLookup::Smoothed, variant.lamps);
     return programs.try_emplace(variant, SURFACE_SHADER, defines).first->second;
 }
 

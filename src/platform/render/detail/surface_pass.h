@@ -24,14 +24,16 @@ public:
 private:
     /// The switches of the surface shader. Each combination is compiled when it is first needed.
     struct Variant {
-        bool textured, shadows, lamps;
+        bool textured;
+        ShadowLookup shadows;
+        bool lamps;
 
         auto operator<=>(const Variant&) const = default;  // NOLINT(modernize-use-nullptr): misreads a defaulted <=>
     };
 
     void drawShadowMap(const Frame& frame);
     void drawLit(const Frame& frame, MeshQueue::Pass pass);
-    const Program& programFor(const Frame& frame, const Material& material);
+    const Program& programFor(const Material& material, ShadowLookup shadows, const Frame& frame);
 
     Uploads& uploads;
     MeshQueue queue;
