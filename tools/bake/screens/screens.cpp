@@ -75,7 +75,7 @@ void bakeScreens(Bakery& bakery) {
     bakery.add("fonts", {fonts}, [=](Bakery::Output& output) { copyFonts(Node::load(fonts), output); });
 
     const auto texts = bakery.source("text");
-    bakery.add("text check", {texts}, [=](Bakery::Output&) { Localization{texts}; });
+    bakery.add("text check", {texts}, [=](Bakery::Output&) { Localization::check(texts); });
     bakery.add("web texts", {texts, bakery.code("screens/screens.cpp")},
                [=](Bakery::Output& output) { output.write("text/web.json", webTexts(texts)); });
     bakery.copy("text", ".yaml");
