@@ -31,6 +31,8 @@ public:
 
     /// Reads a PNG, JPEG or SVG file. Throws, naming the file, when it is missing or damaged.
     static Picture load(const std::filesystem::path& file);
+    /// The same without looking at what was read ahead: it may run on any thread.
+    static Picture read(const std::filesystem::path& file);
     /// Draws an SVG file at the given size; a size of 0 follows from the other and the drawing's shape.
     static Picture loadSvg(const std::filesystem::path& file, int width, int height = 0);
     /// Draws the text of an SVG file at the given size; empty when it is not one.

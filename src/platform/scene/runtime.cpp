@@ -207,8 +207,10 @@ void Runtime::loadRequestedScenes() {
 }
 
 void Runtime::enterScene(const std::string& name, bool additive) {
+    const Node& objects = sources.scene(name);
+    for (System* system : System::all) system->sceneComing(objects);
     Assembly assembly;
-    assembly.addScene(sources.scene(name));
+    assembly.addScene(objects);
 
     if (!additive) {
         for (const auto& top : stage->ownChildren) {

@@ -4,6 +4,8 @@
 
 namespace qm {
 
+class Node;
+
 /// A part of the platform that has work in every frame. Each hook runs for all living systems, in the order of their
 /// construction. They are listed here in the order of a frame.
 class System {
@@ -22,6 +24,8 @@ public:
     /// The scene is as it will be drawn: lay out, place sounds.
     virtual void afterLateSteps() {}
     virtual void draw() {}
+    /// A scene is about to be built from these objects: a chance to read ahead what it names.
+    virtual void sceneComing(const Node& objects) {}
     /// The old scene's objects are gone, and the new one's not yet created.
     virtual void betweenScenes() {}
     /// After destruction and scene loading.

@@ -172,8 +172,6 @@ private:
     }
 
     MaterialPtr readMaterial(const tinygltf::Material& from) const {
-        if (MaterialPtr shared = Material::find(from.name)) return shared;
-
         const auto& surface = from.pbrMetallicRoughness;
         auto material = std::make_shared<Material>();
         material->name = from.name;

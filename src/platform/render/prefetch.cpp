@@ -1,0 +1,243 @@
+#include "platform/render/prefetch.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/core/assets.h"
+#include "platform/render/graphics.h"
+#include "platform/render/loaded_assets.h"
+#include "platform/scene/runtime.h"
+
+namespace qm {
+namespace {
+
+/// Enough to read a level's models in a fraction of the time, and to leave cores to the rest of the machine.
+constexpr int WORKERS = 6;
+/// A scene takes its files as it is built and in its first frames, which start its objects and draw it. What is still
+/// on the shelf after these was not for this scene, or not for now, and would only take memory.
+constexpr int FRAMES_KEPT = 3;
+
+using Names = std::set<std::string, std::less<>>;
+
+/// Texts in the order in which they first appear, which is about the order in which the scene asks for its files.
+struct Texts {
+    Names seen;
+    std::vector<std::string> inOrder;
+
+    void add(const std::string& text) {
+        if (seen.insert(text).second) inOrder.push_back(text);
+    }
+};
+
+/// The reading of one file, done by a worker or, if none has begun it by the time it is needed, by the taker.
+template <class T>
+struct Job {
+    explicit Job(std::function<T()> work) : task(std::move(work)), result(task.get_future()) {}
+
+    /// Whether the caller is the one to run it.
+    bool claim() { return !claimed.test_and_set(); }
+
+    std::packaged_task<T()> task;
+    std::future<T> result;
+    std::atomic_flag claimed;
+};
+
+template <class T>
+using Jobs = std::map<std::filesystem::path, std::shared_ptr<Job<T>>>;
+
+/// The names of the files in a folder of the assets that end in `extension`, packed or not, without it.
+Names stemsIn(const std::filesystem::path& folder, std::string_view extension) {
+    Names stems;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (name.ends_with(".zst")) name.resize(name.size() - 4);
+        if (name.ends_with(extension)) stems.insert(name.substr(0, name.size() - extension.size()));
+    }
+    return stems;
+}
+
+/// Every text in the objects, and in the prefabs that they use, at any depth.
+void collectTexts(const Node& node, Texts& texts, Names& prefabs) {
+    if (node.isText()) {
+        texts.add(node.text());
+    } else if (node.isList()) {
+        for (const Node& item : node.items()) collectTexts(item, texts, prefabs);
+    } else if (node.isMap()) {
+        for (const auto& [key, value] : node.entries()) {
+            if (key.text() == "prefab" && value.isText() && prefabs.insert(value.text()).second) {
+                if (const auto* prefab = runtime().library().findPrefab(value.text())) {
+                    collectTexts(prefab->node, texts, prefabs);
+                }
+            }
+            collectTexts(value, texts, prefabs);
+        }
+    }
+}
+
+template <class T>
+std::optional<T> take(std::mutex& mutex, Jobs<T>& jobs, const std::filesystem::path& file) {
+    std::unique_lock lock(mutex);
+    const auto found = jobs.find(file);
+    if (found == jobs.end()) return std::nullopt;
+    const std::shared_ptr<Job<T>> job = found->second;
+    jobs.erase(found);
+    lock.unlock();
+    if (job->claim()) job->task();
+    return job->result.get();
+}
+
+}  // namespace
+
+struct Prefetch::Shelf {
+    Shelf() {
+        for (int index = 0; index < WORKERS; ++index) workers.emplace_back([this] { work(); });
+    }
+
+    ~Shelf() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& worker : workers) worker.join();
+    }
+
+    void work() {
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (stopping) return;
+                next = std::move(queue.front());
+                queue.pop_front();
+            }
+            next();
+        }
+    }
+
+    template <class T>
+    void add(Jobs<T>& jobs, const std::filesystem::path& file, std::function<T()> read, bool first = false) {
+        auto job = std::make_shared<Job<T>>(std::move(read));
+        if (!jobs.emplace(file, job).second) return;
+        auto run = [job] {
+            if (job->claim()) job->task();
+        };
+        if (first) {
+            queue.emplace_front(std::move(run));
+        } else {
+            queue.emplace_back(std::move(run));
+        }
+    }
+
+    /// A model, and then the textures of the names of its materials, which is how a material finds its own.
+    void addModel(const std::string& name) {
+        const auto file = assetPath(fmt::format("models/{}.glb", name));
+        add<Model>(models, file, [this, file] {
+            Model model = Model::read(file);
+            const std::lock_guard lock(mutex);
+            for (const ModelNode& node : model.nodes) {
+                for (const MaterialPtr& material : node.materials) {
+                    const std::string& texture = material->name;
+                    if (textureNames.contains(texture) && !loadedTextures.contains(texture)) {
+                        // Next, since the model is about to be taken, and its materials with it.
+                        addPicture("textures", texture, true);
+                    }
+                }
+            }
+            wake.notify_all();
+            return model;
+        });
+    }
+
+    void addPicture(std::string_view folder, std::string_view name, bool first = false) {
+        const auto file = assetPath(fmt::format("{}/{}.png", folder, name));
+        const auto read = [file] { return Picture::read(file); };
+        add<Picture>(pictures, file, read, first);
+    }
+
+    /// Lets go of what the last scene did not take; what has not begun never will.
+    void drop() {
+        for (auto& [file, job] : models) job->claim();
+        for (auto& [file, job] : pictures) job->claim();
+        models.clear();
+        pictures.clear();
+        queue.clear();
+    }
+
+    Names modelNames = stemsIn(assetPath("models"), ".glb");
+    Names spriteNames = stemsIn(assetPath("sprites"), ".png");
+    Names textureNames = stemsIn(assetPath("textures"), ".png");
+    /// The textures that the running engine holds, as the scene began.
+    Names loadedTextures;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> queue;
+    Jobs<Model> models;
+    Jobs<Picture> pictures;
+    bool stopping = false;
+    std::vector<std::thread> workers;
+};
+
+Prefetch::Prefetch() : shelf(std::make_unique<Shelf>()) {}
+
+Prefetch::~Prefetch() = default;
+
+std::optional<Model> Prefetch::takeModel(const std::filesystem::path& file) {
+    if (!exists()) return std::nullopt;
+    Shelf& shelf = *get().shelf;
+    return take(shelf.mutex, shelf.models, file);
+}
+
+std::optional<Picture> Prefetch::takePicture(const std::filesystem::path& file) {
+    if (!exists()) return std::nullopt;
+    Shelf& shelf = *get().shelf;
+    return take(shelf.mutex, shelf.pictures, file);
+}
+
+void Prefetch::endFrame() {
+    if (framesLeft > 0 && --framesLeft == 0) {
+        const std::lock_guard lock(shelf->mutex);
+        shelf->drop();
+    }
+}
+
+void Prefetch::sceneComing(const Node& objects) {
+    framesLeft = FRAMES_KEPT;
+    Texts texts;
+    Names prefabs;
+    try {
+        collectTexts(objects, texts, prefabs);
+    } catch (const std::exception&) {
+        // The scene's own building will say what is wrong with it.
+    }
+    // Sprites are read when first drawn, and without drawing never.
+    const bool drawing = Graphics::exists() && Graphics::get().isDrawing();
+    const auto isLoaded = [](const std::string& model) {
+        return LoadedAssets::exists() && LoadedAssets::get().models.contains(model);
+    };
+    {
+        const std::lock_guard lock(shelf->mutex);
+        shelf->drop();
+        shelf->loadedTextures.clear();
+        if (LoadedAssets::exists()) {
+            for (const auto& [name, texture] : LoadedAssets::get().textures) shelf->loadedTextures.insert(name);
+        }
+        for (const std::string& name : texts.inOrder) {
+            if (shelf->modelNames.contains(name) && !isLoaded(name)) shelf->addModel(name);
+            if (drawing && shelf->spriteNames.contains(name)) shelf->addPicture("sprites", name);
+        }
+    }
+    shelf->wake.notify_all();
+}
+
+}  // namespace qm
