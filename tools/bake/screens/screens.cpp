@@ -25,7 +25,7 @@ void bakeSprites(Bakery& bakery) {
     const auto hues = bakery.source("sprites/hues.yaml");
     for (const auto& file : listFiles(bakery.source("sprites"), ".svg")) {
         const std::string job = file.lexically_relative(bakery.source(""));
-        bakery.add(job, {file, hues, bakery.code("screens")}, [=](Bakery::Output& output) {
+        bakery.add(job, {file, hues, bakery.code("screens"), bakery.twinCode()}, [=](Bakery::Output& output) {
             for (const PaintedSprite& sprite : paintSprites(file, Node::load(hues))) writeSprite(sprite, output);
         });
     }
