@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/core/assets.h"
-#include "platform/render/graphics.h"
 #include "platform/render/loaded_assets.h"
 #include "platform/scene/runtime.h"
 
@@ -147,10 +146,7 @@ struct Prefetch::Shelf {
             for (const ModelNode& node : model.nodes) {
                 for (const MaterialPtr& material : node.materials) {
                     const std::string& texture = material->name;
-                    if (textureNames.contains(texture) && !loadedTextures.contains(texture)) {
-                        // Next, since the model is about to be taken, and its materials with it.
-                        addPicture("textures", texture, true);
-                    }
+                    if (textureNames.contains(texture) && !loadedTextures.contains(texture)) addTexture(texture);
                 }
             }
             wake.notify_all();
@@ -158,10 +154,11 @@ struct Prefetch::Shelf {
         });
     }
 
-    void addPicture(std::string_view folder, std::string_view name, bool first = false) {
-        const auto file = assetPath(fmt::format("{}/{}.png", folder, name));
-        const auto read = [file] { return Picture::read(file); };
-        add<Picture>(pictures, file, read, first);
+    void addTexture(std::string_view name) {
+        const auto file = assetPath(fmt::format("textures/{}.png", name));
+        // Next, since the model is about to be taken, and its materials with it.
+        add<Picture>(
+            pictures, file, [file] { return Picture::read(file); }, true);
     }
 
     /// Lets go of what the last scene did not take; what has not begun never will.
@@ -174,7 +171,6 @@ struct Prefetch::Shelf {
     }
 
     Names modelNames = stemsIn(assetPath("models"), ".glb");
-    Names spriteNames = stemsIn(assetPath("sprites"), ".png");
     Names textureNames = stemsIn(assetPath("textures"), ".png");
     /// The textures that the running engine holds, as the scene began.
     Names loadedTextures;
@@ -220,8 +216,6 @@ void Prefetch::sceneComing(const Node& objects) {
     } catch (const std::exception&) {
         // The scene's own building will say what is wrong with it.
     }
-    // Sprites are read when first drawn, and without drawing never.
-    const bool drawing = Graphics::exists() && Graphics::get().isDrawing();
     const auto isLoaded = [](const std::string& model) {
         return LoadedAssets::exists() && LoadedAssets::get().models.contains(model);
     };
@@ -234,7 +228,6 @@ void Prefetch::sceneComing(const Node& objects) {
         }
         for (const std::string& name : texts.inOrder) {
             if (shelf->modelNames.contains(name) && !isLoaded(name)) shelf->addModel(name);
-            if (drawing && shelf->spriteNames.contains(name)) shelf->addPicture("sprites", name);
         }
     }
     shelf->wake.notify_all();

@@ -13,9 +13,10 @@
 
 namespace qm {
 
-/// Reads the models and pictures that a scene's data names on threads of its own, while the scene is being built, so
-/// that its files are decoded side by side rather than one after another. What the scene has not taken by its first few
-/// frames is dropped. It only saves time: what is taken is what the file would give on the spot.
+/// Reads the models that a scene's data names, and the textures of their materials, on threads of its own while the
+/// scene is being built, so that its files are decoded side by side rather than one after another. What the scene has
+/// not taken by its first few frames is dropped. It only saves time: what is taken is what the file would give on the
+/// spot.
 class Prefetch : public System, public Service<Prefetch> {
 public:
     Prefetch();
@@ -26,8 +27,7 @@ public:
     static std::optional<Model> takeModel(const std::filesystem::path& file);
     static std::optional<Picture> takePicture(const std::filesystem::path& file);
 
-    /// Starts on the models and sprites that the objects and the prefabs that they use name, which no earlier scene
-    /// has loaded.
+    /// Starts on the models that the objects and the prefabs that they use name, which no earlier scene has loaded.
     void sceneComing(const Node& objects) override;
     void endFrame() override;
 
