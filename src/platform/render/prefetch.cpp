@@ -18,7 +18,7 @@ namespace qm {
 namespace {
 
 /// Enough to read a level's models in a fraction of the time, and to leave cores to the rest of the machine.
-constexpr int WORKERS = 6;
+constexpr int MOST_WORKERS = 6;
 /// A scene takes its files as it is built and in its first frames, which start its objects and draw it. What is still
 /// on the shelf after these was not for this scene, or not for now, and would only take memory.
 constexpr int FRAMES_KEPT = 3;
@@ -97,7 +97,10 @@ std::optional<T> take(std::mutex& mutex, Jobs<T>& jobs, const std::filesystem::p
 
 struct Prefetch::Shelf {
     Shelf() {
-        for (int index = 0; index < WORKERS; ++index) workers.emplace_back([this] { work(); });
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        for (int index = 0; index < std::clamp(cores - 1, 1, MOST_WORKERS); ++index) {
+            workers.emplace_back([this] { work(); });
+        }
     }
 
     ~Shelf() {
