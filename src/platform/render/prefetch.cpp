@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/assets.h"
@@ -22,15 +23,18 @@ constexpr int MOST_WORKERS = 6;
 /// A scene takes its files as it is built and in its first frames, which start its objects and draw it. What is still
 /// on the shelf after these was not for this scene, or not for now, and would only take memory.
 constexpr int FRAMES_KEPT = 3;
+/// The bake cuts a breakable prop's model into pieces under this name, which `FracturedModel` reads as it is created.
+constexpr std::string_view CHUNKS_SUFFIX = "_chunks";
 
 using Names = std::set<std::string, std::less<>>;
 
-/// Texts in the order in which they first appear, which is about the order in which the scene asks for its files.
+/// The texts of a scene's data, once each, in the order in which they first appear, which is about the order in which
+/// the scene asks for its files. They point into the data, which the library keeps.
 struct Texts {
-    Names seen;
-    std::vector<std::string> inOrder;
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string_view> inOrder;
 
-    void add(const std::string& text) {
+    void add(std::string_view text) {
         if (seen.insert(text).second) inOrder.push_back(text);
     }
 };
@@ -64,7 +68,7 @@ Names stemsIn(const std::filesystem::path& folder, std::string_view extension) {
 }
 
 /// Every text in the objects, and in the prefabs that they use, at any depth.
-void collectTexts(const Node& node, Texts& texts, Names& prefabs) {
+void collectTexts(const Node& node, Texts& texts, std::unordered_set<std::string_view>& prefabs) {
     if (node.isText()) {
         texts.add(node.text());
     } else if (node.isList()) {
@@ -141,7 +145,7 @@ struct Prefetch::Shelf {
     }
 
     /// A model, and then the textures of the names of its materials, which is how a material finds its own.
-    void addModel(const std::string& name) {
+    void addModel(std::string_view name) {
         const auto file = assetPath(fmt::format("models/{}.glb", name));
         add<Model>(models, file, [this, file] {
             Model model = Model::read(file);
@@ -149,7 +153,7 @@ struct Prefetch::Shelf {
             for (const ModelNode& node : model.nodes) {
                 for (const MaterialPtr& material : node.materials) {
                     const std::string& texture = material->name;
-                    if (textureNames.contains(texture) && !loadedTextures.contains(texture)) addTexture(texture);
+                    if (textureNames.contains(texture) && !loadedTextures.contains(texture)) addTexture(texture, true);
                 }
             }
             wake.notify_all();
@@ -157,11 +161,11 @@ struct Prefetch::Shelf {
         });
     }
 
-    void addTexture(std::string_view name) {
+    /// Next when a model that is about to be taken needs it, with its materials.
+    void addTexture(std::string_view name, bool next) {
         const auto file = assetPath(fmt::format("textures/{}.png", name));
-        // Next, since the model is about to be taken, and its materials with it.
-        add<Picture>(
-            pictures, file, [file] { return Picture::read(file); }, true);
+        const auto read = [file] { return Picture::read(file); };
+        add<Picture>(pictures, file, read, next);
     }
 
     /// Lets go of what the last scene did not take; what has not begun never will.
@@ -213,13 +217,13 @@ void Prefetch::endFrame() {
 void Prefetch::sceneComing(const Node& objects) {
     framesLeft = FRAMES_KEPT;
     Texts texts;
-    Names prefabs;
+    std::unordered_set<std::string_view> prefabs;
     try {
         collectTexts(objects, texts, prefabs);
     } catch (const std::exception&) {
         // The scene's own building will say what is wrong with it.
     }
-    const auto isLoaded = [](const std::string& model) {
+    const auto isLoaded = [](std::string_view model) {
         return LoadedAssets::exists() && LoadedAssets::get().models.contains(model);
     };
     {
@@ -229,7 +233,19 @@ void Prefetch::sceneComing(const Node& objects) {
         if (LoadedAssets::exists()) {
             for (const auto& [name, texture] : LoadedAssets::get().textures) shelf->loadedTextures.insert(name);
         }
-        for (const std::string& name : texts.inOrder) {
+        std::vector<std::string> chunks;
+        for (const std::string_view name : texts.inOrder) {
+            if (shelf->modelNames.contains(name) && !isLoaded(name)) {
+                shelf->addModel(name);
+                chunks.push_back(fmt::format("{}{}", name, CHUNKS_SUFFIX));
+            }
+            // A material of that name is read with its picture as the scene is built.
+            if (shelf->textureNames.contains(name) && !shelf->loadedTextures.contains(name)) {
+                shelf->addTexture(name, false);
+            }
+        }
+        // A breakable prop takes its chunks once all objects are there.
+        for (const std::string& name : chunks) {
             if (shelf->modelNames.contains(name) && !isLoaded(name)) shelf->addModel(name);
         }
     }
