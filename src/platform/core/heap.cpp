@@ -32,4 +32,10 @@ void prepareHeap() {
 #endif
 }
 
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace qm

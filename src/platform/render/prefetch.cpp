@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/assets.h"
+#include "platform/core/heap.h"
 #include "platform/render/loaded_assets.h"
 #include "platform/scene/runtime.h"
 
@@ -134,6 +135,7 @@ struct Prefetch::Shelf {
     void add(Jobs<T>& jobs, const std::filesystem::path& file, std::function<T()> read, bool first = false) {
         auto job = std::make_shared<Job<T>>(std::move(read));
         if (!jobs.emplace(file, job).second) return;
+        hasRead = true;
         auto run = [job] {
             if (job->claim()) job->task();
         };
@@ -168,6 +170,14 @@ struct Prefetch::Shelf {
         add<Picture>(pictures, file, read, next);
     }
 
+    /// Each worker's heap keeps what its reading took at the most, which would stay taken for good; a worker gives it
+    /// back once the scene has all that it asked for. Not on the main thread: it takes a few milliseconds.
+    void letGoOfMemory() {
+        if (!std::exchange(hasRead, false)) return;
+        queue.emplace_back([] { returnFreeMemory(); });
+        wake.notify_one();
+    }
+
     /// Lets go of what the last scene did not take; what has not begun never will.
     void drop() {
         for (auto& [file, job] : models) job->claim();
@@ -188,6 +198,7 @@ struct Prefetch::Shelf {
     Jobs<Model> models;
     Jobs<Picture> pictures;
     bool stopping = false;
+    bool hasRead = false;  ///< since memory was last given back
     std::vector<std::thread> workers;
 };
 
@@ -211,6 +222,7 @@ void Prefetch::endFrame() {
     if (framesLeft > 0 && --framesLeft == 0) {
         const std::lock_guard lock(shelf->mutex);
         shelf->drop();
+        shelf->letGoOfMemory();
     }
 }
 
