@@ -13,6 +13,7 @@
 
 #include "platform/core/assets.h"
 #include "platform/core/heap.h"
+#include "platform/render/graphics.h"
 #include "platform/render/loaded_assets.h"
 #include "platform/scene/runtime.h"
 
@@ -26,6 +27,8 @@ constexpr int MOST_WORKERS = 6;
 constexpr int FRAMES_KEPT = 3;
 /// The bake cuts a breakable prop's model into pieces under this name, which `FracturedModel` reads as it is created.
 constexpr std::string_view CHUNKS_SUFFIX = "_chunks";
+/// An expected scene that has not come after this many others is not awaited any more.
+constexpr int LONGEST_EXPECTATION = 8;
 
 using Names = std::set<std::string, std::less<>>;
 
@@ -155,7 +158,9 @@ struct Prefetch::Shelf {
             for (const ModelNode& node : model.nodes) {
                 for (const MaterialPtr& material : node.materials) {
                     const std::string& texture = material->name;
-                    if (textureNames.contains(texture) && !loadedTextures.contains(texture)) addTexture(texture, true);
+                    if (textureNames.contains(texture) && !loadedTextures.contains(texture)) {
+                        addPicture(fmt::format("textures/{}.png", texture), true);
+                    }
                 }
             }
             wake.notify_all();
@@ -164,8 +169,8 @@ struct Prefetch::Shelf {
     }
 
     /// Next when a model that is about to be taken needs it, with its materials.
-    void addTexture(std::string_view name, bool next) {
-        const auto file = assetPath(fmt::format("textures/{}.png", name));
+    void addPicture(const std::string& relative, bool next) {
+        const auto file = assetPath(relative);
         const auto read = [file] { return Picture::read(file); };
         add<Picture>(pictures, file, read, next);
     }
@@ -189,6 +194,7 @@ struct Prefetch::Shelf {
 
     Names modelNames = stemsIn(assetPath("models"), ".glb");
     Names textureNames = stemsIn(assetPath("textures"), ".png");
+    Names spriteNames = stemsIn(assetPath("sprites"), ".png");
     /// The textures that the running engine holds, as the scene began.
     Names loadedTextures;
 
@@ -219,15 +225,29 @@ std::optional<Picture> Prefetch::takePicture(const std::filesystem::path& file) 
 }
 
 void Prefetch::endFrame() {
-    if (framesLeft > 0 && --framesLeft == 0) {
+    if (framesLeft > 0 && --framesLeft == 0 && expected.empty()) {
         const std::lock_guard lock(shelf->mutex);
         shelf->drop();
         shelf->letGoOfMemory();
     }
 }
 
-void Prefetch::sceneComing(const Node& objects) {
+void Prefetch::sceneComing(const std::string& name, const Node& objects) {
     framesLeft = FRAMES_KEPT;
+    // What was read for the scene that comes now is its own; while another is still expected, nothing is dropped.
+    const bool awaited = name == expected;
+    if (awaited || ++scenesSinceExpected > LONGEST_EXPECTATION) expected.clear();
+    readAhead(objects, !awaited && expected.empty(), false);
+}
+
+void Prefetch::sceneExpected(const std::string& name, const Node& objects) {
+    expected = name;
+    scenesSinceExpected = 0;
+    // Most sprites wait for a popup that may never open, but there is time to spare before an expected scene.
+    readAhead(objects, false, Graphics::exists() && Graphics::get().isDrawing());
+}
+
+void Prefetch::readAhead(const Node& objects, bool dropFirst, bool sprites) {
     Texts texts;
     std::unordered_set<std::string_view> prefabs;
     try {
@@ -240,12 +260,12 @@ void Prefetch::sceneComing(const Node& objects) {
     };
     {
         const std::lock_guard lock(shelf->mutex);
-        shelf->drop();
+        if (dropFirst) shelf->drop();
         shelf->loadedTextures.clear();
         if (LoadedAssets::exists()) {
-            for (const auto& [name, texture] : LoadedAssets::get().textures) shelf->loadedTextures.insert(name);
+            for (const auto& [texture, loaded] : LoadedAssets::get().textures) shelf->loadedTextures.insert(texture);
         }
-        std::vector<std::string> chunks;
+        std::vector<std::string> chunks, pictures;
         for (const std::string_view name : texts.inOrder) {
             if (shelf->modelNames.contains(name) && !isLoaded(name)) {
                 shelf->addModel(name);
@@ -253,13 +273,16 @@ void Prefetch::sceneComing(const Node& objects) {
             }
             // A material of that name is read with its picture as the scene is built.
             if (shelf->textureNames.contains(name) && !shelf->loadedTextures.contains(name)) {
-                shelf->addTexture(name, false);
+                shelf->addPicture(fmt::format("textures/{}.png", name), false);
             }
+            if (sprites && shelf->spriteNames.contains(name)) pictures.push_back(fmt::format("sprites/{}.png", name));
         }
         // A breakable prop takes its chunks once all objects are there.
         for (const std::string& name : chunks) {
             if (shelf->modelNames.contains(name) && !isLoaded(name)) shelf->addModel(name);
         }
+        // Last, as they are drawn after all that.
+        for (const std::string& sprite : pictures) shelf->addPicture(sprite, false);
     }
     shelf->wake.notify_all();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace qm {
@@ -25,7 +26,9 @@ public:
     virtual void afterLateSteps() {}
     virtual void draw() {}
     /// A scene is about to be built from these objects: a chance to read ahead what it names.
-    virtual void sceneComing(const Node& objects) {}
+    virtual void sceneComing(const std::string& name, const Node& objects) {}
+    /// The same for a scene that will probably come soon (`Runtime::expectScene`).
+    virtual void sceneExpected(const std::string& name, const Node& objects) {}
     /// The old scene's objects are gone, and the new one's not yet created.
     virtual void betweenScenes() {}
     /// After destruction and scene loading.

@@ -52,6 +52,24 @@ TEST(Prefetch, AScenesModelsReadAheadAreThoseOfTheFilesWithTheSharedMaterials) {
     }
 }
 
+TEST(Prefetch, AnExpectedScenesModelsWaitForItWhileOthersComeAndGo) {
+    Sandbox sandbox;
+    // An object named as a model has it read ahead in vain.
+    runtime().library().addScene("Menu", Node::parse("[{Model: dog_00}, {name: vase_round}]", "menu.yaml"));
+    runtime().library().addScene("Splash", Node::parse("[{name: Logo}]", "splash.yaml"));
+    runtime().expectScene("Menu");
+    for (int splash = 0; splash < 2; ++splash) {
+        runtime().loadScene("Splash");
+        sandbox.frames(5);
+    }
+    const auto file = [](const char* model) { return assetPath(fmt::format("models/{}.glb", model)); };
+    EXPECT_TRUE(Prefetch::takeModel(file("dog_00")));
+
+    runtime().loadScene("Menu");
+    sandbox.waitForScene("Menu").frames(5);
+    EXPECT_FALSE(Prefetch::takeModel(file("vase_round")));
+}
+
 TEST(Prefetch, ADamagedFileReadAheadIsNamedAndWhatNobodyTakesIsLetGo) {
     const std::filesystem::path shipped = assetPath("");
     const TemporaryFolder folder;
@@ -63,7 +81,7 @@ TEST(Prefetch, ADamagedFileReadAheadIsNamedAndWhatNobodyTakesIsLetGo) {
     setAssetFolder(folder.path());
     {
         Sandbox sandbox;
-        Prefetch::get().sceneComing(Node::parse("[{Model: chewed}, {Model: whole}]", "ahead.yaml"));
+        Prefetch::get().sceneComing("Ahead", Node::parse("[{Model: chewed}, {Model: whole}]", "ahead.yaml"));
         EXPECT_THAT([&] { Model::load(folder.path() / "models/chewed.glb"); },
                     ThrowsMessage<DataError>(HasSubstr("chewed.glb")));
         sandbox.frames(3);
