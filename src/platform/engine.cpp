@@ -20,6 +20,7 @@
 #include "platform/realtime/types.h"
 #include "platform/render/graphics.h"
 #include "platform/render/loaded_assets.h"
+#include "platform/render/prefetch.h"
 #include "platform/render/types.h"
 #include "platform/scene/runtime.h"
 #include "platform/scene/type.h"
@@ -95,6 +96,7 @@ struct Engine::Services {
 
     // First, so that it goes last: whatever ends before it may still look an asset up.
     LoadedAssets loaded;
+    Prefetch prefetch;
     Storage storage;
     Device device;
     GameServices gameServices;

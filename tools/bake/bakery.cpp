@@ -9,6 +9,7 @@
 
 #include "platform/core/files.h"
 #include "platform/core/log.h"
+#include "platform/core/node.h"
 
 namespace qm {
 namespace {
@@ -30,6 +31,18 @@ std::size_t hashText(std::string_view text) {
 void Bakery::Output::write(const std::string& relative, std::string_view bytes) {
     if (!writeFile(folder / relative, bytes)) throw std::runtime_error(relative + ": cannot be written");
     files.push_back(relative);
+    if (relative.ends_with(".yaml")) writeTwin(relative, std::string(bytes));
+}
+
+void Bakery::Output::writeTwin(const std::string& relative, const std::string& text) {
+    std::string twin;
+    try {
+        twin = Node::twin(text, relative);
+    } catch (const DataError&) {
+        // Without a twin, the game reads the YAML, and names the mistake where it is read.
+        return;
+    }
+    write(Node::twinOf(relative).string(), twin);
 }
 
 Bakery::Bakery(fs::path project, fs::path out) : project(std::move(project)), out(std::move(out)) {
@@ -46,7 +59,8 @@ void Bakery::add(std::string name, const std::vector<fs::path>& inputs, Work wor
 void Bakery::copy(const std::string& folder, std::string_view extension) {
     for (const fs::path& file : listFiles(source(folder), extension)) {
         const std::string relative = folder / file.lexically_relative(source(folder));
-        add(relative, {file}, [=](Output& output) { output.write(relative, readFile(file).value()); });
+        const std::vector<fs::path> inputs{file, twinCode()};
+        add(relative, inputs, [=](Output& output) { output.write(relative, readFile(file).value()); });
     }
 }
 

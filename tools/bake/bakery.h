@@ -15,10 +15,12 @@ public:
     /// Where a job puts what it makes.
     class Output {
     public:
-        /// `relative` is the path that the game will ask `assetPath` for.
+        /// `relative` is the path that the game will ask `assetPath` for. A YAML file gets its baked twin beside it.
         void write(const std::string& relative, std::string_view bytes);
 
     private:
+        void writeTwin(const std::string& relative, const std::string& text);
+
         friend Bakery;
         std::filesystem::path folder;
         std::vector<std::string> files;
@@ -35,6 +37,9 @@ public:
     std::filesystem::path code(const std::filesystem::path& relative) const {
         return project / "tools/bake" / relative;
     }
+
+    /// The code that writes the twins of baked YAML files: a job that writes YAML lists it among its inputs.
+    std::filesystem::path twinCode() const { return project / "src/platform/core/node.cpp"; }
 
     /// Queues a job under a unique name. `inputs` are the files and whole folders that its result depends on, and
     /// `extra` is any other text that it does.

@@ -1,6 +1,7 @@
 #include "bench/game_cases.h"
 
 #include <numeric>
+#include <type_traits>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -55,12 +56,15 @@ double peakMemoryInMib() {
 }
 
 /// Takes a measure in a process of its own, where nothing has been loaded yet.
-double measureApart(const std::function<double()>& measure) {
+template <class Measure>
+auto measureApart(const Measure& measure) {
+    using Result = decltype(measure());
+    static_assert(std::is_trivially_copyable_v<Result>);
     int ends[2];
     std::fflush(nullptr);
     const pid_t child = pipe(ends) == 0 ? fork() : -1;
     if (child < 0) throw std::runtime_error("cannot start a process");
-    double result = 0;
+    Result result{};
     if (child == 0) {
         try {
             result = measure();
@@ -96,7 +100,13 @@ double secondsToMenu() {
     return watch.seconds();
 }
 
-double secondsToLoad(const ShippedLevel& level) {
+struct LevelLoad {
+    double seconds = 0;
+    /// Of them, those from the level's first picture until it begins: the frames of the wait that its data sets.
+    double inAuthoredDelay = 0;
+};
+
+LevelLoad secondsToLoad(const ShippedLevel& level) {
     Playthrough game({.drawEveryFrame = true});
     runUntilShown(game, "MainMenu");
     PrefsKeysMain::setFirstLaunch(false);
@@ -104,13 +114,14 @@ double secondsToLoad(const ShippedLevel& level) {
     const Stopwatch watch;
     Levels::Instance()->loadLevel(Levels::Instance()->getLevelByString(level.name).value(), false, false);
     runUntilShown(game, level.scene);
+    const double shown = watch.seconds();
     // The authored delay goes by in a few long frames, so that only the work in it and after it counts.
     while (!GameState::Instance()->initializedScene) {
         if (watch.seconds() > 30) throw std::runtime_error("the level " + level.name + " does not begin");
         game.runFrame(0.25);
     }
     game.runFrame(Driver::FRAME);
-    return watch.seconds();
+    return {watch.seconds(), watch.seconds() - shown};
 }
 
 /// One line a frame: when it began by the monotonic clock, which a profiler can record too, in seconds; its time and
@@ -220,9 +231,10 @@ std::string benchStart() {
     const double menu = measureApart(secondsToMenu);
     double slowest = 0;
     for (const ShippedLevel& level : shippedLevels()) {
-        const double seconds = measureApart([&] { return secondsToLoad(level); });
-        fmt::print("{:<14} {:4.0f} ms\n", level.name, seconds * 1000);
-        slowest = std::max(slowest, seconds);
+        const LevelLoad load = measureApart([&] { return secondsToLoad(level); });
+        fmt::print("{:<14} {:4.0f} ms, {:3.0f} of them in its authored delay\n", level.name, load.seconds * 1000,
+                   load.inAuthoredDelay * 1000);
+        slowest = std::max(slowest, load.seconds);
     }
     return fmt::format("menu_ms={:.0f} level_ms={:.0f}", menu * 1000, slowest * 1000);
 }

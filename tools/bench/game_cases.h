@@ -14,7 +14,8 @@ std::string benchFrame(const std::string& level, int quality, const std::filesys
 /// A whole challenge on autopilot without drawing, in game seconds a second.
 std::string benchSimulate(const std::string& level);
 
-/// From the launch to the menu's first picture; and from asking for a level to its first picture, for the slowest.
+/// From the launch to the menu's first picture; and from asking for a level until it begins, for the slowest. Each
+/// level's line also says how much of its time went by in the frames of the wait that its data sets before it begins.
 std::string benchStart();
 
 }  // namespace qm

@@ -33,6 +33,8 @@ void applyCachedConfiguration() {
 }  // namespace
 
 void SplashScreenOnlyLoading::loadNextScene() {
+    // The splash screens lead to the menu, whose models are read while they show.
+    runtime().expectScene(SceneManager::mainMenu);
     runtime().loadScene(SceneManager::splashScreen);
 }
 

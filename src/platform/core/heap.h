@@ -6,8 +6,8 @@ namespace qm {
 /// Loading otherwise spends a third of its time on page faults. Only the first call does anything.
 void prepareHeap();
 
-/// Gives the pages of the heap that hold nothing back to the system, in the parts of it that other threads use too.
-/// It takes about a millisecond.
+/// Gives the system back the pages that no block uses, in the heaps of all threads. The heap of a thread that read
+/// files ahead keeps the most that the reading took, and without this would keep it for good.
 void returnFreeMemory();
 
 }  // namespace qm

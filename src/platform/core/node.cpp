@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -102,6 +103,128 @@ private:
     std::map<YAML::anchor_t, Node> anchored;
 };
 
+/// The baked twin of a YAML file: a header, then each node as its kind, line and content, lengths and counts in
+/// seven-bit groups.
+class TwinCodec {
+public:
+    static std::string encode(const Node& root, std::string_view text) {
+        std::string bytes(HEADER);
+        number(bytes, fingerprint(text));
+        node(bytes, root);
+        return bytes;
+    }
+
+    /// Nothing when the twin is not one of this text, or damaged.
+    static std::optional<Node> decode(std::string_view bytes, std::string_view text, const std::string& fileName) {
+        TwinCodec reader(bytes, fileName);
+        if (!bytes.starts_with(HEADER)) return std::nullopt;
+        reader.at = HEADER.size();
+        if (reader.number() != fingerprint(text)) return std::nullopt;
+        Node root = reader.node(0);
+        if (reader.damaged || reader.at != bytes.size()) return std::nullopt;
+        return root;
+    }
+
+private:
+    enum Kind : char { NOTHING, TEXT, LIST, MAP };
+    static constexpr std::string_view HEADER = "quillmoss nodes 1\n";
+    static constexpr int DEEPEST = 1000;
+
+    TwinCodec(std::string_view bytes, const std::string& fileName)
+        : bytes(bytes), file(std::make_shared<const std::string>(fileName)) {}
+
+    /// FNV-1a: the twin needs only to tell a changed text from its own.
+    static std::uint64_t fingerprint(std::string_view text) {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
+        return hash;
+    }
+
+    static void number(std::string& out, std::uint64_t value) {
+        for (; value >= 0x80; value >>= 7) out += static_cast<char>((value & 0x7f) | 0x80);
+        out += static_cast<char>(value);
+    }
+
+    static void node(std::string& out, const Node& node) {
+        if (!node.data) {
+            out += static_cast<char>(NOTHING);
+            return number(out, 0);
+        }
+        const auto& content = node.data->content;
+        out += static_cast<char>(content.index());
+        number(out, static_cast<std::uint64_t>(std::max(node.line(), 0)));
+        if (const auto* text = std::get_if<std::string>(&content)) {
+            number(out, text->size());
+            out += *text;
+        } else if (const auto* items = std::get_if<std::vector<Node>>(&content)) {
+            number(out, items->size());
+            for (const Node& item : *items) TwinCodec::node(out, item);
+        } else if (const auto* entries = std::get_if<std::vector<Node::Entry>>(&content)) {
+            number(out, entries->size());
+            for (const auto& [key, value] : *entries) {
+                TwinCodec::node(out, key);
+                TwinCodec::node(out, value);
+            }
+        }
+    }
+
+    std::uint64_t number() {
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (at >= bytes.size()) break;
+            const auto byte = static_cast<unsigned char>(bytes[at++]);
+            value |= std::uint64_t(byte & 0x7f) << shift;
+            if (byte < 0x80) return value;
+        }
+        damaged = true;
+        return 0;
+    }
+
+    /// A count of things that each take at least a byte, so that a damaged one cannot ask for endless memory.
+    std::size_t count() {
+        const std::uint64_t value = number();
+        if (value > bytes.size() - at) damaged = true;
+        return damaged ? 0 : std::size_t(value);
+    }
+
+    Node node(int depth) {
+        if (at >= bytes.size() || depth > DEEPEST) {
+            damaged = true;
+            return {};
+        }
+        const char kind = bytes[at++];
+        const std::uint64_t line = number();
+        if (line > std::uint64_t(INT_MAX)) damaged = true;
+        // Line 0 is a node that has no place in the file, such as the root of an empty one.
+        if (kind == NOTHING && line == 0) return {};
+        Node::Data data{file, static_cast<int>(line)};
+        if (kind == TEXT) {
+            const std::size_t length = count();
+            data.content = std::string(bytes.substr(at, length));
+            at += length;
+        } else if (kind == LIST) {
+            std::vector<Node> items(count());
+            for (Node& item : items) item = node(depth + 1);
+            data.content = std::move(items);
+        } else if (kind == MAP) {
+            std::vector<Node::Entry> entries(count());
+            for (auto& [key, value] : entries) {
+                key = node(depth + 1);
+                value = node(depth + 1);
+            }
+            data.content = std::move(entries);
+        } else if (kind != NOTHING) {
+            damaged = true;
+        }
+        return Node(std::move(data));
+    }
+
+    std::string_view bytes;
+    std::size_t at = 0;
+    bool damaged = false;
+    std::shared_ptr<const std::string> file;
+};
+
 namespace {
 
 template <class Number>
@@ -134,7 +257,18 @@ Node::Node(Data content) : data(std::make_shared<const Data>(std::move(content))
 Node Node::load(const std::filesystem::path& file) {
     const std::optional<std::string> text = readFile(file);
     if (!text) throw DataError(fmt::format("{}: cannot be read", file.string()));
+    if (const std::optional<std::string> twin = readFile(twinOf(file))) {
+        if (std::optional<Node> read = TwinCodec::decode(*twin, *text, file.string())) return std::move(*read);
+    }
     return parse(*text, file.string());
+}
+
+std::string Node::twin(const std::string& text, const std::string& fileName) {
+    return TwinCodec::encode(parse(text, fileName), text);
+}
+
+std::filesystem::path Node::twinOf(const std::filesystem::path& file) {
+    return file.string() + ".nodes";
 }
 
 Node Node::parse(const std::string& text, const std::string& fileName) {

@@ -28,8 +28,14 @@ public:
     /// Nothing: what a missing key, `null` and an empty file give.
     Node() = default;
 
+    /// Reads the file's baked twin instead where it has one of the same text (see `twin`).
     static Node load(const std::filesystem::path& file);
     static Node parse(const std::string& text, const std::string& fileName);
+    /// The nodes of a YAML text in a form that reads many times faster, stored by the bake beside the file under
+    /// `twinOf`'s name. It knows the text that it was made from, so a file changed since reads as YAML again. Throws a
+    /// `DataError` where `parse` would.
+    static std::string twin(const std::string& text, const std::string& fileName);
+    static std::filesystem::path twinOf(const std::filesystem::path& file);
 
     /// Other content at this node's place in its file.
     Node withText(std::string text) const;
@@ -76,6 +82,7 @@ public:
 private:
     struct Data;
     friend class NodeParser;
+    friend class TwinCodec;
 
     explicit Node(Data content);
     Data blank() const;

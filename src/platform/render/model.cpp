@@ -1,11 +1,13 @@
 #include "platform/render/model.h"
 
 #include <algorithm>
+#include <map>
 
 #include "platform/core/assets.h"
 #include "platform/core/node.h"
 #include "platform/render/detail/gltf_reader.h"
 #include "platform/render/loaded_assets.h"
+#include "platform/render/prefetch.h"
 
 namespace qm {
 
@@ -16,7 +18,27 @@ ModelPtr Model::find(std::string_view name) {
     });
 }
 
-ModelPtr Model::load(const std::filesystem::path& file) {
+namespace {
+
+/// A material that has the name of a shared one is that one.
+void shareMaterials(Model& model) {
+    std::map<const Material*, MaterialPtr> chosen;
+    for (ModelNode& node : model.nodes) {
+        for (MaterialPtr& material : node.materials) {
+            if (material == Material::standard()) continue;
+            auto [choice, isNew] = chosen.try_emplace(material.get());
+            if (isNew) {
+                MaterialPtr shared = Material::find(material->name);
+                choice->second = shared ? std::move(shared) : material;
+            }
+            material = choice->second;
+        }
+    }
+}
+
+}  // namespace
+
+Model Model::read(const std::filesystem::path& file) {
     Model model;
     try {
         model = readGltf(file);
@@ -25,7 +47,14 @@ ModelPtr Model::load(const std::filesystem::path& file) {
     }
     model.name = file.stem().string();
     model.bounds = model.flattened().bounds;
-    return std::make_shared<const Model>(std::move(model));
+    return model;
+}
+
+ModelPtr Model::load(const std::filesystem::path& file) {
+    std::optional<Model> model = Prefetch::takeModel(file);
+    if (!model) model = read(file);
+    shareMaterials(*model);
+    return std::make_shared<const Model>(std::move(*model));
 }
 
 int Model::findNode(std::string_view nodeName) const {

@@ -39,6 +39,8 @@ struct Model {
     static ModelPtr find(std::string_view name);
     /// Throws, naming the file, when it is missing or damaged.
     static ModelPtr load(const std::filesystem::path& file);
+    /// The same, with materials of its own rather than the shared ones: it may run on any thread.
+    static Model read(const std::filesystem::path& file);
 
     /// The index of the node with that name, or -1.
     int findNode(std::string_view nodeName) const;

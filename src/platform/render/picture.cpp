@@ -11,6 +11,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "platform/render/prefetch.h"
+
 namespace qm {
 namespace {
 
@@ -116,6 +118,13 @@ Picture::Picture(int width, int height, Pixel fill)
     : columns(width), rows(height), data(std::size_t(width) * std::size_t(height), fill) {}
 
 Picture Picture::load(const std::filesystem::path& file) {
+    if (std::optional<Picture> ahead = Prefetch::takePicture(file)) return std::move(*ahead);
+    return read(file);
+}
+
+Picture Picture::read(const std::filesystem::path& file) {
+    // The decoders' own set-up is not safe to race, and the first to come may be a worker.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     return orThrow(adopt(IMG_Load(file.c_str())), file);
 }
 

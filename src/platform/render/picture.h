@@ -32,6 +32,8 @@ public:
 
     /// Reads a PNG, JPEG or SVG file. Throws, naming the file, when it is missing or damaged.
     static Picture load(const std::filesystem::path& file);
+    /// The same without looking at what was read ahead: it may run on any thread.
+    static Picture read(const std::filesystem::path& file);
     /// The width and height that a PNG file gives in its header, whose pixels are left unread. Throws, naming the
     /// file, when it is missing or no PNG.
     static std::pair<int, int> measurePng(const std::filesystem::path& file);

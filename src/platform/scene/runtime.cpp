@@ -207,8 +207,10 @@ void Runtime::loadRequestedScenes() {
 }
 
 void Runtime::enterScene(const std::string& name, bool additive) {
+    const Node& objects = sources.scene(name);
+    for (System* system : System::all) system->sceneComing(name, objects);
     Assembly assembly;
-    assembly.addScene(sources.scene(name));
+    assembly.addScene(objects);
 
     if (!additive) {
         for (const auto& top : stage->ownChildren) {
@@ -221,6 +223,13 @@ void Runtime::enterScene(const std::string& name, bool additive) {
     currentScene = name;
     assembly.bringToLife({});
     if (!additive) notifyAll(&Component::onSceneLoaded);
+}
+
+void Runtime::expectScene(const std::string& name) {
+    logFailure([&] {
+        const Node& objects = sources.scene(name);
+        for (System* system : System::all) system->sceneExpected(name, objects);
+    });
 }
 
 std::vector<Ref<Object>> Runtime::load(const Node& objects) {

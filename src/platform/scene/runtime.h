@@ -34,6 +34,9 @@ public:
     /// At the end of the frame, replaces every object that is not kept. The last request of a frame wins. A scene that
     /// cannot be loaded is logged, and the present one stays.
     void loadScene(std::string name) { requestedScene = std::move(name); }
+    /// Says that this scene is likely to be loaded soon, so that what it needs may be read ahead while others show.
+    /// Nothing more happens: a scene that cannot be read is only logged.
+    void expectScene(const std::string& name);
     /// At the end of the frame, adds a scene's objects to the present ones.
     std::shared_ptr<const SceneLoad> loadSceneAdditive(std::string name);
     /// The scene loaded last, in either way.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace qm {
+
+class Node;
 
 /// A part of the platform that has work in every frame. Each hook runs for all living systems, in the order of their
 /// construction. They are listed here in the order of a frame.
@@ -22,6 +25,10 @@ public:
     /// The scene is as it will be drawn: lay out, place sounds.
     virtual void afterLateSteps() {}
     virtual void draw() {}
+    /// A scene is about to be built from these objects: a chance to read ahead what it names.
+    virtual void sceneComing(const std::string& name, const Node& objects) {}
+    /// The same for a scene that will probably come soon (`Runtime::expectScene`).
+    virtual void sceneExpected(const std::string& name, const Node& objects) {}
     /// The old scene's objects are gone, and the new one's not yet created.
     virtual void betweenScenes() {}
     /// After destruction and scene loading.

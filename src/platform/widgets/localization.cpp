@@ -10,27 +10,40 @@
 
 namespace qm {
 
-Localization::Localization(const std::filesystem::path& folder) {
+Localization::Localization(const std::filesystem::path& folder) : root(folder) {
     const Node list = Node::load(folder / "languages.yaml");
     for (const Node& entry : list.items()) {
         entry.allowKeys({"name", "folder", "like"});
-        Table table{entry.at("name").text(), entry.at("folder").text(), {}};
-        for (const auto& file : listFiles(folder / entry.at("folder").text(), ".yaml")) readTexts(file, table);
-
-        if (const Node& like = entry["like"]) {
-            const auto model = std::ranges::find(tables, like.text(), &Table::name);
-            if (model == tables.end()) throw like.error(fmt::format("no language '{}' above this one", like.text()));
-            table.texts.insert(model->texts.begin(), model->texts.end());
+        const Node& like = entry["like"];
+        if (like && std::ranges::find(tables, like.text(), &Table::name) == tables.end()) {
+            throw like.error(fmt::format("no language '{}' above this one", like.text()));
         }
-        tables.push_back(std::move(table));
+        tables.push_back({entry.at("name").text(), entry.at("folder").text(), like ? like.text() : ""});
     }
     if (tables.empty()) throw list.error("no languages");
+    read(tables.front());
+}
+
+void Localization::check(const std::filesystem::path& folder) {
+    Localization all(folder);
+    for (Table& table : all.tables) all.read(table);
+}
+
+void Localization::read(Table& table) {
+    if (table.read) return;
+    for (const auto& file : listFiles(root / table.folder, ".yaml")) readTexts(file, table);
+    if (!table.like.empty()) {
+        Table& model = *std::ranges::find(tables, table.like, &Table::name);
+        read(model);
+        table.texts.insert(model.texts.begin(), model.texts.end());
+    }
+    table.read = true;
 }
 
 void Localization::readTexts(const std::filesystem::path& file, Table& table) const {
     const Node texts = Node::load(file);
     for (const auto& [key, value] : texts.entries()) {
-        if (!tables.empty() && !has(key.text())) {
+        if (&table != &tables.front() && !has(key.text())) {
             throw key.error(fmt::format("text key '{}' has no {} text", key.text(), tables.front().name));
         }
         const std::string& known = table.texts.emplace(key.text(), value.text()).first->second;
@@ -46,8 +59,10 @@ std::vector<std::string> Localization::languages() const {
 
 bool Localization::setLanguage(std::string_view name) {
     const auto found = std::ranges::find(tables, name, &Table::name);
-    if (found != tables.end()) current = found - tables.begin();
-    return found != tables.end();
+    if (found == tables.end()) return false;
+    read(*found);
+    current = found - tables.begin();
+    return true;
 }
 
 std::string Localization::text(std::string_view key) const {

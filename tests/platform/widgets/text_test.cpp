@@ -121,11 +121,15 @@ TEST(Localization, FallsBackToATwinThenToEnglishAndRefusesStrayKeys) {
                 ElementsAre("Carro", "Perro", "Hat", "cat"));
     EXPECT_THAT(table.untranslatedKeys(), ElementsAre("hat"));
 
-    const auto reload = [&] { Localization{folder.path()}; };
+    const auto reload = [&] { Localization::check(folder.path()); };
     write("es/b.yaml", "dog: Perro\ncat: Gato");
     EXPECT_THAT(reload, ThrowsMessage<DataError>(HasSubstr("b.yaml:2: text key 'cat' has no English text")));
     write("es/b.yaml", "dog: Can");
     EXPECT_THAT(reload, ThrowsMessage<DataError>(HasSubstr("b.yaml:1: text key 'dog' already reads 'Perro'")));
+    // The game reads a language when it is chosen, with the same checks; through its twin, too.
+    Localization lazily(folder.path());
+    EXPECT_THAT([&] { lazily.setLanguage("Mexican"); },
+                ThrowsMessage<DataError>(HasSubstr("b.yaml:1: text key 'dog' already reads 'Perro'")));
 }
 
 }  // namespace

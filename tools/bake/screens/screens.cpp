@@ -25,7 +25,7 @@ void bakeSprites(Bakery& bakery) {
     const auto hues = bakery.source("sprites/hues.yaml");
     for (const auto& file : listFiles(bakery.source("sprites"), ".svg")) {
         const std::string job = file.lexically_relative(bakery.source(""));
-        bakery.add(job, {file, hues, bakery.code("screens")}, [=](Bakery::Output& output) {
+        bakery.add(job, {file, hues, bakery.code("screens"), bakery.twinCode()}, [=](Bakery::Output& output) {
             for (const PaintedSprite& sprite : paintSprites(file, Node::load(hues))) writeSprite(sprite, output);
         });
     }
@@ -75,7 +75,7 @@ void bakeScreens(Bakery& bakery) {
     bakery.add("fonts", {fonts}, [=](Bakery::Output& output) { copyFonts(Node::load(fonts), output); });
 
     const auto texts = bakery.source("text");
-    bakery.add("text check", {texts}, [=](Bakery::Output&) { Localization{texts}; });
+    bakery.add("text check", {texts}, [=](Bakery::Output&) { Localization::check(texts); });
     bakery.add("web texts", {texts, bakery.code("screens/screens.cpp")},
                [=](Bakery::Output& output) { output.write("text/web.json", webTexts(texts)); });
     bakery.copy("text", ".yaml");

@@ -39,33 +39,42 @@ Color fromLinear(Vec4 linear) {
 }
 
 template <class Stored>
-double readNumber(const unsigned char* bytes, bool normalized) {
-    Stored value;
-    std::memcpy(&value, bytes, sizeof value);
-    return normalized ? double(value) / std::numeric_limits<Stored>::max() : double(value);
+void readNumbers(const unsigned char* bytes, std::size_t count, bool normalized, float* into) {
+    for (std::size_t index = 0; index < count; ++index) {
+        Stored value;
+        std::memcpy(&value, bytes + index * sizeof value, sizeof value);
+        into[index] = normalized ? float(double(value) / std::numeric_limits<Stored>::max()) : float(value);
+    }
 }
 
-double readNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
+/// Converts `count` numbers that lie one after the other.
+void readNumbers(const unsigned char* bytes, std::size_t count, const tinygltf::Accessor& accessor, float* into) {
     switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_BYTE: return readNumber<std::int8_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return readNumber<std::uint8_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_SHORT: return readNumber<std::int16_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return readNumber<std::uint16_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return readNumber<std::uint32_t>(bytes, false);
-        case TINYGLTF_COMPONENT_TYPE_FLOAT: return readNumber<float>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_BYTE: return readNumbers<std::int8_t>(bytes, count, accessor.normalized, into);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return readNumbers<std::uint8_t>(bytes, count, accessor.normalized, into);
+        case TINYGLTF_COMPONENT_TYPE_SHORT: return readNumbers<std::int16_t>(bytes, count, accessor.normalized, into);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return readNumbers<std::uint16_t>(bytes, count, accessor.normalized, into);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return readNumbers<std::uint32_t>(bytes, count, false, into);
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: return readNumbers<float>(bytes, count, false, into);
         default: throw std::runtime_error("unknown number type");
     }
 }
 
 /// The numbers behind an accessor.
 struct Table {
-    std::vector<double> numbers;
+    std::vector<float> numbers;
     std::size_t width = 1;
 
     std::size_t size() const { return numbers.size() / width; }
     /// The first four numbers of a row; `fallback` fills in for a missing row or column.
     Vec4 row(std::size_t index, Vec4 fallback = Vec4(0)) const {
-        return index < size() ? toVec4(std::span(numbers).subspan(index * width, width), fallback) : fallback;
+        if (index >= size()) return fallback;
+        for (std::size_t column = 0; column < std::min<std::size_t>(4, width); ++column) {
+            fallback[int(column)] = numbers[index * width + column];
+        }
+        return fallback;
     }
 };
 
@@ -91,25 +100,67 @@ public:
     }
 
 private:
-    Table table(int index) const {
+    /// Where an accessor's rows lie in its buffer, checked.
+    struct Rows {
+        const unsigned char* first;
+        std::size_t count, stride, width;
+    };
+
+    Rows rowsOf(int index) const {
         const tinygltf::Accessor& accessor = source.accessors.at(index);
         const tinygltf::BufferView& view = source.bufferViews.at(accessor.bufferView);
         const std::vector<unsigned char>& bytes = source.buffers.at(view.buffer).data;
         const int stride = accessor.ByteStride(view);
         require(stride > 0 && std::max({accessor.count, accessor.byteOffset, view.byteOffset}) <= bytes.size(),
                 "bad accessor");
-
-        Table result{{}, std::size_t(tinygltf::GetNumComponentsInType(accessor.type))};
+        const std::size_t width = tinygltf::GetNumComponentsInType(accessor.type);
         const std::size_t size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-        result.numbers.reserve(accessor.count * result.width);
-        for (std::size_t row = 0; row < accessor.count; ++row) {
-            const std::size_t start = view.byteOffset + accessor.byteOffset + row * stride;
-            require(start + size * result.width <= bytes.size(), "an accessor runs past its buffer");
-            for (std::size_t column = 0; column < result.width; ++column) {
-                result.numbers.push_back(readNumber(&bytes[start + column * size], accessor));
+        const std::size_t start = view.byteOffset + accessor.byteOffset;
+        if (accessor.count > 0) {
+            require(start + (accessor.count - 1) * stride + size * width <= bytes.size(),
+                    "an accessor runs past its buffer");
+        }
+        return {bytes.data() + start, accessor.count, std::size_t(stride), width};
+    }
+
+    Table table(int index) const {
+        const tinygltf::Accessor& accessor = source.accessors.at(index);
+        const Rows rows = rowsOf(index);
+        Table result{std::vector<float>(rows.count * rows.width), rows.width};
+        const bool packed = rows.stride == rows.width * tinygltf::GetComponentSizeInBytes(accessor.componentType);
+        if (packed) {
+            readNumbers(rows.first, rows.count * rows.width, accessor, result.numbers.data());
+        } else {
+            for (std::size_t row = 0; row < rows.count; ++row) {
+                readNumbers(rows.first + row * rows.stride, rows.width, accessor, &result.numbers[row * rows.width]);
             }
         }
         return result;
+    }
+
+    /// Vertex numbers, which a float would round beyond 16 million.
+    std::vector<std::uint32_t> indices(int index) const {
+        const tinygltf::Accessor& accessor = source.accessors.at(index);
+        const Rows rows = rowsOf(index);
+        require(rows.width == 1, "indices come one to a row");
+        std::vector<std::uint32_t> result(rows.count);
+        for (std::size_t row = 0; row < rows.count; ++row) {
+            const unsigned char* at = rows.first + row * rows.stride;
+            switch (accessor.componentType) {
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: result[row] = *at; break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: result[row] = read<std::uint16_t>(at); break;
+                case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: result[row] = read<std::uint32_t>(at); break;
+                default: throw std::runtime_error("indices must be unsigned whole numbers");
+            }
+        }
+        return result;
+    }
+
+    template <class Stored>
+    static Stored read(const unsigned char* bytes) {
+        Stored value;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
     }
 
     Table attribute(const tinygltf::Primitive& primitive, const std::string& name) const {
@@ -125,8 +176,6 @@ private:
     }
 
     MaterialPtr readMaterial(const tinygltf::Material& from) const {
-        if (MaterialPtr shared = Material::find(from.name)) return shared;
-
         const auto& surface = from.pbrMetallicRoughness;
         auto material = std::make_shared<Material>();
         material->name = from.name;
@@ -190,9 +239,8 @@ private:
         const Table positions = attribute(primitive, "POSITION"), normals = attribute(primitive, "NORMAL");
         const Table uvs = attribute(primitive, "TEXCOORD_0"), colors = attribute(primitive, "COLOR_0");
         const Table joints = attribute(primitive, "JOINTS_0"), weights = attribute(primitive, "WEIGHTS_0");
-        // Meshes are kept as long as their models, and grown a vertex at a time they would take half as much again.
         mesh.vertices.reserve(mesh.vertices.size() + positions.size());
-        if (skinned) mesh.skin.reserve(mesh.skin.size() + positions.size());
+        if (skinned) mesh.skin.reserve(mesh.vertices.capacity());
         for (std::size_t index = 0; index < positions.size(); ++index) {
             mesh.vertices.push_back({positions.row(index) * MIRROR_POINT, normals.row(index) * MIRROR_POINT,
                                      uvs.row(index), toPixel(fromLinear(colors.row(index, Vec4(1))))});
@@ -207,12 +255,10 @@ private:
         require(primitive.mode == TINYGLTF_MODE_TRIANGLES && primitive.indices >= 0, "not indexed triangles");
         const std::size_t first = mesh.vertices.size();
         addVertices(primitive, mesh, skinned);
-        auto& indices = mesh.parts.emplace_back();
-        const Table corners = table(primitive.indices);
-        indices.reserve(corners.numbers.size());
-        for (const double index : corners.numbers) {
-            require(index >= 0 && first + index < mesh.vertices.size(), "a triangle has no such vertex");
-            indices.push_back(std::uint32_t(first + index));
+        auto& indices = mesh.parts.emplace_back(this->indices(primitive.indices));
+        for (std::uint32_t& index : indices) {
+            require(first + index < mesh.vertices.size(), "a triangle has no such vertex");
+            index += std::uint32_t(first);
         }
         require(indices.size() % 3 == 0, "an unfinished triangle");
         for (std::size_t corner = 0; corner < indices.size(); corner += 3) {

@@ -1,0 +1,290 @@
+#include "platform/render/prefetch.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/assets.h"
+#include "platform/core/heap.h"
+#include "platform/render/graphics.h"
+#include "platform/render/loaded_assets.h"
+#include "platform/scene/runtime.h"
+
+namespace qm {
+namespace {
+
+/// Enough to read a level's models in a fraction of the time, and to leave cores to the rest of the machine.
+constexpr int MOST_WORKERS = 6;
+/// A scene takes its files as it is built and in its first frames, which start its objects and draw it. What is still
+/// on the shelf after these was not for this scene, or not for now, and would only take memory.
+constexpr int FRAMES_KEPT = 3;
+/// The bake cuts a breakable prop's model into pieces under this name, which `FracturedModel` reads as it is created.
+constexpr std::string_view CHUNKS_SUFFIX = "_chunks";
+/// An expected scene that has not come after this many others is not awaited any more.
+constexpr int LONGEST_EXPECTATION = 8;
+
+using Names = std::set<std::string, std::less<>>;
+
+/// The texts of a scene's data, once each, in the order in which they first appear, which is about the order in which
+/// the scene asks for its files. They point into the data, which the library keeps.
+struct Texts {
+    std::unordered_set<std::string_view> seen;
+    std::vector<std::string_view> inOrder;
+
+    void add(std::string_view text) {
+        if (seen.insert(text).second) inOrder.push_back(text);
+    }
+};
+
+/// The reading of one file, done by a worker or, if none has begun it by the time it is needed, by the taker.
+template <class T>
+struct Job {
+    explicit Job(std::function<T()> work) : task(std::move(work)), result(task.get_future()) {}
+
+    /// Whether the caller is the one to run it.
+    bool claim() { return !claimed.test_and_set(); }
+
+    std::packaged_task<T()> task;
+    std::future<T> result;
+    std::atomic_flag claimed;
+};
+
+template <class T>
+using Jobs = std::map<std::filesystem::path, std::shared_ptr<Job<T>>>;
+
+/// The names of the files in a folder of the assets that end in `extension`, packed or not, without it.
+Names stemsIn(const std::filesystem::path& folder, std::string_view extension) {
+    Names stems;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (name.ends_with(".zst")) name.resize(name.size() - 4);
+        if (name.ends_with(extension)) stems.insert(name.substr(0, name.size() - extension.size()));
+    }
+    return stems;
+}
+
+/// Every text in the objects, and in the prefabs that they use, at any depth.
+void collectTexts(const Node& node, Texts& texts, std::unordered_set<std::string_view>& prefabs) {
+    if (node.isText()) {
+        texts.add(node.text());
+    } else if (node.isList()) {
+        for (const Node& item : node.items()) collectTexts(item, texts, prefabs);
+    } else if (node.isMap()) {
+        for (const auto& [key, value] : node.entries()) {
+            if (key.text() == "prefab" && value.isText() && prefabs.insert(value.text()).second) {
+                if (const auto* prefab = runtime().library().findPrefab(value.text())) {
+                    collectTexts(prefab->node, texts, prefabs);
+                }
+            }
+            collectTexts(value, texts, prefabs);
+        }
+    }
+}
+
+template <class T>
+std::optional<T> take(std::mutex& mutex, Jobs<T>& jobs, const std::filesystem::path& file) {
+    std::unique_lock lock(mutex);
+    const auto found = jobs.find(file);
+    if (found == jobs.end()) return std::nullopt;
+    const std::shared_ptr<Job<T>> job = found->second;
+    jobs.erase(found);
+    lock.unlock();
+    if (job->claim()) job->task();
+    return job->result.get();
+}
+
+}  // namespace
+
+struct Prefetch::Shelf {
+    Shelf() {
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        for (int index = 0; index < std::clamp(cores - 1, 1, MOST_WORKERS); ++index) {
+            workers.emplace_back([this] { work(); });
+        }
+    }
+
+    ~Shelf() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& worker : workers) worker.join();
+    }
+
+    void work() {
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (stopping) return;
+                next = std::move(queue.front());
+                queue.pop_front();
+            }
+            next();
+        }
+    }
+
+    template <class T>
+    void add(Jobs<T>& jobs, const std::filesystem::path& file, std::function<T()> read, bool first = false) {
+        auto job = std::make_shared<Job<T>>(std::move(read));
+        if (!jobs.emplace(file, job).second) return;
+        hasRead = true;
+        auto run = [job] {
+            if (job->claim()) job->task();
+        };
+        if (first) {
+            queue.emplace_front(std::move(run));
+        } else {
+            queue.emplace_back(std::move(run));
+        }
+    }
+
+    /// A model, and then the textures of the names of its materials, which is how a material finds its own.
+    void addModel(std::string_view name) {
+        const auto file = assetPath(fmt::format("models/{}.glb", name));
+        add<Model>(models, file, [this, file] {
+            Model model = Model::read(file);
+            const std::lock_guard lock(mutex);
+            for (const ModelNode& node : model.nodes) {
+                for (const MaterialPtr& material : node.materials) {
+                    const std::string& texture = material->name;
+                    if (textureNames.contains(texture) && !loadedTextures.contains(texture)) {
+                        addPicture(fmt::format("textures/{}.png", texture), true);
+                    }
+                }
+            }
+            wake.notify_all();
+            return model;
+        });
+    }
+
+    /// Next when a model that is about to be taken needs it, with its materials.
+    void addPicture(const std::string& relative, bool next) {
+        const auto file = assetPath(relative);
+        const auto read = [file] { return Picture::read(file); };
+        add<Picture>(pictures, file, read, next);
+    }
+
+    /// Each worker's heap keeps what its reading took at the most, which would stay taken for good; a worker gives it
+    /// back once the scene has all that it asked for. Not on the main thread: it takes a few milliseconds.
+    void letGoOfMemory() {
+        if (!std::exchange(hasRead, false)) return;
+        queue.emplace_back([] { returnFreeMemory(); });
+        wake.notify_one();
+    }
+
+    /// Lets go of what the last scene did not take; what has not begun never will.
+    void drop() {
+        for (auto& [file, job] : models) job->claim();
+        for (auto& [file, job] : pictures) job->claim();
+        models.clear();
+        pictures.clear();
+        queue.clear();
+    }
+
+    Names modelNames = stemsIn(assetPath("models"), ".glb");
+    Names textureNames = stemsIn(assetPath("textures"), ".png");
+    Names spriteNames = stemsIn(assetPath("sprites"), ".png");
+    /// The textures that the running engine holds, as the scene began.
+    Names loadedTextures;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> queue;
+    Jobs<Model> models;
+    Jobs<Picture> pictures;
+    bool stopping = false;
+    bool hasRead = false;  ///< since memory was last given back
+    std::vector<std::thread> workers;
+};
+
+Prefetch::Prefetch() : shelf(std::make_unique<Shelf>()) {}
+
+Prefetch::~Prefetch() = default;
+
+std::optional<Model> Prefetch::takeModel(const std::filesystem::path& file) {
+    if (!exists()) return std::nullopt;
+    Shelf& shelf = *get().shelf;
+    return take(shelf.mutex, shelf.models, file);
+}
+
+std::optional<Picture> Prefetch::takePicture(const std::filesystem::path& file) {
+    if (!exists()) return std::nullopt;
+    Shelf& shelf = *get().shelf;
+    return take(shelf.mutex, shelf.pictures, file);
+}
+
+void Prefetch::endFrame() {
+    if (framesLeft > 0 && --framesLeft == 0 && expected.empty()) {
+        const std::lock_guard lock(shelf->mutex);
+        shelf->drop();
+        shelf->letGoOfMemory();
+    }
+}
+
+void Prefetch::sceneComing(const std::string& name, const Node& objects) {
+    framesLeft = FRAMES_KEPT;
+    // What was read for the scene that comes now is its own; while another is still expected, nothing is dropped.
+    const bool awaited = name == expected;
+    if (awaited || ++scenesSinceExpected > LONGEST_EXPECTATION) expected.clear();
+    readAhead(objects, !awaited && expected.empty(), false);
+}
+
+void Prefetch::sceneExpected(const std::string& name, const Node& objects) {
+    expected = name;
+    scenesSinceExpected = 0;
+    // Most sprites wait for a popup that may never open, but there is time to spare before an expected scene.
+    readAhead(objects, false, Graphics::exists() && Graphics::get().isDrawing());
+}
+
+void Prefetch::readAhead(const Node& objects, bool dropFirst, bool sprites) {
+    Texts texts;
+    std::unordered_set<std::string_view> prefabs;
+    try {
+        collectTexts(objects, texts, prefabs);
+    } catch (const std::exception&) {
+        // The scene's own building will say what is wrong with it.
+    }
+    const auto isLoaded = [](std::string_view model) {
+        return LoadedAssets::exists() && LoadedAssets::get().models.contains(model);
+    };
+    {
+        const std::lock_guard lock(shelf->mutex);
+        if (dropFirst) shelf->drop();
+        shelf->loadedTextures.clear();
+        if (LoadedAssets::exists()) {
+            for (const auto& [texture, loaded] : LoadedAssets::get().textures) shelf->loadedTextures.insert(texture);
+        }
+        std::vector<std::string> chunks, pictures;
+        for (const std::string_view name : texts.inOrder) {
+            if (shelf->modelNames.contains(name) && !isLoaded(name)) {
+                shelf->addModel(name);
+                chunks.push_back(fmt::format("{}{}", name, CHUNKS_SUFFIX));
+            }
+            // A material of that name is read with its picture as the scene is built.
+            if (shelf->textureNames.contains(name) && !shelf->loadedTextures.contains(name)) {
+                shelf->addPicture(fmt::format("textures/{}.png", name), false);
+            }
+            if (sprites && shelf->spriteNames.contains(name)) pictures.push_back(fmt::format("sprites/{}.png", name));
+        }
+        // A breakable prop takes its chunks once all objects are there.
+        for (const std::string& name : chunks) {
+            if (shelf->modelNames.contains(name) && !isLoaded(name)) shelf->addModel(name);
+        }
+        // Last, as they are drawn after all that.
+        for (const std::string& sprite : pictures) shelf->addPicture(sprite, false);
+    }
+    shelf->wake.notify_all();
+}
+
+}  // namespace qm

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/core/node.h"
+#include "platform/core/service.h"
+#include "platform/render/model.h"
+#include "platform/scene/system.h"
+
+namespace qm {
+
+/// Reads the models that a scene's data names, and the textures of their materials, on threads of its own while the
+/// scene is being built, so that its files are decoded side by side rather than one after another; for an expected
+/// scene, while others show, and its sprites too. What a scene has not taken by its first few frames is dropped. It
+/// only saves time: what is taken is what the file would give on the spot.
+class Prefetch : public System, public Service<Prefetch> {
+public:
+    Prefetch();
+    ~Prefetch();
+
+    /// The model read ahead from `file`, waited for if need be; nothing when it was not asked for. Rethrows what
+    /// reading it threw.
+    static std::optional<Model> takeModel(const std::filesystem::path& file);
+    static std::optional<Picture> takePicture(const std::filesystem::path& file);
+
+    /// Start on the models that the objects and the prefabs that they use name, which no earlier scene has loaded.
+    void sceneComing(const std::string& name, const Node& objects) override;
+    void sceneExpected(const std::string& name, const Node& objects) override;
+    void endFrame() override;
+
+private:
+    struct Shelf;
+
+    void readAhead(const Node& objects, bool dropFirst, bool sprites);
+
+    int framesLeft = 0;
+    std::string expected;  ///< the scene for which files are being kept, if any
+    int scenesSinceExpected = 0;
+    std::unique_ptr<Shelf> shelf;
+};
+
+}  // namespace qm
