@@ -204,6 +204,23 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::sweep(const btConvexShape& shape,
     return first;
 }
 
+std::optional<PhysicsWorld::Hit> PhysicsWorld::castRay(const btVector3& from, const btVector3& direction,
+                                                       btScalar distance, const FixtureFilter& accept) {
+    std::optional<Hit> first;
+    const Aabb extent = Aabb{from, from}.swept(direction * distance).grown(SWEEP_SLACK);
+    bullet.forEachNear(extent, [&](btRigidBody& rigid) {
+        const Actor& actor = Actor::of(rigid);
+        for (const Fixture& fixture : actor.fixtures()) {
+            if (!accept(actor, fixture)) continue;
+            const btScalar reach = first ? first->touch.distance : distance;
+            if (const auto touch = fixture.volume->castRay(actor.poseOf(fixture), from, direction, reach)) {
+                first = {*touch, fixture.collider};
+            }
+        }
+    });
+    return first;
+}
+
 std::span<btRigidBody* const> PhysicsWorld::near(const Aabb& extent) {
     nearby.clear();
     bullet.forEachNear(extent, [this](btRigidBody& rigid) { nearby.push_back(&rigid); });

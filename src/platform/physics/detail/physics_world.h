@@ -48,6 +48,9 @@ public:
     std::optional<Hit> sweep(const btConvexShape& shape, const btTransform& start, const btVector3& direction,
                              btScalar distance, const FixtureFilter& accept, std::span<btRigidBody* const> among,
                              const Aabb& box);
+    /// The first of the accepted fixtures, triggers aside, that a ray along a unit direction meets.
+    std::optional<Hit> castRay(const btVector3& from, const btVector3& direction, btScalar distance,
+                               const FixtureFilter& accept);
     /// The bodies whose boxes meet `extent`, in the order that a sweep meets them. Valid until the next call.
     std::span<btRigidBody* const> near(const Aabb& extent);
     /// The collider's volume as it is now, at its place within `objectFrame`.
