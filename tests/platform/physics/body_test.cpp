@@ -192,6 +192,21 @@ TEST_F(Bodies, WhatHasNoSupportOrLosesItFalls) {
     EXPECT_NEAR(body("OnShelf").position().y, 0.1, 0.01);
 }
 
+// A kinematic body may move in many frames between two steps, and only the step wakes what it left.
+TEST_F(Bodies, WhatAKinematicBodyTakesItsSupportFromFalls) {
+    game.load(R"(
+- {name: Tray, at: [0, 1, 0], Body: {kinematic: true}, BoxCollider: {size: [1, 0.1, 1]}}
+- {name: Cup, at: [0, 1.1, 0], Body: {}, BoxCollider: 0.1})");
+    steps(50);
+    ASSERT_TRUE(body("Cup").isSleeping());
+    for (const float x : {0.1f, 0.2f, 5.0f}) {
+        objectNamed("Tray").setPosition({x, 1, 0});
+        runtime().frame(0.001);
+    }
+    steps(50);
+    EXPECT_NEAR(body("Cup").position().y, 0.05, 0.01);
+}
+
 TEST_F(Bodies, NothingFastPassesAThinWall) {
     game.load(DOG);
     game.load(R"(

@@ -138,21 +138,13 @@ Aabb Actor::boxInBroadphase() const {
 }
 
 void Actor::wakeNeighbours() {
-    if (mayWakeNeighbours()) wakeNear(boxInBroadphase(), nullptr);
+    if (mayWakeNeighbours()) wakeNear(boxInBroadphase());
 }
 
-/// Wakes what a look-up of the broadphase for `box` finds, and what one for `earlier` finds, if given: both in one
-/// walk of the broadphase, which was much of the cost of a bone's collider that its animation moves in every frame.
-void Actor::wakeNear(const Aabb& box, const Aabb* earlier) {
+void Actor::wakeNear(const Aabb& box) {
     const int meets = rigid.getBroadphaseHandle()->m_collisionFilterMask;
-    Aabb extent = box;
-    if (earlier) {
-        extent.min.setMin(earlier->min);
-        extent.max.setMax(earlier->max);
-    }
-    world.dynamics().forEachNear(extent, [&](btRigidBody& other) {
-        if (!(other.getBroadphaseHandle()->m_collisionFilterGroup & meets)) return;
-        if (!earlier || Dynamics::isFoundNear(other, box) || Dynamics::isFoundNear(other, *earlier)) other.activate();
+    world.dynamics().forEachNear(box, [&](btRigidBody& other) {
+        if (other.getBroadphaseHandle()->m_collisionFilterGroup & meets) other.activate();
     });
 }
 
@@ -176,14 +168,15 @@ void Actor::followObject() {
         if (!carriable) previous.setBasis(target.getBasis());
     }
     // What was near it before it moved, and what is near it now, may lose or find support. Waking a dynamic body
-    // ends its waking of others, so it looks twice.
-    const bool atOnce = !isDynamic() && mayWakeNeighbours();
-    const Aabb before = atOnce ? boxInBroadphase() : Aabb{};
-    if (!atOnce) wakeNeighbours();
+    // ends its waking of others, so it looks twice. A fixed or kinematic one, such as a bone's collider, often moves
+    // again in the next frame, before anything is stepped: the world wakes all that such actors owe at the step.
+    const bool later = !isDynamic() && mayWakeNeighbours();
+    const int meets = rigid.isInWorld() ? rigid.getBroadphaseHandle()->m_collisionFilterMask : 0;
+    later ? world.oweWake(boxInBroadphase(), meets) : wakeNeighbours();
     rigid.setCenterOfMassTransform(target * massFrame);
     if (!rigid.isInWorld()) return;
     world.dynamics().updateSingleAabb(&rigid);
-    atOnce ? wakeNear(boxInBroadphase(), &before) : wakeNeighbours();
+    later ? world.oweWake(boxInBroadphase(), meets) : wakeNeighbours();
     rigid.activate();
     carried = true;
 }

@@ -74,7 +74,7 @@ private:
     bool mayWakeNeighbours() const;
     Aabb boxInBroadphase() const;
     void wakeNeighbours();
-    void wakeNear(const Aabb& box, const Aabb* earlier);
+    void wakeNear(const Aabb& box);
     bool isPutDownAtRest();
     void updateSleepiness(btScalar seconds);
     bool beginKinematicStep(btScalar seconds);
