@@ -21,6 +21,11 @@ constexpr btScalar TREMBLE_DISTANCE = 0.01;
 constexpr btScalar TREMBLE_ANGLE = 0.12;
 constexpr btScalar TREMBLE_SPEED = 0.4;
 constexpr btScalar TREMBLE_SECONDS = 0.5;
+/// A body that lies this still, as a broken piece does once it has settled, falls asleep after `STILL_SECONDS`
+/// rather than after the whole time that Bullet waits for one that only moves slowly.
+constexpr btScalar STILL_SPEED = 0.01;
+constexpr btScalar STILL_SPIN = 0.05;
+constexpr btScalar STILL_SECONDS = 0.1;
 /// How far above its support a body may have been put down and still count as resting on it.
 constexpr btScalar RESTING_GAP = 0.015;
 /// A kinematic body that gets farther than this in one step was put there, and sweeps nothing along.
@@ -376,11 +381,20 @@ btVector3 Actor::slowedRolling(const btVector3& spin, btScalar seconds) const {
     return spin * std::max<btScalar>(0, 1 - loss / spin.length());
 }
 
-void Actor::endStep() {
+void Actor::endStep(btScalar seconds) {
     stopAtWalls();
+    hurrySleep(seconds);
     world.dynamics().updateSingleAabb(&rigid);
     component->linearVelocity = toGame(rigid.getLinearVelocity());
     component->spin = toGame(rigid.getAngularVelocity());
+}
+
+/// Runners, which cannot turn, keep Bullet's time: they stand still only between one move and the next.
+void Actor::hurrySleep(btScalar seconds) {
+    if (!component->gravity || rigid.getAngularFactor().isZero()) return;
+    if (rigid.getLinearVelocity().length2() > STILL_SPEED * STILL_SPEED) return;
+    if (rigid.getAngularVelocity().length2() > STILL_SPIN * STILL_SPIN) return;
+    rigid.setDeactivationTime(rigid.getDeactivationTime() + seconds * (gDeactivationTime / STILL_SECONDS - 1));
 }
 
 /// Takes back the part of a long step that would carry the body into or through something immovable.

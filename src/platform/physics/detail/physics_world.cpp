@@ -155,7 +155,7 @@ void PhysicsWorld::step(btScalar seconds) {
         if (movers[i]->isActive() && !movers[i]->isKinematicObject()) stir(Actor::of(*movers[i]));
     }
     for (Actor* actor : stirred) {
-        if (actor->isDynamic()) actor->endStep();
+        if (actor->isDynamic()) actor->endStep(seconds);
     }
 
     show(1);
