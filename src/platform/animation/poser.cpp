@@ -6,20 +6,44 @@
 namespace qm {
 
 void Poser::apply(const std::vector<ClipState>& states, Object& root) {
-    for (const ClipState& state : states) {
-        if (state.weight <= 0) continue;
-        Binding& binding = bind(state.clip, root);
-        for (std::size_t index = 0; index < binding.tracks.size(); ++index) {
-            const Track& track = state.clip->tracks[index];
-            TrackBinding& bound = binding.tracks[index];
-            Blend& blend = targets[bound.target].blends[std::size_t(track.property)];
-            const Vec4 value = bound.constant ? track.values.front() : track.sample(float(state.time), bound.cursor);
-            const bool opposed = track.property == Track::Property::Rotation && glm::dot(blend.sum, value) < 0;
-            blend.sum += value * (opposed ? -state.weight : state.weight);
-            blend.weight += state.weight;
+    const auto weighted = [](const ClipState& state) { return state.weight > 0; };
+    if (std::ranges::count_if(states, weighted) == 1) {
+        take(*std::ranges::find_if(states, weighted), root);
+    } else {
+        for (const ClipState& state : states) {
+            if (weighted(state)) add(state, root);
         }
     }
     std::ranges::for_each(targets, move);
+}
+
+/// A clip that plays alone gives each property its own value, whatever its weight.
+void Poser::take(const ClipState& state, Object& root) {
+    Binding& binding = bind(state.clip, root);
+    const std::vector<Track>& tracks = state.clip->tracks;
+    const auto time = static_cast<float>(state.time);
+    for (std::size_t index = 0; index < tracks.size(); ++index) {
+        const Track& track = tracks[index];
+        TrackBinding& bound = binding.tracks[index];
+        Blend& blend = targets[bound.target].blends[std::size_t(track.property)];
+        blend.sum = bound.constant ? track.values.front() : track.sample(time, bound.cursor);
+        blend.weight = 1;
+    }
+}
+
+void Poser::add(const ClipState& state, Object& root) {
+    Binding& binding = bind(state.clip, root);
+    const std::vector<Track>& tracks = state.clip->tracks;
+    const auto time = static_cast<float>(state.time);
+    for (std::size_t index = 0; index < tracks.size(); ++index) {
+        const Track& track = tracks[index];
+        TrackBinding& bound = binding.tracks[index];
+        Blend& blend = targets[bound.target].blends[std::size_t(track.property)];
+        const Vec4 value = bound.constant ? track.values.front() : track.sample(time, bound.cursor);
+        const bool opposed = track.property == Track::Property::Rotation && glm::dot(blend.sum, value) < 0;
+        blend.sum += value * (opposed ? -state.weight : state.weight);
+        blend.weight += state.weight;
+    }
 }
 
 Poser::Binding& Poser::bind(const ClipPtr& clip, Object& root) {
@@ -37,21 +61,23 @@ Poser::Binding& Poser::bind(const ClipPtr& clip, Object& root) {
 }
 
 void Poser::move(Target& target) {
-    const auto [position, rotation, scale] = std::exchange(target.blends, {});
+    auto& [position, rotation, scale] = target.blends;
+    if (position.weight == 0 && rotation.weight == 0 && scale.weight == 0) return;
     Object* object = target.object.get();
-    if (!object || position.weight + rotation.weight + scale.weight == 0) return;
-
-    const Vec4 turn = rotation.sum;
-    const Vec3 place = position.weight > 0 ? Vec3(position.sum) / position.weight : object->localPosition();
-    const Quat turned =
-        rotation.weight > 0 ? glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)) : object->localRotation();
-    const Vec3 size = scale.weight > 0 ? Vec3(scale.sum) / scale.weight : object->localScale();
-    // Many bones hold still in a clip. Posing them again would tell all below them, and their colliders, of a move.
-    if (place == object->localPosition() && glm::normalize(turned) == object->localRotation() &&
-        size == object->localScale()) {
-        return;
+    if (object) {
+        const Vec4 turn = rotation.sum;
+        const Vec3 place = position.weight > 0 ? Vec3(position.sum) / position.weight : object->localPosition();
+        const Quat turned =
+            rotation.weight > 0 ? glm::normalize(Quat(turn.w, turn.x, turn.y, turn.z)) : object->localRotation();
+        const Vec3 size = scale.weight > 0 ? Vec3(scale.sum) / scale.weight : object->localScale();
+        // Many bones hold still in a clip. Posing them again would tell all below them, and their colliders, of a move.
+        // The object keeps its rotation normalised once more.
+        if (place != object->localPosition() || glm::normalize(turned) != object->localRotation() ||
+            size != object->localScale()) {
+            object->setLocalPose(place, turned, size);
+        }
     }
-    object->setLocalPose(place, turned, size);
+    target.blends = {};
 }
 
 }  // namespace qm

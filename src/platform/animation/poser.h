@@ -37,6 +37,8 @@ private:
     };
 
     Binding& bind(const ClipPtr& clip, Object& root);
+    void take(const ClipState& state, Object& root);
+    void add(const ClipState& state, Object& root);
     static void move(Target& target);
 
     std::vector<Target> targets;

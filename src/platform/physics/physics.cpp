@@ -37,16 +37,17 @@ void Physics::beforeFrameSteps() {
 }
 
 std::optional<CastHit> Physics::castRay(Vec3 origin, Vec3 direction, float distance, LayerMask mask) {
-    const btSphereShape point(0);
-    const btTransform start = toBullet(origin, NO_ROTATION);
-    std::optional<PhysicsWorld::Hit> first = sweepSolids(*simulation, point, start, direction, distance, mask);
+    const btVector3 from = toBullet(origin);
+    const btVector3 way = toBullet(normalized(direction));
+    if (way.isZero()) return std::nullopt;
+    simulation->flush();
+    std::optional<PhysicsWorld::Hit> first = simulation->castRay(
+        from, way, distance, [mask](const Actor&, const Fixture& fixture) { return mask.contains(fixture.layer); });
     for (const auto& [serial, trigger] : simulation->triggers().all()) {
         const Fixture& zone = trigger.fixture;
         if (!mask.contains(zone.layer)) continue;
         const btScalar reach = first ? first->touch.distance : distance;
-        if (const auto touch = zone.volume->sweep(zone.frame, point, start, toBullet(normalized(direction)), reach)) {
-            first = {*touch, zone.collider};
-        }
+        if (const auto touch = zone.volume->castRay(zone.frame, from, way, reach)) first = {*touch, zone.collider};
     }
     return toCastHit(first);
 }

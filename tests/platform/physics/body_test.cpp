@@ -1,3 +1,5 @@
+#include <array>
+
 #include "physics_fixture.h"
 #include "platform/core/random.h"
 #include "platform/render/renderer.h"
@@ -192,6 +194,21 @@ TEST_F(Bodies, WhatHasNoSupportOrLosesItFalls) {
     EXPECT_NEAR(body("OnShelf").position().y, 0.1, 0.01);
 }
 
+// A kinematic body may move in many frames between two steps, and only the step wakes what it left.
+TEST_F(Bodies, WhatAKinematicBodyTakesItsSupportFromFalls) {
+    game.load(R"(
+- {name: Tray, at: [0, 1, 0], Body: {kinematic: true}, BoxCollider: {size: [1, 0.1, 1]}}
+- {name: Cup, at: [0, 1.1, 0], Body: {}, BoxCollider: 0.1})");
+    steps(50);
+    ASSERT_TRUE(body("Cup").isSleeping());
+    for (const float x : {0.1f, 0.2f, 5.0f}) {
+        objectNamed("Tray").setPosition({x, 1, 0});
+        runtime().frame(0.001);
+    }
+    steps(50);
+    EXPECT_NEAR(body("Cup").position().y, 0.05, 0.01);
+}
+
 TEST_F(Bodies, NothingFastPassesAThinWall) {
     game.load(DOG);
     game.load(R"(
@@ -227,6 +244,32 @@ TEST_F(Bodies, KnockedPropsTumbleAndComeToRest) {
         EXPECT_TRUE(body(name).isSleeping()) << name;
         EXPECT_NEAR(body(name).position().y, 0.1, 0.06) << name;
     }
+}
+
+// Bullet lets a body that moves slowly go on for a while before it sleeps. One that lies still, as a settled piece
+// does, need not wait so long; a runner that stops may well run on at once, and keeps the whole wait.
+TEST_F(Bodies, WhatLiesStillSleepsSoon) {
+    game.load(R"(
+- {name: Box, at: [0, 0.3, 0], Body: 1, BoxCollider: 0.2}
+- {name: Runner, at: [2, 0.55, 0], Body: {freeze: Rotation}, CapsuleCollider: {radius: 0.25, height: 1}})");
+    struct Watch {
+        const char* name;
+        int stillFrom = -1;
+        int asleepFrom = -1;
+    };
+    std::array<Watch, 2> watches{Watch{"Box"}, Watch{"Runner"}};
+    for (int step = 0; step < 100; ++step, steps(1)) {
+        for (Watch& watch : watches) {
+            const Body& prop = body(watch.name);
+            const bool still = glm::length(prop.velocity()) < 0.01f && glm::length(prop.angularVelocity()) < 0.05f;
+            if (!still) watch.stillFrom = -1;
+            if (still && watch.stillFrom < 0) watch.stillFrom = step;
+            if (prop.isSleeping() && watch.asleepFrom < 0) watch.asleepFrom = step;
+        }
+    }
+    for (const Watch& watch : watches) ASSERT_GE(watch.asleepFrom, 0) << watch.name;
+    EXPECT_LE(watches[0].asleepFrom - watches[0].stillFrom, 8);
+    EXPECT_GE(watches[1].asleepFrom - watches[1].stillFrom, 20);
 }
 
 TEST_F(Bodies, ABallReboundsByItsBounce) {

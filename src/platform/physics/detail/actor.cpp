@@ -21,6 +21,11 @@ constexpr btScalar TREMBLE_DISTANCE = 0.01;
 constexpr btScalar TREMBLE_ANGLE = 0.12;
 constexpr btScalar TREMBLE_SPEED = 0.4;
 constexpr btScalar TREMBLE_SECONDS = 0.5;
+/// A body that lies this still, as a broken piece does once it has settled, falls asleep after `STILL_SECONDS`
+/// rather than after the whole time that Bullet waits for one that only moves slowly.
+constexpr btScalar STILL_SPEED = 0.01;
+constexpr btScalar STILL_SPIN = 0.05;
+constexpr btScalar STILL_SECONDS = 0.1;
 /// How far above its support a body may have been put down and still count as resting on it.
 constexpr btScalar RESTING_GAP = 0.015;
 /// A kinematic body that gets farther than this in one step was put there, and sweeps nothing along.
@@ -138,21 +143,13 @@ Aabb Actor::boxInBroadphase() const {
 }
 
 void Actor::wakeNeighbours() {
-    if (mayWakeNeighbours()) wakeNear(boxInBroadphase(), nullptr);
+    if (mayWakeNeighbours()) wakeNear(boxInBroadphase());
 }
 
-/// Wakes what a look-up of the broadphase for `box` finds, and what one for `earlier` finds, if given: both in one
-/// walk of the broadphase, which was much of the cost of a bone's collider that its animation moves in every frame.
-void Actor::wakeNear(const Aabb& box, const Aabb* earlier) {
+void Actor::wakeNear(const Aabb& box) {
     const int meets = rigid.getBroadphaseHandle()->m_collisionFilterMask;
-    Aabb extent = box;
-    if (earlier) {
-        extent.min.setMin(earlier->min);
-        extent.max.setMax(earlier->max);
-    }
-    world.dynamics().forEachNear(extent, [&](btRigidBody& other) {
-        if (!(other.getBroadphaseHandle()->m_collisionFilterGroup & meets)) return;
-        if (!earlier || Dynamics::isFoundNear(other, box) || Dynamics::isFoundNear(other, *earlier)) other.activate();
+    world.dynamics().forEachNear(box, [&](btRigidBody& other) {
+        if (other.getBroadphaseHandle()->m_collisionFilterGroup & meets) other.activate();
     });
 }
 
@@ -176,14 +173,15 @@ void Actor::followObject() {
         if (!carriable) previous.setBasis(target.getBasis());
     }
     // What was near it before it moved, and what is near it now, may lose or find support. Waking a dynamic body
-    // ends its waking of others, so it looks twice.
-    const bool atOnce = !isDynamic() && mayWakeNeighbours();
-    const Aabb before = atOnce ? boxInBroadphase() : Aabb{};
-    if (!atOnce) wakeNeighbours();
+    // ends its waking of others, so it looks twice. A fixed or kinematic one, such as a bone's collider, often moves
+    // again in the next frame, before anything is stepped: the world wakes all that such actors owe at the step.
+    const bool later = !isDynamic() && mayWakeNeighbours();
+    const int meets = rigid.isInWorld() ? rigid.getBroadphaseHandle()->m_collisionFilterMask : 0;
+    later ? world.oweWake(boxInBroadphase(), meets) : wakeNeighbours();
     rigid.setCenterOfMassTransform(target * massFrame);
     if (!rigid.isInWorld()) return;
     world.dynamics().updateSingleAabb(&rigid);
-    atOnce ? wakeNear(boxInBroadphase(), &before) : wakeNeighbours();
+    later ? world.oweWake(boxInBroadphase(), meets) : wakeNeighbours();
     rigid.activate();
     carried = true;
 }
@@ -383,11 +381,20 @@ btVector3 Actor::slowedRolling(const btVector3& spin, btScalar seconds) const {
     return spin * std::max<btScalar>(0, 1 - loss / spin.length());
 }
 
-void Actor::endStep() {
+void Actor::endStep(btScalar seconds) {
     stopAtWalls();
+    hurrySleep(seconds);
     world.dynamics().updateSingleAabb(&rigid);
     component->linearVelocity = toGame(rigid.getLinearVelocity());
     component->spin = toGame(rigid.getAngularVelocity());
+}
+
+/// Runners, which cannot turn, keep Bullet's time: they stand still only between one move and the next.
+void Actor::hurrySleep(btScalar seconds) {
+    if (!component->gravity || rigid.getAngularFactor().isZero()) return;
+    if (rigid.getLinearVelocity().length2() > STILL_SPEED * STILL_SPEED) return;
+    if (rigid.getAngularVelocity().length2() > STILL_SPIN * STILL_SPIN) return;
+    rigid.setDeactivationTime(rigid.getDeactivationTime() + seconds * (gDeactivationTime / STILL_SECONDS - 1));
 }
 
 /// Takes back the part of a long step that would carry the body into or through something immovable.

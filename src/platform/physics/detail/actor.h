@@ -54,7 +54,7 @@ public:
     bool beginStep(btScalar seconds);
     /// Sends a body that was put down at rest to sleep before the solver can nudge it.
     void settle();
-    void endStep();
+    void endStep(btScalar seconds);
     /// Moves the object to a pose between the last two steps.
     void show(btScalar blend);
     /// Shows the same pose again, after the object's parent has dragged it along.
@@ -74,12 +74,13 @@ private:
     bool mayWakeNeighbours() const;
     Aabb boxInBroadphase() const;
     void wakeNeighbours();
-    void wakeNear(const Aabb& box, const Aabb* earlier);
+    void wakeNear(const Aabb& box);
     bool isPutDownAtRest();
     void updateSleepiness(btScalar seconds);
     bool beginKinematicStep(btScalar seconds);
     btVector3 slowedRolling(const btVector3& spin, btScalar seconds) const;
     void stopAtWalls();
+    void hurrySleep(btScalar seconds);
 
     /// How a collider below the object stood to it when the shape was built.
     struct Placement {

@@ -6,6 +6,7 @@
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 
 #include "platform/physics/detail/gap.h"
+#include "platform/physics/detail/ray_hits.h"
 #include "platform/physics/detail/triangles.h"
 
 namespace qm {
@@ -193,6 +194,11 @@ std::optional<SweepTouch> CollisionVolume::sweep(const btTransform& pose, const 
         }
     });
     return first;
+}
+
+std::optional<SweepTouch> CollisionVolume::castRay(const btTransform& pose, const btVector3& from,
+                                                   const btVector3& direction, btScalar distance) const {
+    return rayHit(*solid, pose, from, direction, distance);
 }
 
 std::shared_ptr<const CollisionVolume> VolumeCache::get(const ColliderShape& shape) {

@@ -10,6 +10,8 @@ namespace {
 
 /// Room for the rounding of a sweep, which may touch a little outside the boxes.
 constexpr btScalar SWEEP_SLACK = 0.01;
+/// Past so many, as while the clock stands all but still, owed wakes are settled without waiting for a step.
+constexpr std::size_t MOST_OWED_WAKES = 256;
 
 }  // namespace
 
@@ -104,12 +106,35 @@ void PhysicsWorld::flush() {
     outdated.clear();
 }
 
+void PhysicsWorld::oweWake(const Aabb& box, int meets) {
+    owedWakes.push_back({box, meets});
+    if (owedWakes.size() >= MOST_OWED_WAKES) wakeOwed();
+}
+
+void PhysicsWorld::wakeOwed() {
+    if (owedWakes.empty()) return;
+    Aabb all = owedWakes.front().box;
+    for (const OwedWake& owed : owedWakes) {
+        all.min.setMin(owed.box.min);
+        all.max.setMax(owed.box.max);
+    }
+    bullet.forEachNear(all, [this](btRigidBody& other) {
+        const int group = other.getBroadphaseHandle()->m_collisionFilterGroup;
+        const auto owes = [&](const OwedWake& owed) {
+            return (group & owed.meets) != 0 && Dynamics::isFoundNear(other, owed.box);
+        };
+        if (std::ranges::any_of(owedWakes, owes)) other.activate();
+    });
+    owedWakes.clear();
+}
+
 void PhysicsWorld::stir(Actor& actor) {
     if (std::exchange(actor.stirredAt, steps) != steps) stirred.push_back(&actor);
 }
 
 void PhysicsWorld::step(btScalar seconds) {
     flush();
+    wakeOwed();
     jointSet.connect();
     ++steps;
     stirred.clear();
@@ -130,7 +155,7 @@ void PhysicsWorld::step(btScalar seconds) {
         if (movers[i]->isActive() && !movers[i]->isKinematicObject()) stir(Actor::of(*movers[i]));
     }
     for (Actor* actor : stirred) {
-        if (actor->isDynamic()) actor->endStep();
+        if (actor->isDynamic()) actor->endStep(seconds);
     }
 
     show(1);
@@ -201,6 +226,23 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::sweep(const btConvexShape& shape,
             sweepPast(*rigid, shape, path.start, path.direction, path.distance, accept, first);
         }
     }
+    return first;
+}
+
+std::optional<PhysicsWorld::Hit> PhysicsWorld::castRay(const btVector3& from, const btVector3& direction,
+                                                       btScalar distance, const FixtureFilter& accept) {
+    std::optional<Hit> first;
+    const Aabb extent = Aabb{from, from}.swept(direction * distance).grown(SWEEP_SLACK);
+    bullet.forEachNear(extent, [&](btRigidBody& rigid) {
+        const Actor& actor = Actor::of(rigid);
+        for (const Fixture& fixture : actor.fixtures()) {
+            if (!accept(actor, fixture)) continue;
+            const btScalar reach = first ? first->touch.distance : distance;
+            if (const auto touch = fixture.volume->castRay(actor.poseOf(fixture), from, direction, reach)) {
+                first = {*touch, fixture.collider};
+            }
+        }
+    });
     return first;
 }
 

@@ -48,6 +48,9 @@ public:
     std::optional<Hit> sweep(const btConvexShape& shape, const btTransform& start, const btVector3& direction,
                              btScalar distance, const FixtureFilter& accept, std::span<btRigidBody* const> among,
                              const Aabb& box);
+    /// The first of the accepted fixtures, triggers aside, that a ray along a unit direction meets.
+    std::optional<Hit> castRay(const btVector3& from, const btVector3& direction, btScalar distance,
+                               const FixtureFilter& accept);
     /// The bodies whose boxes meet `extent`, in the order that a sweep meets them. Valid until the next call.
     std::span<btRigidBody* const> near(const Aabb& extent);
     /// The collider's volume as it is now, at its place within `objectFrame`.
@@ -58,6 +61,8 @@ public:
     bool isShowing() const { return showing != nullptr; }
     bool isShowing(const Actor& actor) const { return showing == &actor; }
     void noteDragged(Actor& actor);
+    /// Wakes, before the next step, the bodies found near `box` whose layers meet `meets`.
+    void oweWake(const Aabb& box, int meets);
 
     std::uint64_t stepCount() const { return steps; }
     Dynamics& dynamics() { return bullet; }
@@ -71,6 +76,8 @@ private:
     void unplace(Collider& collider);
     void place(Collider& collider);
     void stir(Actor& actor);
+    /// Wakes what `oweWake` asked for, in one walk of the broadphase.
+    void wakeOwed();
     /// Brings `first` and `distance` to the accepted fixture of the body that the shape meets first, if nearer.
     void sweepPast(const btRigidBody& rigid, const btConvexShape& shape, const btTransform& start,
                    const btVector3& direction, btScalar& distance, const FixtureFilter& accept,
@@ -88,6 +95,11 @@ private:
     std::vector<Actor*> outdated;
     std::vector<Actor*> stirred;  // in the last step
     std::vector<Actor*> dragged;
+    struct OwedWake {
+        Aabb box;
+        int meets;
+    };
+    std::vector<OwedWake> owedWakes;
     Actor* showing = nullptr;
     std::uint64_t steps = 0;
     std::uint64_t lastSerial = 0;
