@@ -117,7 +117,8 @@ public:
 
     // Notices reach every created component of an active object, disabled ones too.
     virtual void onCollisionEnter(const Collision& collision) {}
-    virtual void onCollisionStay(const Collision& collision) {}
+    /// One for every contact in every step, so the default marks the component as one that does not listen.
+    virtual void onCollisionStay(const Collision& collision) { hearsCollisionStays = false; }
     virtual void onCollisionExit(const Collision& collision) {}
     virtual void onTriggerEnter(Collider& other) {}
     virtual void onTriggerStay(Collider& other) {}
@@ -170,6 +171,7 @@ private:
     bool isDoomed = false;
     bool isFinished = false;
     bool watchesTransform = false;
+    bool hearsCollisionStays = true;
 };
 
 }  // namespace qm

@@ -249,6 +249,12 @@ Vec3 Object::pointToLocal(Vec3 point) const {
     return safeDivide(glm::conjugate(local.rotation) * (above->pointToLocal(point) - local.position), local.scale);
 }
 
+bool Object::hearsCollisionStays() const {
+    return isActive && std::ranges::any_of(ownComponents, [](const auto& component) {
+               return component->created() && component->hearsCollisionStays;
+           });
+}
+
 void Object::markMoved() {
     // Below a stale object everything is stale already.
     if (std::exchange(worldIsStale, true) && !isWatched) return;

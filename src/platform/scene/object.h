@@ -200,6 +200,8 @@ public:
     void sendMessageDown(std::string_view method, const Value& argument);
     bool understands(std::string_view method) const;
 
+    /// Whether a notice of a contact that goes on reaches anything here that takes note of it.
+    bool hearsCollisionStays() const;
     /// Gives a notice to every created component: `object.notify(&Component::onTriggerEnter, other)`.
     template <class C, class... Parameters, class... Arguments>
     void notify(void (C::*notice)(Parameters...), Arguments&&... arguments) {

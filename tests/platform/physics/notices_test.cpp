@@ -31,6 +31,19 @@ TEST_F(Contacts, BeginAndEndOnceForBothSidesWithTheSpeedOfImpact) {
     EXPECT_THAT(floor.take(), ElementsAre("exit Box"));
 }
 
+// Most components take no note of a contact that goes on, and the notice skips them, but not those that do.
+TEST_F(Contacts, GoOnForWhoeverTakesNote) {
+    game.load("- {name: Box, at: [0, 0.1, 0], Body: {}, BoxCollider: 0.2}");
+    for (int i = 0; i < 20; ++i, steps(1)) body("Box").setVelocity({1, 0, 0});
+    NoticeLog& box = watch("Box");
+    for (int i = 0; i < 50; ++i, steps(1)) body("Box").setVelocity({1, 0, 0});
+    EXPECT_NEAR(box.contactStays, 50, 1);
+    NoticeLog& floor = watch("Floor");
+    for (int i = 0; i < 50; ++i, steps(1)) body("Box").setVelocity({1, 0, 0});
+    EXPECT_NEAR(floor.contactStays, 50, 1);
+    EXPECT_NEAR(box.contactStays, 100, 1);
+}
+
 TEST_F(Contacts, ARunningDogNeverLosesTheGroundUntilItsColliderGoesOff) {
     game.load(
         "- {name: Dog, Body: {mass: 40, freeze: Rotation}, CapsuleCollider: {radius: 0.2, height: 0.8, axis: Z, "

@@ -16,6 +16,7 @@ public:
     Vec3 relativeVelocity{0};
     Vec3 normal{0};
     int stays = 0;
+    int contactStays = 0;
 
 private:
     void onCollisionEnter(const Collision& collision) override {
@@ -23,6 +24,7 @@ private:
         relativeVelocity = collision.relativeVelocity;
         normal = collision.normal;
     }
+    void onCollisionStay(const Collision&) override { ++contactStays; }
     void onCollisionExit(const Collision& collision) override {
         lines.push_back("exit " + collision.collider.object().name());
     }

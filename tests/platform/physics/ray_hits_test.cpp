@@ -76,12 +76,12 @@ TEST(RayHits, AgreeWithTheGeneralSearch) {
     }
 }
 
-TEST(RayHits, MeetNothingThatTheyStartInsideOrOn) {
+TEST(RayHits, MeetNothingThatTheyStartInsideOrPassBy) {
     const CollisionVolume box(ColliderShape{ColliderShape::Kind::Box, {1, 1, 1}});
     const btTransform pose = btTransform::getIdentity();
     const btVector3 along(1, 0, 0);
     EXPECT_FALSE(box.castRay(pose, {0, 0, 0}, along, 5));
-    EXPECT_FALSE(box.castRay(pose, {-1, 0, 0}, along, 5));
+    EXPECT_FALSE(box.castRay(pose, {-0.998, 0.5, 0}, along, 5));
     EXPECT_FALSE(box.castRay(pose, {2, 0, 0}, along, 5));
     const auto hit = box.castRay(pose, {-3, 0.5, 0}, along, 5);
     ASSERT_TRUE(hit);

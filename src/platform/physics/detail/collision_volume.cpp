@@ -198,7 +198,9 @@ std::optional<SweepTouch> CollisionVolume::sweep(const btTransform& pose, const 
 
 std::optional<SweepTouch> CollisionVolume::castRay(const btTransform& pose, const btVector3& from,
                                                    const btVector3& direction, btScalar distance) const {
-    return rayHit(*solid, pose, from, direction, distance);
+    if (const auto answer = rayHit(*solid, pose, from, direction, distance)) return *answer;
+    const btSphereShape point(0);
+    return sweep(pose, point, btTransform(btQuaternion::getIdentity(), from), direction, distance);
 }
 
 std::shared_ptr<const CollisionVolume> VolumeCache::get(const ColliderShape& shape) {

@@ -39,7 +39,7 @@ public:
     btScalar bulk() const;
 
     bool overlaps(const btTransform& pose, const btConvexShape& other, const btTransform& otherPose) const;
-    /// Where a ray along a unit direction meets it. Nothing that it starts inside, or on, counts.
+    /// Where a ray along a unit direction meets it. Nothing that it starts inside counts.
     std::optional<SweepTouch> castRay(const btTransform& pose, const btVector3& from, const btVector3& direction,
                                       btScalar distance) const;
     /// Moves `other` along a unit direction. Nothing that it starts inside counts.

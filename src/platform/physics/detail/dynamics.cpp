@@ -69,9 +69,8 @@ void AwakePairs::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const 
 }
 
 void TouchingIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
-    // Numbered as Bullet numbers them, since it reads the numbers back in the same order.
     int index = 0;
-    const btCollisionObjectArray& bodies = world->getCollisionObjectArray();
+    const btAlignedObjectArray<btRigidBody*>& bodies = static_cast<Dynamics&>(*world).movers();
     for (int i = 0; i < bodies.size(); ++i) {
         if (!bodies[i]->isStaticOrKinematicObject()) bodies[i]->setIslandTag(index++);
         bodies[i]->setCompanionId(-1);
@@ -85,6 +84,22 @@ void TouchingIslands::updateActivationState(btCollisionWorld* world, btDispatche
         if (manifold.getNumContacts() > 0 && a.mergesSimulationIslands() && b.mergesSimulationIslands()) {
             getUnionFind().unite(a.getIslandTag(), b.getIslandTag());
         }
+    }
+}
+
+void TouchingIslands::storeIslandActivationState(btCollisionWorld* world) {
+    int index = 0;
+    const btAlignedObjectArray<btRigidBody*>& bodies = static_cast<Dynamics&>(*world).movers();
+    for (int i = 0; i < bodies.size(); ++i) {
+        if (bodies[i]->isStaticOrKinematicObject()) {
+            bodies[i]->setIslandTag(-1);
+            bodies[i]->setCompanionId(-2);
+            continue;
+        }
+        bodies[i]->setIslandTag(getUnionFind().find(index));
+        getUnionFind().getElement(index).m_sz = bodies[i]->getWorldArrayIndex();
+        bodies[i]->setCompanionId(-1);
+        ++index;
     }
 }
 
@@ -219,6 +234,30 @@ void Dynamics::predictUnconstraintMotion(btScalar seconds) {
         } else {
             body.setInterpolationWorldTransform(body.getWorldTransform());
         }
+    }
+}
+
+/// Bullet's looks at every body, also those asleep, whose state it leaves as it is once their speeds are nought.
+void Dynamics::updateActivationState(btScalar seconds) {
+    unsettled.resize(0);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        const btRigidBody& body = *m_nonStaticRigidBodies[i];
+        const bool settled = body.getActivationState() == ISLAND_SLEEPING &&
+                             (body.isStaticOrKinematicObject() ||
+                              (body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero()));
+        if (!settled) unsettled.push_back(m_nonStaticRigidBodies[i]);
+    }
+    everyMover.copyFromArray(m_nonStaticRigidBodies);
+    m_nonStaticRigidBodies.copyFromArray(unsettled);
+    btDiscreteDynamicsWorld::updateActivationState(seconds);
+    m_nonStaticRigidBodies.copyFromArray(everyMover);
+}
+
+/// Bullet's looks at every collision object, and most are scenery, which never wakes: what is moved is brought up
+/// to date where it is moved.
+void Dynamics::updateAabbs() {
+    for (int i = 0; i < movers().size(); ++i) {
+        if (movers()[i]->isActive()) updateSingleAabb(movers()[i]);
     }
 }
 

@@ -13,7 +13,10 @@ namespace qm {
 /// awake body, such as a person at a table, keeps all that lies near it awake and in the solver, however still it is.
 class TouchingIslands : public btSimulationIslandManager {
 public:
+    /// Both number the bodies that may join an island in one order, that of the movers rather than Bullet's of all
+    /// that collides: most of that is scenery, which joins none.
     void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
+    void storeIslandActivationState(btCollisionWorld* world) override;
 
     /// Does what Bullet's `buildAndProcessIslands` does, with the same islands, states and contacts, but looks only at
     /// the islands in which something is awake or about to sleep. Bullet's sorts every body of the world in each step,
@@ -79,11 +82,16 @@ private:
     };
 
     void predictUnconstraintMotion(btScalar seconds) override;
+    void updateActivationState(btScalar seconds) override;
+    void updateAabbs() override;
     void solveConstraints(btContactSolverInfo& solving) override;
     void performDiscreteCollisionDetection() override;
 
     PairFilter filter;
     const std::function<void()>* contactsFound = nullptr;
+    // For `updateActivationState`, kept to save allocating.
+    btAlignedObjectArray<btRigidBody*> unsettled;
+    btAlignedObjectArray<btRigidBody*> everyMover;
 };
 
 }  // namespace qm

@@ -26,6 +26,17 @@ void deliverContact(const PhysicsNotice& notice, void (Component::*handler)(cons
     tell(*notice.second, handler, forSecond);
 }
 
+bool hearsStays(const Collider& own) {
+    if (own.object().hearsCollisionStays()) return true;
+    const Ref<Body> body = own.body();
+    return body && &body->object() != &own.object() && body->object().hearsCollisionStays();
+}
+
+/// Nearly every contact that goes on has nobody on either side who takes note, and there is one in every step.
+void deliverStay(const PhysicsNotice& notice) {
+    if (hearsStays(*notice.first) || hearsStays(*notice.second)) deliverContact(notice, &Component::onCollisionStay);
+}
+
 /// A trigger that an earlier visitor of the same step has switched off is over and done with.
 void deliverVisit(const PhysicsNotice& notice, void (Component::*handler)(Collider&)) {
     if (!notice.first->running() || !notice.second->running()) return;
@@ -40,7 +51,7 @@ void deliver(const PhysicsNotice& notice) {
     using enum PhysicsNotice::Kind;
     switch (notice.kind) {
         case CollisionEnter: return deliverContact(notice, &Component::onCollisionEnter);
-        case CollisionStay: return deliverContact(notice, &Component::onCollisionStay);
+        case CollisionStay: return deliverStay(notice);
         case CollisionExit: return deliverContact(notice, &Component::onCollisionExit);
         case TriggerEnter: return deliverVisit(notice, &Component::onTriggerEnter);
         case TriggerStay: return deliverVisit(notice, &Component::onTriggerStay);

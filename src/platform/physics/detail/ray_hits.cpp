@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <vector>
 
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 
@@ -24,55 +24,86 @@ struct LocalTouch {
     btVector3 normal;
 };
 
-/// Where a ray enters the space inside planes that face outwards, if it enters ahead of its start and within its
-/// reach. A plane is a normal and its distance `offset` from the origin along it.
-template <class Planes>
-std::optional<LocalTouch> throughPlanes(const Ray& ray, Planes planes) {
+/// A face of a polyhedron: its outward normal, and its distance from the origin along it.
+struct Plane {
+    btVector3 outwards;
+    btScalar offset;
+};
+
+/// Whether a point lies within all the planes but `skipped`, a hair aside.
+bool isWithin(const std::vector<Plane>& planes, const btVector3& point, std::size_t skipped) {
+    constexpr btScalar HAIR = 1e-9;
+    for (std::size_t j = 0; j < planes.size(); ++j) {
+        if (j != skipped && planes[j].outwards.dot(point) - planes[j].offset > HAIR) return false;
+    }
+    return true;
+}
+
+/// A polyhedron with a margin around its faces, as Bullet's search sees it: flat where the faces are, and round
+/// along its edges and at its corners. A ray that meets the flat part, misses the faces moved out by the margin, or
+/// starts well inside has its answer here; one that starts or meets near an edge is left to the general search.
+std::optional<std::optional<LocalTouch>> throughPadded(const std::vector<Plane>& planes, btScalar margin,
+                                                       const Ray& ray) {
     btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
-    btVector3 normal(0, 0, 0);
-    bool missed = false;
-    planes([&](const btVector3& outwards, btScalar offset) {
-        const btScalar beyond = outwards.dot(ray.from) - offset;
-        const btScalar closing = outwards.dot(ray.direction);
+    std::size_t entered = planes.size();
+    int outside = 0;  // of the faces, not counting the margin
+    for (std::size_t j = 0; j < planes.size(); ++j) {
+        const btScalar beyond = planes[j].outwards.dot(ray.from) - planes[j].offset - margin;
+        const btScalar closing = planes[j].outwards.dot(ray.direction);
+        outside += beyond > -margin;
         if (closing == 0) {
-            missed = missed || beyond > 0;
-            return;
+            if (beyond > 0) return std::optional<LocalTouch>();
+            continue;
         }
         const btScalar t = -beyond / closing;
         if (closing < 0 && t > enter) {
             enter = t;
-            normal = outwards;
+            entered = j;
         } else if (closing > 0) {
             leave = std::min(leave, t);
         }
-    });
-    // Entering at 0 or before: it starts on the shape or inside it.
-    if (missed || enter > leave || enter <= 0 || enter > ray.distance) return std::nullopt;
-    return LocalTouch{enter, normal};
+    }
+    if (enter > leave || leave <= 0) return std::optional<LocalTouch>();
+    if (enter <= 0) {
+        // It starts inside the padded faces: nothing counts if that is inside the rounded shape too, as it is inside
+        // the faces themselves, or in the margin of one of them, off its edges.
+        if (outside == 0) return std::optional<LocalTouch>();
+        for (std::size_t j = 0; j < planes.size() && outside == 1; ++j) {
+            const btScalar beyond = planes[j].outwards.dot(ray.from) - planes[j].offset;
+            if (beyond > 0 && isWithin(planes, ray.from - planes[j].outwards * beyond, j)) {
+                return std::optional<LocalTouch>();
+            }
+        }
+        return std::nullopt;
+    }
+    if (enter > ray.distance) return std::optional<LocalTouch>();
+    const btVector3& normal = planes[entered].outwards;
+    if (!isWithin(planes, ray.at(enter) - normal * margin, entered)) return std::nullopt;
+    return std::optional<LocalTouch>(LocalTouch{enter, normal});
 }
 
-std::optional<LocalTouch> throughBox(const btBoxShape& box, const Ray& ray) {
+std::optional<std::optional<LocalTouch>> throughBox(const btBoxShape& box, const Ray& ray) {
+    // A box has its margin inside its faces.
+    const btScalar margin = box.getMargin();
     const btVector3 half = box.getHalfExtentsWithMargin();
-    return throughPlanes(ray, [&](auto plane) {
-        for (int axis = 0; axis < 3; ++axis) {
-            btVector3 outwards(0, 0, 0);
-            outwards[axis] = 1;
-            plane(outwards, half[axis]);
-            plane(-outwards, half[axis]);
-        }
-    });
+    std::vector<Plane> planes;
+    for (int axis = 0; axis < 3; ++axis) {
+        btVector3 outwards(0, 0, 0);
+        outwards[axis] = 1;
+        planes.push_back({outwards, half[axis] - margin});
+        planes.push_back({-outwards, half[axis] - margin});
+    }
+    return throughPadded(planes, margin, ray);
 }
 
-std::optional<LocalTouch> throughHull(const btPolyhedralConvexShape& hull, const Ray& ray) {
-    // The margin lies around the faces.
+std::optional<std::optional<LocalTouch>> throughHull(const btPolyhedralConvexShape& hull, const Ray& ray) {
     const btConvexPolyhedron& polyhedron = *hull.getConvexPolyhedron();
-    const btScalar margin = hull.getMargin();
-    return throughPlanes(ray, [&](auto plane) {
-        for (int i = 0; i < polyhedron.m_faces.size(); ++i) {
-            const btScalar* face = polyhedron.m_faces[i].m_plane;
-            plane(btVector3(face[0], face[1], face[2]), margin - face[3]);
-        }
-    });
+    std::vector<Plane> planes;
+    for (int i = 0; i < polyhedron.m_faces.size(); ++i) {
+        const btScalar* face = polyhedron.m_faces[i].m_plane;
+        planes.push_back({btVector3(face[0], face[1], face[2]), -face[3]});
+    }
+    return throughPadded(planes, hull.getMargin(), ray);
 }
 
 /// The nearer meeting, ahead of the start, with a ball about `center`, for a ray that starts outside it.
@@ -144,31 +175,36 @@ std::optional<LocalTouch> throughTriangles(const btBvhTriangleMeshShape& mesh, c
     return nearest.first;
 }
 
-std::optional<LocalTouch> through(const btCollisionShape& shape, const Ray& ray) {
+/// Nothing when only the general search can tell.
+std::optional<std::optional<LocalTouch>> through(const btCollisionShape& shape, const Ray& ray) {
     switch (shape.getShapeType()) {
         case BOX_SHAPE_PROXYTYPE: return throughBox(static_cast<const btBoxShape&>(shape), ray);
         case CONVEX_HULL_SHAPE_PROXYTYPE: return throughHull(static_cast<const btPolyhedralConvexShape&>(shape), ray);
         case CAPSULE_SHAPE_PROXYTYPE: return throughCapsule(static_cast<const btCapsuleShape&>(shape), ray);
         case SPHERE_SHAPE_PROXYTYPE: {
             const btScalar radius = static_cast<const btSphereShape&>(shape).getRadius();
-            if (ray.from.length2() <= radius * radius) return std::nullopt;
-            const auto touch = throughBall({0, 0, 0}, radius, ray);
-            return touch && touch->t <= ray.distance ? touch : std::nullopt;
+            if (ray.from.length2() <= radius * radius) return std::optional<LocalTouch>();
+            std::optional<LocalTouch> touch = throughBall({0, 0, 0}, radius, ray);
+            if (touch && touch->t > ray.distance) touch.reset();
+            return touch;
         }
         case TRIANGLE_MESH_SHAPE_PROXYTYPE:
             return throughTriangles(static_cast<const btBvhTriangleMeshShape&>(shape), ray);
-        default: throw std::logic_error("a ray cannot test this shape");
+        default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-std::optional<SweepTouch> rayHit(const btCollisionShape& shape, const btTransform& pose, const btVector3& from,
-                                 const btVector3& direction, btScalar distance) {
+std::optional<std::optional<SweepTouch>> rayHit(const btCollisionShape& shape, const btTransform& pose,
+                                                const btVector3& from, const btVector3& direction, btScalar distance) {
     const Ray local{pose.invXform(from), direction * pose.getBasis(), distance};
-    const std::optional<LocalTouch> touch = through(shape, local);
-    if (!touch) return std::nullopt;
-    return SweepTouch{touch->t, from + direction * touch->t, pose.getBasis() * touch->normal};
+    const std::optional<std::optional<LocalTouch>> answer = through(shape, local);
+    if (!answer) return std::nullopt;
+    const std::optional<LocalTouch>& touch = *answer;
+    if (!touch) return std::optional<SweepTouch>();
+    return std::optional<SweepTouch>(
+        SweepTouch{touch->t, from + direction * touch->t, pose.getBasis() * touch->normal});
 }
 
 }  // namespace qm

@@ -7,26 +7,48 @@
 namespace qm {
 
 void TriggerTracker::put(Fixture fixture) {
-    const Aabb extent = Aabb::of(fixture.volume->geometry(), fixture.frame);
-    const std::uint64_t serial = fixture.serial;
-    triggers.insert_or_assign(serial, Trigger{std::move(fixture), extent});
+    Trigger& trigger = triggers[fixture.serial];
+    trigger.extent = Aabb::of(fixture.volume->geometry(), fixture.frame);
+    trigger.fixture = std::move(fixture);
+    trigger.moved = true;
+    btDbvtVolume box = btDbvtVolume::FromMM(trigger.extent.min, trigger.extent.max);
+    if (trigger.leaf) {
+        boxes.update(trigger.leaf, box);
+    } else {
+        trigger.leaf = boxes.insert(box, &trigger);
+    }
+}
+
+void TriggerTracker::remove(std::uint64_t serial) {
+    const auto trigger = triggers.find(serial);
+    if (trigger == triggers.end()) return;
+    boxes.remove(trigger->second.leaf);
+    triggers.erase(trigger);
 }
 
 void TriggerTracker::update(std::span<Actor* const> stirred, std::uint64_t step) {
-    still.clear();
     for (const auto& entry : triggers) {
         const Trigger& trigger = entry.second;
         if (trigger.moved) {
             dynamics.forEachNear(trigger.extent, [&](btRigidBody& rigid) { test(trigger, Actor::of(rigid), step); });
-        } else {
-            still.push_back(&trigger);
         }
     }
+    // Those that moved have met every body near them already.
+    struct StillNear : btDbvt::ICollide {
+        StillNear(TriggerTracker& tracker, const Actor& actor, std::uint64_t step)
+            : tracker(tracker), actor(actor), step(step) {}
+        void Process(const btDbvtNode* leaf) override {
+            const Trigger& trigger = *static_cast<const Trigger*>(leaf->data);
+            if (!trigger.moved) tracker.test(trigger, actor, step);
+        }
+        TriggerTracker& tracker;
+        const Actor& actor;
+        std::uint64_t step;
+    };
     for (const Actor* actor : stirred) {
         const Aabb extent = actor->extent();
-        for (const Trigger* trigger : still) {
-            if (trigger->extent.overlaps(extent)) test(*trigger, *actor, step);
-        }
+        StillNear near(*this, *actor, step);
+        boxes.collideTV(boxes.m_root, btDbvtVolume::FromMM(extent.min, extent.max), near);
     }
     report(step);
     for (auto& [serial, trigger] : triggers) trigger.moved = false;

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include "platform/physics/detail/fixture.h"
 #include "platform/physics/detail/notices.h"
 
@@ -21,6 +23,7 @@ public:
         Fixture fixture;  ///< its frame is in world space
         Aabb extent;
         bool moved = true;
+        btDbvtNode* leaf = nullptr;  ///< its box in the tracker's tree
     };
 
     TriggerTracker(Dynamics& world, PhysicsNotices& outbox) : dynamics(world), notices(outbox) {}
@@ -28,7 +31,7 @@ public:
     /// Adds a trigger, or updates the one with the same serial.
     void put(Fixture fixture);
     /// Whoever is inside leaves without notice.
-    void remove(std::uint64_t serial) { triggers.erase(serial); }
+    void remove(std::uint64_t serial);
 
     /// `stirred` are the actors that may have moved in this step.
     void update(std::span<Actor* const> stirred, std::uint64_t step);
@@ -49,7 +52,7 @@ private:
     PhysicsNotices& notices;
     std::map<std::uint64_t, Trigger> triggers;
     std::map<std::pair<std::uint64_t, std::uint64_t>, Visit> visits;  // by the serials of trigger and visitor
-    std::vector<const Trigger*> still;  // those that stayed put in this step, kept for the next to save allocating
+    btDbvt boxes;  // of all triggers, so that a body that moved looks only at those near it
 };
 
 }  // namespace qm
