@@ -17,8 +17,8 @@ void Poser::apply(const std::vector<ClipState>& states, Object& root) {
     std::ranges::for_each(targets, move);
 }
 
-/// A clip that plays alone gives each property its own value, whatever its weight.
-void Poser::take(const ClipState& state, Object& root) {
+template <class Mix>
+void Poser::sample(const ClipState& state, Object& root, Mix mix) {
     Binding& binding = bind(state.clip, root);
     const std::vector<Track>& tracks = state.clip->tracks;
     const auto time = static_cast<float>(state.time);
@@ -26,24 +26,21 @@ void Poser::take(const ClipState& state, Object& root) {
         const Track& track = tracks[index];
         TrackBinding& bound = binding.tracks[index];
         Blend& blend = targets[bound.target].blends[std::size_t(track.property)];
-        blend.sum = bound.constant ? track.values.front() : track.sample(time, bound.cursor);
-        blend.weight = 1;
+        mix(blend, track.property, bound.constant ? track.values.front() : track.sample(time, bound.cursor));
     }
 }
 
+/// A clip that plays alone gives each property its own value, whatever its weight.
+void Poser::take(const ClipState& state, Object& root) {
+    sample(state, root, [](Blend& blend, Track::Property, Vec4 value) { blend = {value, 1}; });
+}
+
 void Poser::add(const ClipState& state, Object& root) {
-    Binding& binding = bind(state.clip, root);
-    const std::vector<Track>& tracks = state.clip->tracks;
-    const auto time = static_cast<float>(state.time);
-    for (std::size_t index = 0; index < tracks.size(); ++index) {
-        const Track& track = tracks[index];
-        TrackBinding& bound = binding.tracks[index];
-        Blend& blend = targets[bound.target].blends[std::size_t(track.property)];
-        const Vec4 value = bound.constant ? track.values.front() : track.sample(time, bound.cursor);
-        const bool opposed = track.property == Track::Property::Rotation && glm::dot(blend.sum, value) < 0;
+    sample(state, root, [&](Blend& blend, Track::Property property, Vec4 value) {
+        const bool opposed = property == Track::Property::Rotation && glm::dot(blend.sum, value) < 0;
         blend.sum += value * (opposed ? -state.weight : state.weight);
         blend.weight += state.weight;
-    }
+    });
 }
 
 Poser::Binding& Poser::bind(const ClipPtr& clip, Object& root) {

@@ -37,6 +37,9 @@ private:
     };
 
     Binding& bind(const ClipPtr& clip, Object& root);
+    /// Looks up each track of the clip at its time and hands the value to `mix` with the blend that it goes into.
+    template <class Mix>
+    void sample(const ClipState& state, Object& root, Mix mix);
     void take(const ClipState& state, Object& root);
     void add(const ClipState& state, Object& root);
     static void move(Target& target);

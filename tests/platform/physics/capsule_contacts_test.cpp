@@ -2,16 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/random.h"
+#include "random_pose.h"
 
 namespace qm {
 namespace {
-
-btTransform anyPose(Random& random, float spread) {
-    const btVector3 axis = btVector3(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), 1).normalized();
-    const btVector3 place(random.range(-spread, spread), random.range(-spread, spread), random.range(-spread, spread));
-    return btTransform(btQuaternion(axis, random.range(0.0f, 6.28f)), place);
-}
 
 btTransform at(const btVector3& place, const btQuaternion& turn = btQuaternion::getIdentity()) {
     return btTransform(turn, place);

@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 
+#include "platform/physics/detail/contacts_maker.h"
 #include "platform/physics/detail/polyhedron_contacts.h"
 
 namespace qm {
@@ -147,20 +148,10 @@ private:
     btPersistentManifold* manifold;
 };
 
-struct Maker : btCollisionAlgorithmCreateFunc {
-    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                   const btCollisionObjectWrapper* a,
-                                                   const btCollisionObjectWrapper* b) override {
-        static_assert(sizeof(CapsuleContacts) <= POLYHEDRON_CONTACTS_BYTES);
-        void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsuleContacts));
-        return new (memory) CapsuleContacts(info, a->getCollisionObject(), b->getCollisionObject());
-    }
-};
-
 }  // namespace
 
 void useCapsuleContacts(btCollisionDispatcher& dispatcher) {
-    static Maker maker;
+    static ContactsMaker<CapsuleContacts> maker;
     dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &maker);
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &maker);
 }

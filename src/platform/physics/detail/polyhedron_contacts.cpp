@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPolyhedralContactClipping.h>
 
 #include "platform/physics/detail/contact_patch.h"
+#include "platform/physics/detail/contacts_maker.h"
 #include "platform/physics/detail/gap.h"
 #include "platform/physics/detail/triangles.h"
 
@@ -227,20 +228,10 @@ private:
     btScalar slack = 0;  ///< how far the two may travel from there before they are examined again
 };
 
-struct Maker : btCollisionAlgorithmCreateFunc {
-    btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                   const btCollisionObjectWrapper* a,
-                                                   const btCollisionObjectWrapper* b) override {
-        static_assert(sizeof(PolyhedronContacts) <= POLYHEDRON_CONTACTS_BYTES);
-        void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(PolyhedronContacts));
-        return new (memory) PolyhedronContacts(info, a->getCollisionObject(), b->getCollisionObject());
-    }
-};
-
 }  // namespace
 
 void usePolyhedronContacts(btCollisionDispatcher& dispatcher) {
-    static Maker maker;
+    static ContactsMaker<PolyhedronContacts> maker;
     constexpr std::pair<int, int> PAIRS[] = {{CONVEX_HULL_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE},
                                              {CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
                                              {CONVEX_HULL_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE},
