@@ -208,8 +208,8 @@ std::string benchFrame(const std::string& level, int quality, const std::filesys
                        times[times.size() * 99 / 100] * 1000, draws / frames, triangles / frames, peakMemoryInMib());
 }
 
-std::string benchSimulate(const std::string& level) {
-    Playthrough game = Playthrough::inChallenge(level);
+std::string benchSimulate(const std::string& level, std::uint64_t seed) {
+    Playthrough game = Playthrough::inChallenge(level, {.seed = seed});
     Autopilot pilot(game);
     double played = 0, took = 0, computed = 0;
     std::vector<double> times;

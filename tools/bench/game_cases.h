@@ -12,7 +12,8 @@ namespace qm {
 std::string benchFrame(const std::string& level, int quality, const std::filesystem::path& frameLog = {});
 
 /// A whole challenge on autopilot without drawing, in game seconds a second.
-std::string benchSimulate(const std::string& level);
+/// `seed` is the game's: the autopilot plays another game with each, which breaks other things.
+std::string benchSimulate(const std::string& level, std::uint64_t seed);
 
 /// From the launch to the menu's first picture; and from asking for a level until it begins, for the slowest. Each
 /// level's line also says how much of its time went by in the frames of the wait that its data sets before it begins.

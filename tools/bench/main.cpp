@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     };
 
     std::string level = "House_0_0";
+    std::uint64_t seed = 1;
     int quality = 0;
     std::string frameLog;
     int count = 2000;
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     SiegeOptions siege;
     CLI::App* frame = addCase("frame", "15 s of a challenge on autopilot, drawn at 1280x720",
                               [&] { return benchFrame(level, quality, frameLog); });
-    CLI::App* simulate = addCase("simulate", "A whole challenge without drawing", [&] { return benchSimulate(level); });
+    CLI::App* simulate =
+        addCase("simulate", "A whole challenge without drawing", [&] { return benchSimulate(level, seed); });
     addCase("start", "The time to the menu, and to load the slowest level", benchStart);
     addCase("recorder", "The replay recorder over five and a half minutes of play", [&] {
         return benchRecorder(level);
@@ -48,6 +50,7 @@ int main(int argc, char** argv) {
 
     for (CLI::App* inLevel : {frame, simulate}) inLevel->add_option("--level", level, "Such as House_0_0");
     frame->add_option("--quality", quality, "The quality level")->check(CLI::Range(0, 2));
+    simulate->add_option("--seed", seed, "Another game, for a figure averaged over a few")->capture_default_str();
     frame->add_option("--frame-log", frameLog, "A CSV file of each frame's time, phase by phase");
     idleProps->add_option("--count", count, "How many")->check(CLI::PositiveNumber);
     rooms->add_option("--players", players, "How many, in all")->check(CLI::PositiveNumber);
