@@ -7,6 +7,9 @@
 namespace qm {
 namespace {
 
+/// Room for the rounding of a ray, which may touch a little outside the boxes.
+constexpr btScalar RAY_SLACK = 0.01;
+
 std::optional<CastHit> toCastHit(const std::optional<PhysicsWorld::Hit>& hit) {
     if (!hit) return std::nullopt;
     return CastHit{hit->collider, hit->collider->body(), toGame(hit->touch.point), toGame(hit->touch.normal),
@@ -43,8 +46,10 @@ std::optional<CastHit> Physics::castRay(Vec3 origin, Vec3 direction, float dista
     simulation->flush();
     std::optional<PhysicsWorld::Hit> first = simulation->castRay(
         from, way, distance, [mask](const Actor&, const Fixture& fixture) { return mask.contains(fixture.layer); });
-    for (const auto& [serial, trigger] : simulation->triggers().all()) {
-        const Fixture& zone = trigger.fixture;
+    // Triggers stay out of the broadphase, and have a tree of their own.
+    const Aabb extent = Aabb{from, from}.swept(way * distance).grown(RAY_SLACK);
+    for (const TriggerTracker::Trigger* trigger : simulation->triggers().near(extent)) {
+        const Fixture& zone = trigger->fixture;
         if (!mask.contains(zone.layer)) continue;
         const btScalar reach = first ? first->touch.distance : distance;
         if (const auto touch = zone.volume->castRay(zone.frame, from, way, reach)) first = {*touch, zone.collider};

@@ -30,6 +30,12 @@ TEST_F(Casts, RaysHitTheNearestThingInTheirMaskAndReach) {
     EXPECT_FALSE(hit->body);
 }
 
+TEST_F(Casts, RaysMeetATriggerWhereItHasMoved) {
+    objectNamed("Zone").setPosition({0, 1, -2});
+    EXPECT_EQ(nameOf(physics().castRay(UP, -FORWARD, 20)), "Zone");
+    EXPECT_EQ(nameOf(physics().castRay(UP, FORWARD, 3)), "");
+}
+
 TEST_F(Casts, SweepsPassTriggersAndWhatTheyStartInside) {
     const auto hit = physics().castSphere({0.6, 1, 0}, 0.5, FORWARD, 20);
     ASSERT_EQ(nameOf(hit), "Ball");

@@ -385,6 +385,8 @@ void Actor::endStep(btScalar seconds) {
     stopAtWalls();
     hurrySleep(seconds);
     world.dynamics().updateSingleAabb(&rigid);
+    // Should it fall asleep now, that is where it stays: the next step brings only awake bodies up to date.
+    rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
     component->linearVelocity = toGame(rigid.getLinearVelocity());
     component->spin = toGame(rigid.getAngularVelocity());
 }

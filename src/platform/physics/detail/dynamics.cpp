@@ -224,17 +224,34 @@ void Dynamics::advance(btScalar seconds, const std::function<void()>& beforeSolv
     contactsFound = nullptr;
 }
 
-/// Bullet's own works out where every sleeping body is going, too.
-void Dynamics::predictUnconstraintMotion(btScalar seconds) {
+btAlignedObjectArray<btRigidBody*>& Dynamics::awakeMovers() {
+    awake.resize(0);
     for (int i = 0; i < movers().size(); ++i) {
-        btRigidBody& body = *movers()[i];
-        if (body.isStaticOrKinematicObject()) continue;
-        if (body.isActive()) {
-            body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
-        } else {
-            body.setInterpolationWorldTransform(body.getWorldTransform());
-        }
+        if (movers()[i]->isActive() && !movers()[i]->isStaticOrKinematicObject()) awake.push_back(movers()[i]);
     }
+    return awake;
+}
+
+/// Bullet's own works out where every sleeping body is going, too. One that sleeps has its interpolated pose where it
+/// lies already: the step in which it fell asleep left it there.
+void Dynamics::predictUnconstraintMotion(btScalar seconds) {
+    btAlignedObjectArray<btRigidBody*>& bodies = awakeMovers();
+    for (int i = 0; i < bodies.size(); ++i) {
+        bodies[i]->predictIntegratedTransform(seconds, bodies[i]->getInterpolationWorldTransform());
+    }
+}
+
+/// Bullet's goes through every body, and does nothing for those asleep but what `TouchingIslands` does for all.
+void Dynamics::createPredictiveContacts(btScalar seconds) {
+    releasePredictiveContacts();
+    btAlignedObjectArray<btRigidBody*>& bodies = awakeMovers();
+    if (bodies.size() > 0) createPredictiveContactsInternal(&bodies[0], bodies.size(), seconds);
+}
+
+/// The same.
+void Dynamics::integrateTransforms(btScalar seconds) {
+    btAlignedObjectArray<btRigidBody*>& bodies = awakeMovers();
+    if (bodies.size() > 0) integrateTransformsInternal(&bodies[0], bodies.size(), seconds);
 }
 
 /// Bullet's looks at every body, also those asleep, whose state it leaves as it is once their speeds are nought.

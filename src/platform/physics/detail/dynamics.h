@@ -82,6 +82,10 @@ private:
     };
 
     void predictUnconstraintMotion(btScalar seconds) override;
+    void createPredictiveContacts(btScalar seconds) override;
+    void integrateTransforms(btScalar seconds) override;
+    /// The dynamic bodies that are awake, which alone Bullet moves, in the order of the movers.
+    btAlignedObjectArray<btRigidBody*>& awakeMovers();
     void updateActivationState(btScalar seconds) override;
     void updateAabbs() override;
     void solveConstraints(btContactSolverInfo& solving) override;
@@ -92,6 +96,7 @@ private:
     // For `updateActivationState`, kept to save allocating.
     btAlignedObjectArray<btRigidBody*> unsettled;
     btAlignedObjectArray<btRigidBody*> everyMover;
+    btAlignedObjectArray<btRigidBody*> awake;
 };
 
 }  // namespace qm

@@ -69,6 +69,7 @@ public:
     Joints& joints() { return jointSet; }
     const ContactTracker& contacts() const { return contactTracker; }
     const TriggerTracker& triggers() const { return triggerTracker; }
+    TriggerTracker& triggers() { return triggerTracker; }
 
 private:
     Actor& createActor(Object& object, Body* body);

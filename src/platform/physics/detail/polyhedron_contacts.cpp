@@ -1,6 +1,7 @@
 #include "platform/physics/detail/polyhedron_contacts.h"
 
 #include <algorithm>
+#include <array>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
@@ -20,6 +21,9 @@ constexpr btScalar ALIGNMENT_TIE = 3e-4;
 constexpr btScalar TOLERANCE = 0.001;
 /// Well within the distance at which surfaces touch, so that no contact is missed.
 constexpr btScalar UNNOTICED_TRAVEL = 0.002;
+/// A plane must part two shapes by this much more than the distance at which surfaces touch for them not to touch,
+/// by the general search too, which finds a gap far more closely.
+constexpr btScalar PLANE_ROUNDING = 1e-4;
 
 struct Polyhedron {
     explicit Polyhedron(const btCollisionObjectWrapper& wrapper)
@@ -123,32 +127,57 @@ std::vector<PatchPoint> facePatch(const Polyhedron& a, const Polyhedron& b, cons
     return liesOnB ? patchOnFace(a, b, faceOfB) : swapped(patchOnFace(b, a, faceOfA));
 }
 
+/// Whether the polyhedron lies wholly beyond a plane of the triangle, farther than surfaces that touch: its own plane,
+/// on either side, or one through an edge and square to it. It is then at least as far from the triangle. Most
+/// triangles near a piece are so far, and this is far cheaper to tell than the gap itself.
+bool isClearOf(const Polyhedron& a, const std::array<btVector3, 3>& corners, const btVector3& normal) {
+    const btScalar clearance = gContactBreakingThreshold + PLANE_ROUNDING;
+    const btScalar level = normal.dot(corners[0]);
+    if (-a.reachAlong(-normal) - level > clearance || a.reachAlong(normal) - level < -clearance) return true;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const btVector3& from = corners[i];
+        btVector3 outward = (corners[(i + 1) % 3] - from).cross(normal);
+        if (outward.dot(corners[(i + 2) % 3] - from) > 0) outward = -outward;
+        const btScalar length = outward.length();
+        if (!(length > 0)) continue;
+        outward /= length;
+        if (-a.reachAlong(-outward) - outward.dot(from) > clearance) return true;
+    }
+    return false;
+}
+
 /// Adds where a polyhedron, as A, meets one triangle of a mesh.
 void addTrianglePatch(const Polyhedron& a, const btTriangleShape& triangle, const btTransform& pose,
                       std::vector<PatchPoint>& points) {
+    btVector3 local;
+    triangle.calcNormal(local);
+    const btVector3 faceNormal = pose.getBasis() * local;
+    const std::array<btVector3, 3> corners{pose * triangle.getVertexPtr(0), pose * triangle.getVertexPtr(1),
+                                           pose * triangle.getVertexPtr(2)};
+    // A degenerate triangle has no normal, and is left to the general search.
+    if (isClearOf(a, corners, faceNormal)) return;
+
     const Gap gap = gapBetween(a.shape, a.pose, triangle, pose);
     const btScalar distance = gap.distance + a.padding();
     if (distance > gContactBreakingThreshold) return;
 
-    btVector3 local;
-    triangle.calcNormal(local);
-    const btScalar fit = gap.normalOnB.dot(pose.getBasis() * local);
+    const btScalar fit = gap.normalOnB.dot(faceNormal);
     if (!(std::abs(fit) >= FACE_ALIGNMENT)) {
         // An edge that is only near is most likely one inside a flat surface.
         if (distance < 0) points.push_back({gap.pointOnB, gap.normalOnB, distance});
         return;
     }
-    const btVector3 normal = pose.getBasis() * local * (fit > 0 ? 1 : -1);
+    const btVector3 normal = faceNormal * (fit > 0 ? 1 : -1);
     const auto isOver = [&](const btVector3& foot) { return triangle.isInside(pose.invXform(foot), TOLERANCE); };
     const std::size_t before = points.size();
-    a.addVerticesNear(normal, normal.dot(pose * triangle.getVertexPtr(0)), isOver, points);
+    a.addVerticesNear(normal, normal.dot(corners[0]), isOver, points);
 
     if (-a.faceNormalNearest(-normal).dot(normal) > FACE_ALIGNMENT) {
-        btVertexArray corners;
+        btVertexArray face;
         btVertexArray scratch;
         Clipped clipped;
-        for (int i = 0; i < 3; ++i) corners.push_back(pose * triangle.getVertexPtr(i));
-        btPolyhedralContactClipping::clipFaceAgainstHull(normal, a.faces(), a.pose, corners, scratch, -BT_LARGE_FLOAT,
+        for (const btVector3& corner : corners) face.push_back(corner);
+        btPolyhedralContactClipping::clipFaceAgainstHull(normal, a.faces(), a.pose, face, scratch, -BT_LARGE_FLOAT,
                                                          gContactBreakingThreshold, clipped);
         points.insert(points.end(), clipped.points.begin(), clipped.points.end());
     }
@@ -208,7 +237,13 @@ public:
 
 private:
     void collide(const Polyhedron& a, const Polyhedron& b, btManifoldResult& result) {
+        // Two that were apart most often still are across the same plane, which is far cheaper to tell than the gap.
+        if (const btScalar least = separation(a, b); least > gContactBreakingThreshold + PLANE_ROUNDING) {
+            slack = std::max(slack, least - gContactBreakingThreshold);
+            return manifold->clearManifold();
+        }
         const Gap gap = gapBetween(a.shape, a.pose, b.shape, b.pose);
+        apart = gap.normalOnB;
         const btScalar distance = gap.distance + a.padding() + b.padding();
         slack = std::max(slack, distance - gContactBreakingThreshold);
         if (distance > gContactBreakingThreshold) return manifold->clearManifold();
@@ -222,7 +257,19 @@ private:
         result.refreshContactPoints();
     }
 
+    /// How far apart the two are at least, along the way from B to A that the last gap took, or else between their
+    /// middles.
+    btScalar separation(const Polyhedron& a, const Polyhedron& b) {
+        if (apart.isZero()) {
+            const btVector3 way = a.pose.getOrigin() - b.pose.getOrigin();
+            if (way.fuzzyZero()) return 0;
+            apart = way.normalized();
+        }
+        return -a.reachAlong(-apart) - b.reachAlong(apart);
+    }
+
     btPersistentManifold* manifold;
+    btVector3 apart{0, 0, 0};
     btTransform examinedA = btTransform::getIdentity();
     btTransform examinedB = btTransform::getIdentity();
     btScalar slack = 0;  ///< how far the two may travel from there before they are examined again

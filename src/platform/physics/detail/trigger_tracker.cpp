@@ -1,5 +1,7 @@
 #include "platform/physics/detail/trigger_tracker.h"
 
+#include <algorithm>
+
 #include "platform/physics/body.h"
 #include "platform/physics/detail/actor.h"
 #include "platform/physics/layers.h"
@@ -52,6 +54,18 @@ void TriggerTracker::update(std::span<Actor* const> stirred, std::uint64_t step)
     }
     report(step);
     for (auto& [serial, trigger] : triggers) trigger.moved = false;
+}
+
+std::span<const TriggerTracker::Trigger* const> TriggerTracker::near(const Aabb& extent) {
+    struct Gather : btDbvt::ICollide {
+        explicit Gather(std::vector<const Trigger*>& found) : found(found) {}
+        void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<const Trigger*>(leaf->data)); }
+        std::vector<const Trigger*>& found;
+    } gather(nearby);
+    nearby.clear();
+    boxes.collideTV(boxes.m_root, btDbvtVolume::FromMM(extent.min, extent.max), gather);
+    std::ranges::sort(nearby, {}, [](const Trigger* trigger) { return trigger->fixture.serial; });
+    return nearby;
 }
 
 void TriggerTracker::test(const Trigger& trigger, const Actor& actor, std::uint64_t step) {

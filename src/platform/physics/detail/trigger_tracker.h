@@ -37,6 +37,8 @@ public:
     void update(std::span<Actor* const> stirred, std::uint64_t step);
 
     const std::map<std::uint64_t, Trigger>& all() const { return triggers; }
+    /// The triggers whose boxes reach into `extent`, in the order of their serials. Valid until the next call.
+    std::span<const Trigger* const> near(const Aabb& extent);
 
 private:
     struct Visit {
@@ -52,7 +54,8 @@ private:
     PhysicsNotices& notices;
     std::map<std::uint64_t, Trigger> triggers;
     std::map<std::pair<std::uint64_t, std::uint64_t>, Visit> visits;  // by the serials of trigger and visitor
-    btDbvt boxes;  // of all triggers, so that a body that moved looks only at those near it
+    btDbvt boxes;  // of all triggers, so that a body that moved, or a ray, looks only at those near it
+    std::vector<const Trigger*> nearby;  // the answer of `near`, kept to save allocating
 };
 
 }  // namespace qm
