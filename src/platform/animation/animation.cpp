@@ -1,10 +1,14 @@
 #include "platform/animation/animation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "platform/render/asset_codecs.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/type.h"
 
 namespace qm {
@@ -12,6 +16,17 @@ namespace {
 
 /// Before every other late step, so that those see this frame's pose.
 constexpr int STEP_ORDER = -10000;
+
+/// How many metres the picture spans from top to bottom where the animated object stands, from which on one frame in
+/// two, and then in three, is posed. At 23 metres a person, seen through the usual lens from twenty metres away, is
+/// some fifty pixels high in a picture 720 high, and a limb moves by about a pixel a frame.
+constexpr float HALF_RATE_SPAN = 23;
+constexpr float THIRD_RATE_SPAN = 46;
+/// Out of sight: further from the middle of the picture than this angle, whose cosine is given, reaches at the widest
+/// screen, by more than the size of a person at that distance.
+constexpr float OUT_OF_SIGHT_COSINE = 0.26f;  // 75 degrees
+constexpr float OUT_OF_SIGHT_BEYOND = 4;
+constexpr int OUT_OF_SIGHT_FRAMES = 3;
 
 }  // namespace
 
@@ -114,13 +129,48 @@ bool Animation::isPlaying(std::string_view name) const {
 }
 
 void Animation::advance(double seconds) {
+    advance(seconds, true);
+}
+
+/// The clips always move on, so that their times, fades and events are those of every frame; a pose left out is only
+/// seen later, and the last pose of a clip that ends is never left out.
+void Animation::advance(double seconds, bool pose) {
     if (!mixer.isMoving()) return;
     const std::vector<std::string> events = mixer.advance(seconds);
-    poser.apply(mixer.states(), object());
+    if (pose || !mixer.isMoving()) poser.apply(mixer.states(), object());
     for (const std::string& method : events) object().sendMessage(method);
 }
 
+/// Out of sight, or far from the camera, the limbs of a person or a pet move too little from one frame to the next to
+/// be told apart, and not every frame is posed there. That depends on where the camera is alone, and so is the same
+/// whether the game is drawn or not. Every frame is posed where a pose moves a collider, or anything else that follows
+/// its objects, and where it moves no skin: a windmill's sails or a wheel of the fair are large, and would be seen to
+/// turn in steps.
+bool Animation::posesThisFrame() {
+    if (!bendsSkin) bendsSkin = static_cast<bool>(object().getInChildren<SkinnedRenderer>(Inactive::Include));
+    if (!*bendsSkin) return true;
+    const int every = framesPerPose();
+    return every == 1 || (Time::frame() + stagger) % every == 0 || poser.movesWatched();
+}
+
+int Animation::framesPerPose() const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return 1;
+    const Object& eye = camera->object();
+    const Vec3 offset = object().position() - eye.position();
+    const float distance = glm::length(offset);
+    if (distance > OUT_OF_SIGHT_BEYOND && glm::dot(offset, eye.forward()) < distance * OUT_OF_SIGHT_COSINE) {
+        return OUT_OF_SIGHT_FRAMES;
+    }
+    const float span = camera->heightAt(distance);
+    return span >= THIRD_RATE_SPAN ? 3 : span >= HALF_RATE_SPAN ? 2 : 1;
+}
+
 void Animation::onCreate() {
+    // Far objects take turns, rather than all posing in the same frame; by where they start, which is the same in
+    // every game of the level.
+    const Vec3 start = object().position();
+    stagger = static_cast<unsigned>(std::clamp(std::abs(std::floor(start.x) + std::floor(start.z)), 0.0f, 1e6f));
     if (authoredSpeed) setSpeed(defaultClip(), *authoredSpeed);
 }
 
@@ -129,7 +179,7 @@ void Animation::onEnable() {
 }
 
 void Animation::onLateFrame() {
-    advance(Time::delta());
+    advance(Time::delta(), posesThisFrame());
 }
 
 void Animation::onCloned(const Component& original, const CloneMap&) {

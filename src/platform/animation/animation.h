@@ -52,7 +52,8 @@ public:
     bool isPlaying() const;
     bool isPlaying(std::string_view name) const;
 
-    /// Moves the clips on, poses the objects and sends the events passed. The frame does this for an enabled one.
+    /// Moves the clips on, poses the objects and sends the events passed. The frame does this for an enabled one, and
+    /// poses far ones in fewer frames (see `posesThisFrame`).
     void advance(double seconds);
 
 private:
@@ -62,12 +63,18 @@ private:
     void onCloned(const Component& original, const CloneMap& copies) override;
     void validate() const override;
 
+    void advance(double seconds, bool pose);
+    bool posesThisFrame();
+    int framesPerPose() const;
+
     std::string chosen;
     bool playOnEnable = true;            ///< only ever plays a clip that was chosen
     std::optional<float> authoredSpeed;  ///< of the default clip
     std::vector<ClipPtr> extraClips;     ///< besides the model's; see `Clip::find`
     ClipMixer mixer;
     Poser poser;
+    unsigned stagger = 0;           ///< where this one's turn falls among those of far objects
+    std::optional<bool> bendsSkin;  ///< whether a skinned mesh is below, known once it first plays
 };
 
 }  // namespace qm

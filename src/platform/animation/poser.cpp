@@ -17,6 +17,13 @@ void Poser::apply(const std::vector<ClipState>& states, Object& root) {
     std::ranges::for_each(targets, move);
 }
 
+bool Poser::movesWatched() const {
+    return targets.empty() || std::ranges::any_of(targets, [](const Target& target) {
+               const Object* object = target.object.get();
+               return object && object->watched();
+           });
+}
+
 template <class Mix>
 void Poser::sample(const ClipState& state, Object& root, Mix mix) {
     Binding& binding = bind(state.clip, root);

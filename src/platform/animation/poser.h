@@ -12,6 +12,9 @@ namespace qm {
 class Poser {
 public:
     void apply(const std::vector<ClipState>& states, Object& root);
+    /// Whether something takes note of where one of the objects that it has posed goes, as a collider does. Before
+    /// the first pose it cannot tell, and says so.
+    bool movesWatched() const;
 
 private:
     /// The weighted sum of one property's values.

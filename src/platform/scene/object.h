@@ -202,6 +202,8 @@ public:
 
     /// Whether a notice of a contact that goes on reaches anything here that takes note of it.
     bool hearsCollisionStays() const;
+    /// Whether a component here or below takes note of its moves.
+    bool watched() const { return isWatched; }
     /// Gives a notice to every created component: `object.notify(&Component::onTriggerEnter, other)`.
     template <class C, class... Parameters, class... Arguments>
     void notify(void (C::*notice)(Parameters...), Arguments&&... arguments) {

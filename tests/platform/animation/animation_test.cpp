@@ -1,5 +1,6 @@
 #include "platform/animation/animation.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "support/sandbox.h"
@@ -110,6 +111,61 @@ TEST_F(AnimationTest, ACloneMovesItsOwnObjectsAndADisabledOneNothing) {
     sandbox.frames(2);
     EXPECT_FLOAT_EQ(clone->findBelow("Arm")->localPosition().x, 10);
     EXPECT_EQ(body->findBelow("Arm")->localPosition().x, 0);
+}
+
+/// How many of a second's frames move "Arm" of a body that walks at `place`, seen by a camera at the origin that looks
+/// along z; and where the arm is once a clip that does not loop has ended.
+struct Posed {
+    int frames;
+    float atTheEnd;
+};
+
+Posed posedFramesAt(const std::string& place, const std::string& arm, const std::string& skin) {
+    Sandbox sandbox;
+    sandbox.load("- Camera: {}");
+    Ref<Object> body = sandbox.load(
+        fmt::format("- {{name: Body, at: {}, Animation: {{}}, children: [{{name: Arm, {}}}, {{name: Skin, {}}}]}}",
+                    place, arm, skin));
+    Animation& animation = *body->get<Animation>();
+    animation.addClip(slide(0, 1, true), "walk");
+    animation.addClip(slide(0, 4, false), "reach");
+    animation.play("walk");
+    Object& moved = *body->findBelow("Arm");
+    Posed posed{0, 0};
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = moved.localPosition().x;
+        sandbox.frames(1);
+        posed.frames += moved.localPosition().x != before;
+    }
+    animation.play("reach");
+    sandbox.frames(80);
+    posed.atTheEnd = moved.localPosition().x;
+    return posed;
+}
+
+TEST(AnimationRate, FarOrOutOfSightASkinIsPosedInFewerFramesButClipsEndWhereTheyWould) {
+    const std::string skin = "SkinnedRenderer: {}";
+    const struct {
+        std::string place, arm, skin;
+        int fewest, most;
+    } cases[] = {
+        {"[0, 0, 5]", "", skin, 60, 60},
+        // The first frame is posed whatever the turn.
+        {"[0, 0, 30]", "", skin, 30, 31},
+        {"[0, 0, 60]", "", skin, 20, 21},
+        {"[0, 0, -10]", "", skin, 20, 21},
+        {"[2, 0, -2]", "", skin, 60, 60},  // beside the camera, where a part of it may be in sight
+        // A collider follows the arm in every frame.
+        {"[0, 0, 60]", "BoxCollider: {size: [1, 1, 1]}", skin, 60, 60},
+        // Without a skin, the body may be a large machine.
+        {"[0, 0, 60]", "", "", 60, 60},
+    };
+    for (const auto& [place, arm, skinned, fewest, most] : cases) {
+        const Posed posed = posedFramesAt(place, arm, skinned);
+        EXPECT_GE(posed.frames, fewest) << place << " " << arm << " " << skinned;
+        EXPECT_LE(posed.frames, most) << place << " " << arm << " " << skinned;
+        EXPECT_FLOAT_EQ(posed.atTheEnd, 4) << place << " " << arm << " " << skinned;
+    }
 }
 
 }  // namespace
