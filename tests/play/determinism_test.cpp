@@ -1,4 +1,6 @@
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,15 +32,26 @@ std::string playARampage(const Launch& launch) {
 
 TEST(Determinism, OneSeedAndOneInputPlayOneGameWithOrWithoutDrawing) {
     const TemporaryFolder notes;
-    const auto play = [&](const char* name, const Launch& launch) {
-        separateRun([&] { std::ofstream(notes.path() / name) << playARampage(launch); });
+    const std::vector<std::pair<std::string, Launch>> plays{
+        {"first", {.seed = 5}},
+        {"again", {.seed = 5}},
+        {"drawn", {.seed = 5, .pictures = true, .drawEveryFrame = true, .width = 480, .height = 270}}};
+    std::vector<std::function<void()>> launches;
+    launches.reserve(plays.size());
+    for (const auto& play : plays) {
+        launches.emplace_back([&] { std::ofstream(notes.path() / play.first) << playARampage(play.second); });
+    }
+    // Each game is a process of its own, so they play at once without meeting.
+    separateRunsSideBySide(launches);
+    const auto played = [&](const char* name) {
         std::ifstream file(notes.path() / name);
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
-    const std::string first = play("first", {.seed = 5});
+
+    const std::string first = played("first");
     EXPECT_FALSE(first.starts_with("points 0 ")) << "the rampage scored nothing";
-    EXPECT_EQ(play("again", {.seed = 5}), first);
-    EXPECT_EQ(play("drawn", {.seed = 5, .pictures = true, .drawEveryFrame = true, .width = 480, .height = 270}), first);
+    EXPECT_EQ(played("again"), first);
+    EXPECT_EQ(played("drawn"), first);
 }
 
 }  // namespace
