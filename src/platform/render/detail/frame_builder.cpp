@@ -208,8 +208,9 @@ void gatherMeshes(Frame& frame, const Camera& camera, const Frustum& view) {
         if (bounds.empty()) continue;
         const Vec3 center = bounds.center(), size = bounds.size();
         const bool visible = renderer->seeThrough < 1 && view.touches(center, size / 2.0f);
+        // Only the round patch of the map is looked up, and what falls into its corners is never seen.
         const bool castsShadow = frame.sunViewProjection && renderer->castsShadow && size.y > FLATTEST_CASTER &&
-                                 sunView.touches(center, size / 2.0f);
+                                 sunView.touches(center, size / 2.0f) && inShadowReach(frame, bounds);
         if (!visible && !castsShadow) continue;
 
         const float distance = glm::distance(frame.eye, glm::clamp(frame.eye, bounds.min, bounds.max));
