@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <utility>
 
 #include <malloc.h>
@@ -10,17 +11,33 @@
 
 namespace qm {
 
+namespace {
+
+constexpr int MIB = 1 << 20;
+// Addresses only: a page takes no memory until it is used.
+constexpr int RESERVED = 256 * MIB;
+/// What a heap keeps at its free end between loads: blocks of a frame's size come and go at every frame.
+constexpr int KEPT_BETWEEN_LOADS = 8 * MIB;
+
+std::mutex settingLock;
+bool keeping = false;
+
+void setTrimThreshold(int bytes) {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, bytes);
+#endif
+}
+
+}  // namespace
+
 void prepareHeap() {
 #ifdef __GLIBC__
-    constexpr int MIB = 1 << 20;
-    // Addresses only: a page takes no memory until it is used.
-    constexpr int RESERVED = 256 * MIB;
     constexpr int LARGEST_BLOCK = 32 * MIB;
 
     static bool prepared = false;
     if (std::exchange(prepared, true)) return;
     mallopt(M_MMAP_THRESHOLD, LARGEST_BLOCK);
-    mallopt(M_TRIM_THRESHOLD, 2 * RESERVED);
+    keepFreeMemory(true);
 
     // A block that does not fit makes the heap grow, by the padding too.
     const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0)) & -static_cast<std::uintptr_t>(getpagesize());
@@ -32,10 +49,27 @@ void prepareHeap() {
 #endif
 }
 
+void keepFreeMemory(bool keep) {
+    const std::lock_guard lock(settingLock);
+    keeping = keep;
+    setTrimThreshold(keep ? 2 * RESERVED : KEPT_BETWEEN_LOADS);
+}
+
 void returnFreeMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+void returnOwnFreeMemory() {
+    const std::lock_guard lock(settingLock);
+    if (keeping) return;
+    // A thread's heap other than the first shrinks only as a large block is freed at its end, and only by what lies
+    // beyond the threshold, which a reader's heap seldom reaches. A volatile pointer, so that the pair stays.
+    setTrimThreshold(0);
+    void* volatile block = std::malloc(MIB / 4);
+    std::free(block);
+    setTrimThreshold(KEPT_BETWEEN_LOADS);
 }
 
 }  // namespace qm
