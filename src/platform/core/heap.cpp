@@ -64,10 +64,12 @@ void returnFreeMemory() {
 void returnOwnFreeMemory() {
     const std::lock_guard lock(settingLock);
     if (keeping) return;
-    // A thread's heap other than the first shrinks only as a large block is freed at its end, and only by what lies
-    // beyond the threshold, which a reader's heap seldom reaches. A volatile pointer, so that the pair stays.
+    // A thread's heap other than the first shrinks only as a block of 64 KiB or more is freed there, and only by what
+    // lies beyond the threshold, which a reader's heap seldom reaches. This block is short of the 128 KiB past which
+    // the allocator, as it starts, maps a block apart, and its pointer volatile, so that the pair stays.
+    constexpr std::size_t LARGE_BLOCK = 96 * 1024;
     setTrimThreshold(0);
-    void* volatile block = std::malloc(MIB / 4);
+    void* volatile block = std::malloc(LARGE_BLOCK);
     std::free(block);
     setTrimThreshold(KEPT_BETWEEN_LOADS);
 }
