@@ -18,13 +18,16 @@ constexpr int MIB = 1 << 20;
 constexpr int RESERVED = 256 * MIB;
 /// What a heap keeps at its free end between loads: blocks of a frame's size come and go at every frame.
 constexpr int KEPT_BETWEEN_LOADS = 8 * MIB;
+/// What a heap takes beyond a block that does not fit, and keeps as it gives back its end.
+constexpr int PADDING = MIB;
 
 std::mutex settingLock;
 bool keeping = false;
 
-void setTrimThreshold(int bytes) {
+void trimBeyond(int bytes, int padding = PADDING) {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, bytes);
+    mallopt(M_TOP_PAD, padding);
 #endif
 }
 
@@ -43,7 +46,7 @@ void prepareHeap() {
     const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0)) & -static_cast<std::uintptr_t>(getpagesize());
     mallopt(M_TOP_PAD, RESERVED);
     void* volatile block = std::malloc(LARGEST_BLOCK / 2);
-    mallopt(M_TOP_PAD, MIB);
+    mallopt(M_TOP_PAD, PADDING);
     madvise(reinterpret_cast<void*>(start), reinterpret_cast<std::uintptr_t>(sbrk(0)) - start, MADV_HUGEPAGE);
     std::free(block);
 #endif
@@ -52,7 +55,7 @@ void prepareHeap() {
 void keepFreeMemory(bool keep) {
     const std::lock_guard lock(settingLock);
     keeping = keep;
-    setTrimThreshold(keep ? 2 * RESERVED : KEPT_BETWEEN_LOADS);
+    trimBeyond(keep ? 2 * RESERVED : KEPT_BETWEEN_LOADS);
 }
 
 void returnFreeMemory() {
@@ -68,10 +71,11 @@ void returnOwnFreeMemory() {
     // lies beyond the threshold, which a reader's heap seldom reaches. This block is short of the 128 KiB past which
     // the allocator, as it starts, maps a block apart, and its pointer volatile, so that the pair stays.
     constexpr std::size_t LARGE_BLOCK = 96 * 1024;
-    setTrimThreshold(0);
+    // Nor does it keep padding: each reader would hold a MiB that only the next load uses.
+    trimBeyond(0, 0);
     void* volatile block = std::malloc(LARGE_BLOCK);
     std::free(block);
-    setTrimThreshold(KEPT_BETWEEN_LOADS);
+    trimBeyond(KEPT_BETWEEN_LOADS);
 }
 
 }  // namespace qm
