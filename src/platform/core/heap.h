@@ -6,8 +6,16 @@ namespace qm {
 /// Loading otherwise spends a third of its time on page faults. Only the first call does anything.
 void prepareHeap();
 
+/// Whether the heaps keep what is freed for the blocks to come, as they should while a scene loads. Otherwise a heap
+/// gives back its free end as a large block is freed there, beyond a few MiB that it keeps for the next frames.
+void keepFreeMemory(bool keep);
+
 /// Gives the system back the pages that no block uses, in the heaps of all threads. The heap of a thread that read
 /// files ahead keeps the most that the reading took, and without this would keep it for good.
 void returnFreeMemory();
+
+/// Gives back the free end of the calling thread's own heap, which `returnFreeMemory` leaves to the thread, unless free
+/// memory is being kept.
+void returnOwnFreeMemory();
 
 }  // namespace qm

@@ -89,6 +89,25 @@ void collectTexts(const Node& node, Texts& texts, std::unordered_set<std::string
     }
 }
 
+/// What a worker read, copied by the thread that takes it. A worker's blocks come from a part of the heap of its own,
+/// which only the next reading uses: the scene's meshes and pictures, held there for as long as they are drawn, would
+/// keep the freed pages between them taken too, some 15 MiB in a large level. Copying takes a fraction of the reading.
+Picture ownCopy(const Picture& read) {
+    return read;
+}
+
+Model ownCopy(const Model& read) {
+    Model copy = read;
+    std::map<const Mesh*, MeshPtr> copies;
+    for (ModelNode& node : copy.nodes) {
+        if (!node.mesh) continue;
+        MeshPtr& own = copies[node.mesh.get()];
+        if (!own) own = std::make_shared<const Mesh>(*node.mesh);
+        node.mesh = own;
+    }
+    return copy;
+}
+
 template <class T>
 std::optional<T> take(std::mutex& mutex, Jobs<T>& jobs, const std::filesystem::path& file) {
     std::unique_lock lock(mutex);
@@ -97,8 +116,11 @@ std::optional<T> take(std::mutex& mutex, Jobs<T>& jobs, const std::filesystem::p
     const std::shared_ptr<Job<T>> job = found->second;
     jobs.erase(found);
     lock.unlock();
-    if (job->claim()) job->task();
-    return job->result.get();
+    if (job->claim()) {
+        job->task();
+        return job->result.get();
+    }
+    return ownCopy(job->result.get());
 }
 
 }  // namespace
@@ -121,14 +143,20 @@ struct Prefetch::Shelf {
     }
 
     void work() {
+        int givenBack = 0;
         for (;;) {
             std::function<void()> next;
             {
                 std::unique_lock lock(mutex);
-                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                wake.wait(lock, [&] { return stopping || !queue.empty() || givenBack != timesToGiveBack; });
                 if (stopping) return;
-                next = std::move(queue.front());
-                queue.pop_front();
+                if (givenBack != timesToGiveBack) {
+                    givenBack = timesToGiveBack;
+                    next = returnOwnFreeMemory;
+                } else {
+                    next = std::move(queue.front());
+                    queue.pop_front();
+                }
             }
             next();
         }
@@ -175,12 +203,14 @@ struct Prefetch::Shelf {
         add<Picture>(pictures, file, read, next);
     }
 
-    /// Each worker's heap keeps what its reading took at the most, which would stay taken for good; a worker gives it
-    /// back once the scene has all that it asked for. Not on the main thread: it takes a few milliseconds.
+    /// Each worker's heap keeps what its reading took at the most, which would stay taken for good; once the scene has
+    /// all that it asked for, one worker gives back the free pages of all heaps, and each the free end of its own. Not
+    /// on the main thread: it takes a few milliseconds.
     void letGoOfMemory() {
         if (!std::exchange(hasRead, false)) return;
         queue.emplace_back([] { returnFreeMemory(); });
-        wake.notify_one();
+        ++timesToGiveBack;
+        wake.notify_all();
     }
 
     /// Lets go of what the last scene did not take; what has not begun never will.
@@ -205,6 +235,7 @@ struct Prefetch::Shelf {
     Jobs<Picture> pictures;
     bool stopping = false;
     bool hasRead = false;  ///< since memory was last given back
+    int timesToGiveBack = 0;
     std::vector<std::thread> workers;
 };
 
@@ -226,6 +257,7 @@ std::optional<Picture> Prefetch::takePicture(const std::filesystem::path& file) 
 
 void Prefetch::endFrame() {
     if (framesLeft > 0 && --framesLeft == 0 && expected.empty()) {
+        keepFreeMemory(false);
         const std::lock_guard lock(shelf->mutex);
         shelf->drop();
         shelf->letGoOfMemory();
@@ -248,6 +280,7 @@ void Prefetch::sceneExpected(const std::string& name, const Node& objects) {
 }
 
 void Prefetch::readAhead(const Node& objects, bool dropFirst, bool sprites) {
+    keepFreeMemory(true);
     Texts texts;
     std::unordered_set<std::string_view> prefabs;
     try {
