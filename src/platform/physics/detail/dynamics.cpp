@@ -241,11 +241,11 @@ void Dynamics::predictUnconstraintMotion(btScalar seconds) {
     }
 }
 
-/// Bullet's goes through every body, and does nothing for those asleep but what `TouchingIslands` does for all.
+/// Bullet's goes through every body, and does nothing for those asleep but what `TouchingIslands` does for all. It
+/// comes straight after `predictUnconstraintMotion`, which has left the awake bodies as they are.
 void Dynamics::createPredictiveContacts(btScalar seconds) {
     releasePredictiveContacts();
-    btAlignedObjectArray<btRigidBody*>& bodies = awakeMovers();
-    if (bodies.size() > 0) createPredictiveContactsInternal(&bodies[0], bodies.size(), seconds);
+    if (awake.size() > 0) createPredictiveContactsInternal(&awake[0], awake.size(), seconds);
 }
 
 /// The same.
@@ -254,20 +254,29 @@ void Dynamics::integrateTransforms(btScalar seconds) {
     if (bodies.size() > 0) integrateTransformsInternal(&bodies[0], bodies.size(), seconds);
 }
 
-/// Bullet's looks at every body, also those asleep, whose state it leaves as it is once their speeds are nought.
+/// As Bullet's, which looks at every body, also those asleep, whose state it leaves as it is once their speeds are
+/// nought.
 void Dynamics::updateActivationState(btScalar seconds) {
-    unsettled.resize(0);
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        const btRigidBody& body = *m_nonStaticRigidBodies[i];
-        const bool settled = body.getActivationState() == ISLAND_SLEEPING &&
-                             (body.isStaticOrKinematicObject() ||
-                              (body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero()));
-        if (!settled) unsettled.push_back(m_nonStaticRigidBodies[i]);
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.getActivationState() == ISLAND_SLEEPING &&
+            (body.isStaticOrKinematicObject() ||
+             (body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero()))) {
+            continue;
+        }
+        body.updateDeactivation(seconds);
+        if (!body.wantsSleeping()) {
+            if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
+        } else if (body.isStaticOrKinematicObject()) {
+            body.setActivationState(ISLAND_SLEEPING);
+        } else {
+            if (body.getActivationState() == ACTIVE_TAG) body.setActivationState(WANTS_DEACTIVATION);
+            if (body.getActivationState() == ISLAND_SLEEPING) {
+                body.setAngularVelocity({0, 0, 0});
+                body.setLinearVelocity({0, 0, 0});
+            }
+        }
     }
-    everyMover.copyFromArray(m_nonStaticRigidBodies);
-    m_nonStaticRigidBodies.copyFromArray(unsettled);
-    btDiscreteDynamicsWorld::updateActivationState(seconds);
-    m_nonStaticRigidBodies.copyFromArray(everyMover);
 }
 
 /// Bullet's looks at every collision object, and most are scenery, which never wakes: what is moved is brought up

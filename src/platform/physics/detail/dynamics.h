@@ -93,10 +93,7 @@ private:
 
     PairFilter filter;
     const std::function<void()>* contactsFound = nullptr;
-    // For `updateActivationState`, kept to save allocating.
-    btAlignedObjectArray<btRigidBody*> unsettled;
-    btAlignedObjectArray<btRigidBody*> everyMover;
-    btAlignedObjectArray<btRigidBody*> awake;
+    btAlignedObjectArray<btRigidBody*> awake;  // of `awakeMovers`, kept to save allocating
 };
 
 }  // namespace qm
