@@ -166,6 +166,31 @@ TEST_F(Bodies, StacksPutDownAtRestSleepAndStandWhenWoken) {
     expectStill(0.015);
 }
 
+// A stack that fell into place lies in its contacts: one woken crate wakes all that it rests on or bears, however
+// many crates away, and nothing else.
+TEST_F(Bodies, WakingTheTopOfAFallenStackWakesTheWholeStackAndNothingElse) {
+    game.load(R"(
+- {name: Crate, at: [0, 0.25, 0], Body: 3, BoxCollider: 0.4, repeat: {count: 5, step: [0, 0.45, 0]}}
+- {name: Apart, at: [2, 0.25, 0], Body: 3, BoxCollider: 0.4})");
+    std::vector<Ref<Body>> crates;
+    for (const Ref<Body>& prop : Object::findAll<Body>()) {
+        if (prop->object().name() != "Apart") crates.push_back(prop);
+    }
+    ASSERT_EQ(crates.size(), 5U);
+    steps(300);
+    for (const Ref<Body>& crate : crates) ASSERT_TRUE(crate->isSleeping()) << crate->position().y;
+    ASSERT_NEAR(crates[0]->position().y, 0.2, 0.01);
+
+    const auto top = std::ranges::max_element(crates, {}, [](const Ref<Body>& crate) { return crate->position().y; });
+    (*top)->wake();
+    steps(1);
+    for (const Ref<Body>& crate : crates) EXPECT_FALSE(crate->isSleeping()) << crate->position().y;
+    EXPECT_TRUE(body("Apart").isSleeping());
+    steps(100);
+    for (const Ref<Body>& crate : crates) EXPECT_TRUE(crate->isSleeping()) << crate->position().y;
+    EXPECT_NEAR((*top)->position().y, 1.8, 0.02);
+}
+
 TEST_F(Bodies, WhatLiesStillBesideSomethingAwakeSleepsUntilItIsTouched) {
     game.load(DOG);
     // Near enough to the dog that their boxes overlap, too far for them to touch.

@@ -1,6 +1,7 @@
 #include "platform/physics/detail/dynamics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/physics/detail/capsule_contacts.h"
 #include "platform/physics/detail/polyhedron_contacts.h"
@@ -68,46 +69,149 @@ void AwakePairs::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const 
     }
 }
 
-void TouchingIslands::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
-    int index = 0;
-    const btAlignedObjectArray<btRigidBody*>& bodies = static_cast<Dynamics&>(*world).movers();
-    for (int i = 0; i < bodies.size(); ++i) {
-        if (!bodies[i]->isStaticOrKinematicObject()) bodies[i]->setIslandTag(index++);
-        bodies[i]->setCompanionId(-1);
-        bodies[i]->setHitFraction(1);
+void TouchingIslands::number(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+                             const btAlignedObjectArray<btPersistentManifold*>& predicted,
+                             const btAlignedObjectArray<btTypedConstraint*>& joints) {
+    findTaking(movers, dispatcher, predicted, joints);
+    btUnionFind& unions = getUnionFind();
+    for (const int number : taken) {
+        btRigidBody& body = *movers[moverOf[number]];
+        body.setIslandTag(number);
+        body.setCompanionId(-1);
+        body.setHitFraction(1);
+        unions.getElement(number) = {number, 1};
     }
-    initUnionFind(index);
-    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
-        const btCollisionObject& a = *manifold.getBody0();
-        const btCollisionObject& b = *manifold.getBody1();
-        if (manifold.getNumContacts() > 0 && a.mergesSimulationIslands() && b.mergesSimulationIslands()) {
-            getUnionFind().unite(a.getIslandTag(), b.getIslandTag());
-        }
+    for (const int place : kinematic) {
+        movers[place]->setCompanionId(-1);
+        movers[place]->setHitFraction(1);
+    }
+    const auto unite = [&unions](const btCollisionObject& a, const btCollisionObject& b) {
+        unions.unite(a.getIslandTag(), b.getIslandTag());
+    };
+    for (const btPersistentManifold* manifold : touching) {
+        // Bodies that touch take part together or not at all.
+        if (isTaking(*manifold->getBody0())) unite(*manifold->getBody0(), *manifold->getBody1());
+    }
+    // As Bullet's, which joins the islands of predicted contacts and of joints after those of contacts.
+    const auto isDynamic = [](const btCollisionObject& body) { return !body.isStaticOrKinematicObject(); };
+    for (int i = 0; i < predicted.size(); ++i) {
+        const btCollisionObject& a = *predicted[i]->getBody0();
+        const btCollisionObject& b = *predicted[i]->getBody1();
+        if (isDynamic(a) && isDynamic(b)) unite(a, b);
+    }
+    for (int i = 0; i < joints.size(); ++i) {
+        const btRigidBody& a = joints[i]->getRigidBodyA();
+        const btRigidBody& b = joints[i]->getRigidBodyB();
+        if (joints[i]->isEnabled() && isDynamic(a) && isDynamic(b)) unite(a, b);
+    }
+    for (const int number : taken) {
+        btRigidBody& body = *movers[moverOf[number]];
+        body.setIslandTag(unions.find(number));
+        unions.getElement(number).m_sz = body.getWorldArrayIndex();
+        body.setCompanionId(-1);
+    }
+    for (const int place : kinematic) {
+        movers[place]->setIslandTag(-1);
+        movers[place]->setCompanionId(-2);
     }
 }
 
-void TouchingIslands::storeIslandActivationState(btCollisionWorld* world) {
-    int index = 0;
-    const btAlignedObjectArray<btRigidBody*>& bodies = static_cast<Dynamics&>(*world).movers();
-    for (int i = 0; i < bodies.size(); ++i) {
-        if (bodies[i]->isStaticOrKinematicObject()) {
-            bodies[i]->setIslandTag(-1);
-            bodies[i]->setCompanionId(-2);
-            continue;
+/// Each dynamic mover has its number among them, kept with it. A body's number is good only while the movers are
+/// those that it was given among.
+void TouchingIslands::renumber(const btAlignedObjectArray<btRigidBody*>& movers) {
+    known.resize(movers.size());
+    for (int i = 0; i < movers.size(); ++i) known[i] = movers[i];
+    moverOf.clear();
+    kinematic.clear();
+    for (int i = 0; i < movers.size(); ++i) {
+        if (movers[i]->isStaticOrKinematicObject()) {
+            movers[i]->setUserIndex3(-1);
+            kinematic.push_back(i);
+        } else {
+            movers[i]->setUserIndex3(static_cast<int>(moverOf.size()));
+            moverOf.push_back(i);
         }
-        bodies[i]->setIslandTag(getUnionFind().find(index));
-        getUnionFind().getElement(index).m_sz = bodies[i]->getWorldArrayIndex();
-        bodies[i]->setCompanionId(-1);
-        ++index;
     }
+    initUnionFind(static_cast<int>(moverOf.size()));
+    taking.assign(moverOf.size(), 0);
+}
+
+/// The bodies whose islands may change or be solved in this step. When the movers have changed, all of them.
+void TouchingIslands::findTaking(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+                                 const btAlignedObjectArray<btPersistentManifold*>& predicted,
+                                 const btAlignedObjectArray<btTypedConstraint*>& joints) {
+    for (const int number : taken) taking[number] = 0;
+    taken.clear();
+    const bool changed = movers.size() == 0 || known.size() != static_cast<std::size_t>(movers.size()) ||
+                         !std::equal(known.begin(), known.end(), &movers[0]);
+    if (changed) renumber(movers);
+    for (const int place : moverOf) {
+        if (changed || movers[place]->getActivationState() != ISLAND_SLEEPING) take(*movers[place]);
+    }
+    for (int i = 0; i < joints.size(); ++i) {
+        take(joints[i]->getRigidBodyA());
+        take(joints[i]->getRigidBodyB());
+    }
+    for (int i = 0; i < predicted.size(); ++i) {
+        take(*predicted[i]->getBody0());
+        take(*predicted[i]->getBody1());
+    }
+    // A contact with something awake, even one that is no longer touching, brings both into the step: the solver
+    // sees it, and a kinematic body wakes what it meets.
+    touching.clear();
+    between.clear();
+    btPersistentManifold* const* all = dispatcher.getInternalManifoldPointer();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = all[i];
+        const btCollisionObject& a = *manifold->getBody0();
+        const btCollisionObject& b = *manifold->getBody1();
+        const bool touches =
+            manifold->getNumContacts() > 0 && a.mergesSimulationIslands() && b.mergesSimulationIslands();
+        if (touches) touching.push_back(manifold);
+        if (a.getActivationState() != ISLAND_SLEEPING || b.getActivationState() != ISLAND_SLEEPING) {
+            take(a);
+            take(b);
+        } else if (touches) {
+            between.push_back(manifold);
+        }
+    }
+    // Then all that touches what takes part, however far down a heap.
+    for (bool grew = true; grew;) {
+        grew = false;
+        std::erase_if(between, [this, &grew](const btPersistentManifold* manifold) {
+            const bool a = isTaking(*manifold->getBody0());
+            const bool b = isTaking(*manifold->getBody1());
+            if (a == b) return a;
+            take(*manifold->getBody0());
+            take(*manifold->getBody1());
+            grew = true;
+            return true;
+        });
+    }
+}
+
+int TouchingIslands::numberOf(const btCollisionObject& body) const {
+    const int number = body.getUserIndex3();
+    const bool valid =
+        number >= 0 && static_cast<std::size_t>(number) < moverOf.size() && known[moverOf[number]] == &body;
+    return valid ? number : -1;
+}
+
+bool TouchingIslands::isTaking(const btCollisionObject& body) const {
+    const int number = numberOf(body);
+    return number >= 0 && taking[number] != 0;
+}
+
+void TouchingIslands::take(const btCollisionObject& body) {
+    const int number = numberOf(body);
+    if (number >= 0 && std::exchange(taking[number], 1) == 0) taken.push_back(number);
 }
 
 void TouchingIslands::solveAwake(btDispatcher& dispatcher, const btAlignedObjectArray<btRigidBody*>& movers,
                                  IslandCallback& solve) {
     updateSleep(movers);
     gatherManifolds(dispatcher);
-    gatherAwake();
+    gatherAwake(movers);
     // Bullet walks the islands and the contacts, both sorted by island, side by side. A contact of no island would
     // come first and hold the walk up for good.
     int next = manifolds.size() > 0 && islandOf(manifolds[0]) < 0 ? manifolds.size() : 0;
@@ -129,23 +233,21 @@ void TouchingIslands::solveAwake(btDispatcher& dispatcher, const btAlignedObject
 /// everything sleeps already stays as it is.
 void TouchingIslands::updateSleep(const btAlignedObjectArray<btRigidBody*>& movers) {
     marks.assign(getUnionFind().getNumElements(), SLEEPS);
-    tags.resize(movers.size());
-    for (int i = 0; i < movers.size(); ++i) {
-        const int island = tags[i] = movers[i]->getIslandTag();
-        const int state = movers[i]->getActivationState();
-        if (island < 0) continue;
+    for (const int number : taken) {
+        const btRigidBody& body = *movers[moverOf[number]];
+        const int state = body.getActivationState();
         if (state == ACTIVE_TAG || state == DISABLE_DEACTIVATION) {
-            marks[island] = AWAKE;
-        } else if (state != ISLAND_SLEEPING && marks[island] == SLEEPS) {
-            marks[island] = STIRS;
+            marks[body.getIslandTag()] = AWAKE;
+        } else if (state != ISLAND_SLEEPING && marks[body.getIslandTag()] == SLEEPS) {
+            marks[body.getIslandTag()] = STIRS;
         }
     }
-    for (int i = 0; i < movers.size(); ++i) {
-        if (tags[i] < 0 || marks[tags[i]] == SLEEPS) continue;
-        btRigidBody& body = *movers[i];
-        if (marks[tags[i]] == STIRS) {
+    for (const int number : taken) {
+        btRigidBody& body = *movers[moverOf[number]];
+        const Mark mark = marks[body.getIslandTag()];
+        if (mark == STIRS) {
             body.setActivationState(ISLAND_SLEEPING);
-        } else if (body.getActivationState() == ISLAND_SLEEPING) {
+        } else if (mark == AWAKE && body.getActivationState() == ISLAND_SLEEPING) {
             body.setActivationState(WANTS_DEACTIVATION);
             body.setDeactivationTime(0);
         }
@@ -162,8 +264,9 @@ void TouchingIslands::gatherManifolds(btDispatcher& dispatcher) {
         if (other.isActive() && other.getIslandTag() >= 0) marks[other.getIslandTag()] = AWAKE;
     };
     manifolds.resize(0);
+    btPersistentManifold* const* all = dispatcher.getInternalManifoldPointer();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+        btPersistentManifold* manifold = all[i];
         const btCollisionObject& a = *manifold->getBody0();
         const btCollisionObject& b = *manifold->getBody1();
         if (a.getActivationState() == ISLAND_SLEEPING && b.getActivationState() == ISLAND_SLEEPING) continue;
@@ -175,11 +278,12 @@ void TouchingIslands::gatherManifolds(btDispatcher& dispatcher) {
         [](const btPersistentManifold* x, const btPersistentManifold* y) { return islandOf(x) < islandOf(y); });
 }
 
-/// The bodies of the islands in which something is awake, island by island.
-void TouchingIslands::gatherAwake() {
+/// The bodies of the islands in which something is awake, island by island, each in the order of the movers.
+void TouchingIslands::gatherAwake(const btAlignedObjectArray<btRigidBody*>& movers) {
     awake.clear();
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        if (tags[i] >= 0 && marks[tags[i]] == AWAKE) awake.emplace_back(tags[i], static_cast<int>(i));
+    for (const int number : taken) {
+        const int island = movers[moverOf[number]]->getIslandTag();
+        if (marks[island] == AWAKE) awake.emplace_back(island, moverOf[number]);
     }
     std::ranges::sort(awake);
 }
@@ -224,6 +328,21 @@ void Dynamics::advance(btScalar seconds, const std::function<void()>& beforeSolv
     contactsFound = nullptr;
 }
 
+void Dynamics::addRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    islands.renumberAll();
+}
+
+void Dynamics::addRigidBody(btRigidBody* body, int group, int mask) {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    islands.renumberAll();
+}
+
+void Dynamics::removeRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::removeRigidBody(body);
+    islands.renumberAll();
+}
+
 btAlignedObjectArray<btRigidBody*>& Dynamics::awakeMovers() {
     awake.resize(0);
     for (int i = 0; i < movers().size(); ++i) {
@@ -241,11 +360,11 @@ void Dynamics::predictUnconstraintMotion(btScalar seconds) {
     }
 }
 
-/// Bullet's goes through every body, and does nothing for those asleep but what `TouchingIslands` does for all.
+/// Bullet's goes through every body, and does nothing for those asleep but what `TouchingIslands` does for all. It
+/// comes straight after `predictUnconstraintMotion`, which has left the awake bodies as they are.
 void Dynamics::createPredictiveContacts(btScalar seconds) {
     releasePredictiveContacts();
-    btAlignedObjectArray<btRigidBody*>& bodies = awakeMovers();
-    if (bodies.size() > 0) createPredictiveContactsInternal(&bodies[0], bodies.size(), seconds);
+    if (awake.size() > 0) createPredictiveContactsInternal(&awake[0], awake.size(), seconds);
 }
 
 /// The same.
@@ -254,20 +373,29 @@ void Dynamics::integrateTransforms(btScalar seconds) {
     if (bodies.size() > 0) integrateTransformsInternal(&bodies[0], bodies.size(), seconds);
 }
 
-/// Bullet's looks at every body, also those asleep, whose state it leaves as it is once their speeds are nought.
+/// As Bullet's, which looks at every body, also those asleep, whose state it leaves as it is once their speeds are
+/// nought.
 void Dynamics::updateActivationState(btScalar seconds) {
-    unsettled.resize(0);
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        const btRigidBody& body = *m_nonStaticRigidBodies[i];
-        const bool settled = body.getActivationState() == ISLAND_SLEEPING &&
-                             (body.isStaticOrKinematicObject() ||
-                              (body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero()));
-        if (!settled) unsettled.push_back(m_nonStaticRigidBodies[i]);
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.getActivationState() == ISLAND_SLEEPING &&
+            (body.isStaticOrKinematicObject() ||
+             (body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero()))) {
+            continue;
+        }
+        body.updateDeactivation(seconds);
+        if (!body.wantsSleeping()) {
+            if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
+        } else if (body.isStaticOrKinematicObject()) {
+            body.setActivationState(ISLAND_SLEEPING);
+        } else {
+            if (body.getActivationState() == ACTIVE_TAG) body.setActivationState(WANTS_DEACTIVATION);
+            if (body.getActivationState() == ISLAND_SLEEPING) {
+                body.setAngularVelocity({0, 0, 0});
+                body.setLinearVelocity({0, 0, 0});
+            }
+        }
     }
-    everyMover.copyFromArray(m_nonStaticRigidBodies);
-    m_nonStaticRigidBodies.copyFromArray(unsettled);
-    btDiscreteDynamicsWorld::updateActivationState(seconds);
-    m_nonStaticRigidBodies.copyFromArray(everyMover);
 }
 
 /// Bullet's looks at every collision object, and most are scenery, which never wakes: what is moved is brought up
@@ -276,6 +404,10 @@ void Dynamics::updateAabbs() {
     for (int i = 0; i < movers().size(); ++i) {
         if (movers()[i]->isActive()) updateSingleAabb(movers()[i]);
     }
+}
+
+void Dynamics::calculateSimulationIslands() {
+    islands.number(movers(), dispatcher, m_predictiveManifolds, m_constraints);
 }
 
 /// As Bullet's, with islands that skip what sleeps.

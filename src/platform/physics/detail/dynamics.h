@@ -13,25 +13,47 @@ namespace qm {
 /// awake body, such as a person at a table, keeps all that lies near it awake and in the solver, however still it is.
 class TouchingIslands : public btSimulationIslandManager {
 public:
-    /// Both number the bodies that may join an island in one order, that of the movers rather than Bullet's of all
-    /// that collides: most of that is scenery, which joins none.
-    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
-    void storeIslandActivationState(btCollisionWorld* world) override;
+    /// Does what Bullet's `calculateSimulationIslands` does, but numbers only the bodies that may take part in this
+    /// step: those awake, those held by a joint, those in a contact with something awake, and all that they touch.
+    /// The rest sleep among sleepers, and keep the island they had, which no one reads until they are woken. The
+    /// bodies are numbered in the order of the movers rather than Bullet's of all that collides, most of which is
+    /// scenery and joins no island, and the unions are made in Bullet's order, so each island keeps its number.
+    void number(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+                const btAlignedObjectArray<btPersistentManifold*>& predicted,
+                const btAlignedObjectArray<btTypedConstraint*>& joints);
 
     /// Does what Bullet's `buildAndProcessIslands` does, with the same islands, states and contacts, but looks only at
     /// the islands in which something is awake or about to sleep. Bullet's sorts every body of the world in each step,
     /// and a level is mostly props that lie still, each an island of its own.
     void solveAwake(btDispatcher& dispatcher, const btAlignedObjectArray<btRigidBody*>& movers, IslandCallback& solve);
 
+    /// Numbers all the movers afresh in the next step. A body that leaves the world and comes back as another kind,
+    /// kinematic or not, may leave the movers as they were.
+    void renumberAll() { known.clear(); }
+
 private:
+    void renumber(const btAlignedObjectArray<btRigidBody*>& movers);
+    void findTaking(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+                    const btAlignedObjectArray<btPersistentManifold*>& predicted,
+                    const btAlignedObjectArray<btTypedConstraint*>& joints);
+    /// The body's number among the dynamic movers, or -1 for any other.
+    int numberOf(const btCollisionObject& body) const;
+    bool isTaking(const btCollisionObject& body) const;
+    void take(const btCollisionObject& body);
     void updateSleep(const btAlignedObjectArray<btRigidBody*>& movers);
     void gatherManifolds(btDispatcher& dispatcher);
-    void gatherAwake();
+    void gatherAwake(const btAlignedObjectArray<btRigidBody*>& movers);
 
     /// What a step has found out about each island, by its number.
     enum Mark : char { SLEEPS, STIRS, AWAKE };  // stirs: about to fall asleep
     std::vector<Mark> marks;
-    std::vector<int> tags;  // the island of each mover
+    std::vector<btRigidBody*> known;              // the movers when the bodies were last numbered
+    std::vector<int> moverOf;                     // by number
+    std::vector<int> kinematic;                   // places among the movers
+    std::vector<char> taking;                     // by number: whether the body takes part in this step
+    std::vector<int> taken;                       // the numbers of those that do
+    std::vector<btPersistentManifold*> touching;  // contacts that join islands, in Bullet's order
+    std::vector<btPersistentManifold*> between;   // contacts between two sleepers not yet known to take part
     btAlignedObjectArray<btPersistentManifold*> manifolds;
     std::vector<std::pair<int, int>> awake;  // island and place among the movers of each body in an awake island
     std::vector<btCollisionObject*> bodies;  // of the island being solved
@@ -69,6 +91,10 @@ public:
     /// Kinematic and dynamic bodies, in an order that depends only on what happened to the world.
     const btAlignedObjectArray<btRigidBody*>& movers() const { return m_nonStaticRigidBodies; }
 
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void removeRigidBody(btRigidBody* body) override;
+
     /// Visits the bodies whose boxes may reach into `extent`.
     void forEachNear(const Aabb& extent, const std::function<void(btRigidBody&)>& visit);
     /// Whether `forEachNear` visits this body for `extent`. The broadphase's box of a moving body is a little larger
@@ -88,15 +114,13 @@ private:
     btAlignedObjectArray<btRigidBody*>& awakeMovers();
     void updateActivationState(btScalar seconds) override;
     void updateAabbs() override;
+    void calculateSimulationIslands() override;
     void solveConstraints(btContactSolverInfo& solving) override;
     void performDiscreteCollisionDetection() override;
 
     PairFilter filter;
     const std::function<void()>* contactsFound = nullptr;
-    // For `updateActivationState`, kept to save allocating.
-    btAlignedObjectArray<btRigidBody*> unsettled;
-    btAlignedObjectArray<btRigidBody*> everyMover;
-    btAlignedObjectArray<btRigidBody*> awake;
+    btAlignedObjectArray<btRigidBody*> awake;  // of `awakeMovers`, kept to save allocating
 };
 
 }  // namespace qm
