@@ -133,11 +133,12 @@ void Animation::advance(double seconds) {
 }
 
 /// The clips always move on, so that their times, fades and events are those of every frame; a pose left out is only
-/// seen later, and the last pose of a clip that ends is never left out.
+/// seen later. Never left out are the last pose of a clip that ends, and one that moves a collider, which a clip that
+/// has just come in may do from its first frame: so that is asked once the clips have moved on.
 void Animation::advance(double seconds, bool pose) {
     if (!mixer.isMoving()) return;
     const std::vector<std::string> events = mixer.advance(seconds);
-    if (pose || !mixer.isMoving()) poser.apply(mixer.states(), object());
+    if (pose || !mixer.isMoving() || poser.movesWatched(mixer.states())) poser.apply(mixer.states(), object());
     for (const std::string& method : events) object().sendMessage(method);
 }
 
@@ -150,7 +151,7 @@ bool Animation::posesThisFrame() {
     if (!bendsSkin) bendsSkin = static_cast<bool>(object().getInChildren<SkinnedRenderer>(Inactive::Include));
     if (!*bendsSkin) return true;
     const int every = framesPerPose();
-    return every == 1 || (Time::frame() + stagger) % every == 0 || poser.movesWatched();
+    return every == 1 || (Time::frame() + stagger) % every == 0;
 }
 
 int Animation::framesPerPose() const {

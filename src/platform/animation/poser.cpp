@@ -17,8 +17,11 @@ void Poser::apply(const std::vector<ClipState>& states, Object& root) {
     std::ranges::for_each(targets, move);
 }
 
-bool Poser::movesWatched() const {
-    return targets.empty() || std::ranges::any_of(targets, [](const Target& target) {
+bool Poser::movesWatched(const std::vector<ClipState>& states) const {
+    const auto unbound = [this](const ClipState& state) {
+        return state.weight > 0 && std::ranges::find(bindings, state.clip, &Binding::clip) == bindings.end();
+    };
+    return std::ranges::any_of(states, unbound) || std::ranges::any_of(targets, [](const Target& target) {
                const Object* object = target.object.get();
                return object && object->watched();
            });

@@ -12,9 +12,9 @@ namespace qm {
 class Poser {
 public:
     void apply(const std::vector<ClipState>& states, Object& root);
-    /// Whether something takes note of where one of the objects that it has posed goes, as a collider does. Before
-    /// the first pose it cannot tell, and says so.
-    bool movesWatched() const;
+    /// Whether something takes note of where one of the objects that these clips pose goes, as a collider does. Of a
+    /// clip that it has not posed yet it cannot tell, and says so.
+    bool movesWatched(const std::vector<ClipState>& states) const;
 
 private:
     /// The weighted sum of one property's values.

@@ -168,5 +168,27 @@ TEST(AnimationRate, FarOrOutOfSightASkinIsPosedInFewerFramesButClipsEndWhereThey
     }
 }
 
+TEST(AnimationRate, AClipThatComesToMoveAColliderPosesItFromItsFirstFrame) {
+    Sandbox sandbox;
+    sandbox.load("- Camera: {}");
+    Ref<Object> body = sandbox.load(
+        "- {name: Body, at: [0, 0, 60], Animation: {}, children: [{name: Arm}, "
+        "{name: Hand, BoxCollider: {size: [1, 1, 1]}}, {name: Skin, SkinnedRenderer: {}}]}");
+    Animation& animation = *body->get<Animation>();
+    animation.addClip(slide(0, 1, true), "walk");
+    const Track grab{"Hand", Track::Property::Position, false, {0, 1}, {Vec4(0, 0, 0, 0), Vec4(0, 4, 0, 0)}};
+    animation.addClip(std::make_shared<Clip>(Clip{"", 1, false, {grab}, {}}), "grab");
+    animation.play("walk");
+    sandbox.frames(30);
+    // Far away, the walk moves no collider and skips frames; the grab moves one, whose every frame counts.
+    Object& hand = *body->findBelow("Hand");
+    animation.play("grab");
+    for (int frame = 0; frame < 3; ++frame) {
+        const float before = hand.localPosition().y;
+        sandbox.frames(1);
+        EXPECT_GT(hand.localPosition().y, before) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace qm
