@@ -24,6 +24,25 @@ struct BoneWeights {
     std::array<float, 4> weights{};
 };
 
+/// A version of a mesh with fewer triangles, over the same vertices.
+struct DetailLevel {
+    float error = 0;  ///< how far its surface strays from the full mesh, in the mesh's units
+    std::vector<std::vector<std::uint32_t>> parts;
+};
+
+/// The versions of a mesh, worked out before it is first drawn. A copy of the mesh, which may be edited, has none.
+struct LevelsAhead {
+    LevelsAhead() = default;
+    LevelsAhead(const LevelsAhead& /*other*/) {}
+    LevelsAhead& operator=(const LevelsAhead& other) {
+        if (this != &other) levels.reset();
+        return *this;
+    }
+    ~LevelsAhead() = default;
+
+    std::shared_ptr<std::vector<DetailLevel>> levels;
+};
+
 /// Triangles in game coordinates. `cross(b - a, c - a)` points out of the front of the triangle (a, b, c).
 /// A mesh never changes once it is shared: copy it, edit the copy and give that to the renderer.
 struct Mesh {
@@ -35,6 +54,9 @@ struct Mesh {
     /// For each bone, from the mesh's space to the bone's at rest.
     std::vector<Mat4> bindPoses;
     Bounds bounds;
+    /// Its versions, worked out as it was read, where it is first drawn in play: the chunks of a breakable prop. The
+    /// painter takes them once; a mesh without works its own out as it is first drawn.
+    mutable LevelsAhead levelsAhead;
 
     /// A box about the origin.
     static Mesh box(Vec3 size);

@@ -13,6 +13,7 @@
 
 #include "platform/core/assets.h"
 #include "platform/core/heap.h"
+#include "platform/render/detail/simplify.h"
 #include "platform/render/graphics.h"
 #include "platform/render/loaded_assets.h"
 #include "platform/scene/runtime.h"
@@ -102,7 +103,15 @@ Model ownCopy(const Model& read) {
     for (ModelNode& node : copy.nodes) {
         if (!node.mesh) continue;
         MeshPtr& own = copies[node.mesh.get()];
-        if (!own) own = std::make_shared<const Mesh>(*node.mesh);
+        if (own) {
+            node.mesh = own;
+            continue;
+        }
+        auto mesh = std::make_shared<Mesh>(*node.mesh);
+        if (const auto& levels = node.mesh->levelsAhead.levels) {
+            mesh->levelsAhead.levels = std::make_shared<std::vector<DetailLevel>>(*levels);
+        }
+        own = std::move(mesh);
         node.mesh = own;
     }
     return copy;
@@ -177,11 +186,13 @@ struct Prefetch::Shelf {
         }
     }
 
-    /// A model, and then the textures of the names of its materials, which is how a material finds its own.
-    void addModel(std::string_view name) {
+    /// A model, and then the textures of the names of its materials, which is how a material finds its own. The
+    /// versions of its meshes too for `chunks`, which are first drawn in play, where a frame has no time for them.
+    void addModel(std::string_view name, bool chunks = false) {
         const auto file = assetPath(fmt::format("models/{}.glb", name));
-        add<Model>(models, file, [this, file] {
+        add<Model>(models, file, [this, file, chunks] {
             Model model = Model::read(file);
+            if (chunks) workOutLevels(model);
             const std::lock_guard lock(mutex);
             for (const ModelNode& node : model.nodes) {
                 for (const MaterialPtr& material : node.materials) {
@@ -194,6 +205,15 @@ struct Prefetch::Shelf {
             wake.notify_all();
             return model;
         });
+    }
+
+    static void workOutLevels(const Model& model) {
+        for (const ModelNode& node : model.nodes) {
+            if (node.mesh && !node.mesh->levelsAhead.levels) {
+                node.mesh->levelsAhead.levels =
+                    std::make_shared<std::vector<DetailLevel>>(buildDetailLevels(*node.mesh));
+            }
+        }
     }
 
     /// Next when a model that is about to be taken needs it, with its materials.
@@ -312,7 +332,7 @@ void Prefetch::readAhead(const Node& objects, bool dropFirst, bool sprites) {
         }
         // A breakable prop takes its chunks once all objects are there.
         for (const std::string& name : chunks) {
-            if (shelf->modelNames.contains(name) && !isLoaded(name)) shelf->addModel(name);
+            if (shelf->modelNames.contains(name) && !isLoaded(name)) shelf->addModel(name, true);
         }
         // Last, as they are drawn after all that.
         for (const std::string& sprite : pictures) shelf->addPicture(sprite, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
 
 #include "platform/core/heap.h"
 #include "platform/render/detail/simplify.h"
@@ -20,7 +21,8 @@ namespace {
 
 PreparedMesh prepare(const Mesh& mesh) {
     PreparedMesh prepared;
-    for (const DetailLevel& detail : buildDetailLevels(mesh)) {
+    const std::shared_ptr<std::vector<DetailLevel>> ahead = std::exchange(mesh.levelsAhead.levels, nullptr);
+    for (const DetailLevel& detail : ahead ? *ahead : buildDetailLevels(mesh)) {
         UploadedMesh::Level& level = prepared.levels.emplace_back();
         level.error = detail.error;
         for (const auto& part : detail.parts) {
