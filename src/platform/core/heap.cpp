@@ -58,6 +58,11 @@ void keepFreeMemory(bool keep) {
     trimBeyond(keep ? 2 * RESERVED : KEPT_BETWEEN_LOADS);
 }
 
+bool keepsFreeMemory() {
+    const std::lock_guard lock(settingLock);
+    return keeping;
+}
+
 void returnFreeMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);

@@ -9,6 +9,8 @@ void prepareHeap();
 /// Whether the heaps keep what is freed for the blocks to come, as they should while a scene loads. Otherwise a heap
 /// gives back its free end as a large block is freed there, beyond a few MiB that it keeps for the next frames.
 void keepFreeMemory(bool keep);
+/// Whether a scene is loading, as the last `keepFreeMemory` said.
+bool keepsFreeMemory();
 
 /// Gives the system back the pages that no block uses, in the heaps of all threads. The heap of a thread that read
 /// files ahead keeps the most that the reading took, and without this would keep it for good.

@@ -134,9 +134,10 @@ void Uploads::findAll(std::span<const MeshPtr* const> wanted) {
         add(*fresh[index], std::move(prepared[index]));
     }
     // What the helpers took is free again, but in their own parts of the heap, which nothing else uses until the
-    // next helpers come: some 5 MiB that would otherwise stay the game's.
+    // next helpers come: some 5 MiB of a new level that would otherwise stay the game's. Not in play, where a prop that
+    // breaks brings a few meshes: the heaps would give back pages that the next frames take again, one fault each.
     prepared.clear();
-    returnFreeMemory();
+    if (keepsFreeMemory()) returnFreeMemory();
 }
 
 const UploadedMesh& Uploads::add(const MeshPtr& mesh, PreparedMesh&& prepared) {
