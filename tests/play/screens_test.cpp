@@ -90,7 +90,9 @@ void expectControlsHitAtEveryShape(Playthrough& game) {
 
 class EveryScreen : public testing::TestWithParam<ScreenVisit> {};
 
-TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguage) {
+/// A launch in each language, and one more that presses the controls: all read the same assets, which the first run
+/// reads for those that follow.
+TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguageAndTakesPressesWhereItsControlsAreDrawnAtEveryShape) {
     SeparateRuns separateRuns;
     for (const std::string& language : localization().languages()) {
         separateRuns([&] {
@@ -102,12 +104,11 @@ TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguage) {
             expectWholeTexts();
         });
     }
-}
-
-TEST_P(EveryScreen, TakesPressesWhereItsControlsAreDrawnAtEveryShape) {
-    Playthrough game;
-    GetParam().open(game);
-    expectControlsHitAtEveryShape(game);
+    separateRuns([&] {
+        Playthrough game;
+        GetParam().open(game);
+        expectControlsHitAtEveryShape(game);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, testing::ValuesIn(allScreens()), testing::PrintToStringParamName());
