@@ -1,9 +1,11 @@
 #include "bake/walkthrough.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -93,6 +95,23 @@ bool ranSomeTest(const std::string& printed) {
            printed.find("[  PASSED  ] 0 tests") == std::string::npos;
 }
 
+/// The target that builds the precompiled header which the others reuse.
+constexpr std::string_view COMMON_HEADER_TARGET = "qm_core";
+
+/// The compiler cache notes what a file holds by its inode, but only once the file is two seconds old. Until then,
+/// each compile that finds its object in the cache reads and hashes the whole precompiled header again, some 100 MB,
+/// and a copy of the tree sets off about seventy of them in its first seconds. So the walk waits until the header
+/// that it has just made is that old.
+void letTheCacheTrust(const std::filesystem::path& build) {
+    constexpr auto TRUSTED_AFTER = std::chrono::milliseconds(2500);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(build / "src", ignored)) {
+        if (entry.path().extension() != ".gch") continue;
+        const auto age = std::filesystem::file_time_type::clock::now() - entry.last_write_time(ignored);
+        if (age < TRUSTED_AFTER) std::this_thread::sleep_for(TRUSTED_AFTER - age);
+    }
+}
+
 std::string quoted(const std::filesystem::path& path) {
     return "'" + path.string() + "'";
 }
@@ -163,6 +182,11 @@ WalkResult buildAndRun(const std::filesystem::path& tree, const Walks& walks, co
 
     if (!run(60, fmt::format("'{}' --preset release", cmake)))
         return failed("configuring the tree failed:", log, walks);
+    // The common header first, which every other object includes precompiled: see `letTheCacheTrust`.
+    if (!run(360, fmt::format("nice '{}' --build --preset release -j 8 --target {}", cmake, COMMON_HEADER_TARGET))) {
+        return failed("building the common header failed:", log, walks);
+    }
+    letTheCacheTrust(tree / "build/release");
     if (!run(360, fmt::format("nice '{}' --build --preset release -j 8 --target {}", cmake, targets))) {
         return failed("building and baking the tree failed:", log, walks);
     }

@@ -83,9 +83,9 @@ TEST(Walkthrough, TheWalksOfTheContentPageBuildBakeAndRun) {
     const Walks walks = readWalks(readFile(tree / "docs/content.md").value_or(""), WALKS_OF_THE_CONTENT_PAGE);
     for (const WalkBlock& block : walks.blocks) applyBlock(tree, block);
 
-    // The walk is given two cores, and the benchmark that it runs draws for as long as it is told, on as many as it may
-    // take: so it draws with one thread beside the frame's, as the game would on a machine of two.
-    setenv("LP_NUM_THREADS", "1", 1);
+    // The benchmark that the walk runs draws for as long as it is told, on as many threads as it may take, and the walk
+    // only asks that it runs: so it draws on the frame's own thread, which plays the same seconds for less work.
+    setenv("LP_NUM_THREADS", "0", 1);
     const WalkResult result = buildAndRun(tree, walks, CMAKE_PROGRAM);
     EXPECT_TRUE(result.passed) << result.failure;
     for (const char* baked : {"models/jam_jar.glb", "models/dog_22.glb", "scenes/Park.yaml"}) {

@@ -2,6 +2,8 @@
 
 #include "support/screens.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "gui/hud/game_gui_controller.h"
@@ -16,10 +18,6 @@
 #include "support/separate_runs.h"
 
 namespace qm {
-
-void PrintTo(const ScreenVisit& screen, std::ostream* out) {
-    *out << screen.name;
-}
 
 namespace {
 
@@ -88,29 +86,48 @@ void expectControlsHitAtEveryShape(Playthrough& game) {
     }
 }
 
-class EveryScreen : public testing::TestWithParam<ScreenVisit> {};
+/// The scene of a screen: its name up to the suffix of its state.
+std::string sceneOf(const ScreenVisit& screen) {
+    return screen.name.substr(0, screen.name.find('_'));
+}
 
-TEST_P(EveryScreen, ShowsItsTextsWholeInEveryLanguage) {
+std::vector<std::string> scenesOfScreens() {
+    std::vector<std::string> scenes;
+    for (const ScreenVisit& screen : allScreens()) {
+        if (std::ranges::find(scenes, sceneOf(screen)) == scenes.end()) scenes.push_back(sceneOf(screen));
+    }
+    return scenes;
+}
+
+class EveryScreenOfAScene : public testing::TestWithParam<std::string> {};
+
+/// Each screen of the scene is launched once in each language and once more to press its controls. The screens of one
+/// scene read much the same assets, so all these runs share one test: each is given what those before it read.
+TEST_P(EveryScreenOfAScene, ShowsItsTextsWholeInEveryLanguageAndTakesPressesWhereItsControlsAreDrawnAtEveryShape) {
     SeparateRuns separateRuns;
-    for (const std::string& language : localization().languages()) {
-        separateRuns([&] {
-            Playthrough game({.width = 960, .height = 720});
-            device().language = language;
-            localization().setLanguage(language);
-            GetParam().open(game);
+    for (const ScreenVisit& screen : allScreens()) {
+        if (sceneOf(screen) != GetParam()) continue;
+        SCOPED_TRACE(screen.name);
+        for (const std::string& language : localization().languages()) {
+            separateRuns([&] {
+                Playthrough game({.width = 960, .height = 720});
+                device().language = language;
+                localization().setLanguage(language);
+                screen.open(game);
 
-            expectWholeTexts();
+                expectWholeTexts();
+            });
+        }
+        separateRuns([&] {
+            Playthrough game;
+            screen.open(game);
+            expectControlsHitAtEveryShape(game);
         });
     }
 }
 
-TEST_P(EveryScreen, TakesPressesWhereItsControlsAreDrawnAtEveryShape) {
-    Playthrough game;
-    GetParam().open(game);
-    expectControlsHitAtEveryShape(game);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, EveryScreen, testing::ValuesIn(allScreens()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenOfAScene, testing::ValuesIn(scenesOfScreens()),
+                         [](const auto& test) { return test.param; });
 
 /// Loading a level is slow, so one visit passes through all that it shows.
 void passThroughALevelsScreens(Playthrough& game, const std::function<void()>& check) {

@@ -60,6 +60,14 @@ const AssetNames& assetsReadHere() {
 
 void keepAssets(const AssetNames& names) {
     LoadedAssets reading;
+    // What is kept already is found there, and not read again.
+    if (kept()) {
+        reading.models = kept()->models;
+        reading.clips = kept()->clips;
+        reading.textures = kept()->textures;
+        reading.materials = kept()->materials;
+        reading.materialSources = kept()->materialSources;
+    }
     for (const std::string& name : names.models) Model::find(name);
     for (const std::string& name : names.clips) Clip::find(name);
     for (const std::string& name : names.textures) Texture::find(name);

@@ -19,7 +19,8 @@ void noteAssetsRead();
 const AssetNames& assetsReadHere();
 
 /// Reads those assets with no engine running, each as an engine reads it on first use, and keeps them for the engines
-/// that start in the processes forked from this one: each of those is given its own copy of what was read.
+/// that start in the processes forked from this one: each of those is given its own copy of what was read. What was
+/// kept before stays, and is not read again.
 void keepAssets(const AssetNames& names);
 /// Gives the engine that has just started what `keepAssets` kept, if anything, before it looks anything up.
 void handOverKeptAssets();

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <string>
-#include <utility>
 
 #include "support/kept_assets.h"
 #include "support/separate_run.h"
@@ -37,15 +36,13 @@ AssetNames read(const std::filesystem::path& file) {
 }  // namespace
 
 void SeparateRuns::operator()(const std::function<void()>& launch) {
-    if (std::exchange(started, true)) return separateRun(launch);
-
     const TemporaryFolder scratch;
     const std::filesystem::path list = scratch.path() / "assets";
     separateRun([&] {
         launch();
         write(assetsReadHere(), list);
     });
-    // A first run that failed may have read less than the others need: they read the rest themselves.
+    // A run that failed may have read less than the others need: they read the rest themselves.
     if (std::filesystem::exists(list)) keepAssets(read(list));
 }
 
