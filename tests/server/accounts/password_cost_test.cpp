@@ -15,7 +15,7 @@ Json credentials(const std::string& password) {
     return {{"email", "rex@example.com"}, {"password", password}};
 }
 
-TEST(PasswordCost, AServerHashesAtTheInteractiveCostUnlessToldAndEachHashKeepsItsOwn) {
+TEST(PasswordCost, TheDefaultIsTheInteractiveCostAndEachHashKeepsItsOwn) {
     EXPECT_EQ(ServerOptions().passwordCost, PasswordCost());
     EXPECT_EQ(SHIPPED_PASSWORDS, (std::vector<std::string>{"--password-memory", "64", "--password-passes", "2"}));
     const struct {
