@@ -40,12 +40,12 @@ int Neighbour::connect(int count, double seconds) {
     return static_cast<int>(open.size());
 }
 
-void Neighbour::settle(double seconds) {
+void Neighbour::settle(double seconds, const std::stop_token& stop) {
     const double deadline = wire::steadySeconds() + seconds;
     // With no time given, only what has come already: a test that keeps a hundred neighbours alive in turn would wait
     // a millisecond for each of them.
     do pump(seconds > 0 ? std::chrono::milliseconds(1) : std::chrono::milliseconds(0));
-    while (wire::steadySeconds() < deadline);
+    while (wire::steadySeconds() < deadline && !stop.stop_requested());
     for (const int peer : asked) {
         if (!open.contains(peer)) endpoint->drop(peer);
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stop_token>
 
 #include "platform/realtime/wire/endpoint.h"
 
@@ -20,7 +21,7 @@ public:
     int connect(int count, double seconds);
     /// Waits that long, taking what arrives; with none, takes what has arrived. The connections that the server has not
     /// taken by then are given up.
-    void settle(double seconds);
+    void settle(double seconds, const std::stop_token& stop = {});
     /// Drops every connection.
     void leave();
     const std::set<int>& peers() const { return open; }

@@ -136,7 +136,7 @@ TEST(RoomLimits, ASearchGivesUpAfterAFixedAmountOfWorkAndAStormOfThemLeavesTheOt
     const std::jthread keeper([&](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
             for (const auto& host : hosts) host->settle(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
 
@@ -160,10 +160,8 @@ TEST(RoomLimits, ASearchGivesUpAfterAFixedAmountOfWorkAndAStormOfThemLeavesTheOt
             }
         }
         stormRaging = true;
-        // Raging for three seconds, or until the player has been measured.
-        for (const double end = steadySeconds() + 3; !stop.stop_requested() && steadySeconds() < end;) {
-            storm.settle(0.01);
-        }
+        // For three seconds, or until the player has been measured.
+        storm.settle(3, stop);
     });
     // The player keeps its connection alive meanwhile.
     for (const double deadline = steadySeconds() + 10; !stormRaging && steadySeconds() < deadline;)
