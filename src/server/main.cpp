@@ -115,6 +115,14 @@ void describeOptions(CLI::App& parser, qm::ServerOptions& options) {
         ->check(CLI::Range(1, 100000))
         ->capture_default_str();
     parser
+        .add_option("--password-memory", options.passwordCost.mebibytes,
+                    "The memory in MiB that hashing a password takes; a larger cost is harder to guess against")
+        ->check(CLI::Range(1, 4096))
+        ->capture_default_str();
+    parser.add_option("--password-passes", options.passwordCost.passes, "The passes over that memory of each hash")
+        ->check(CLI::Range(1, 16))
+        ->capture_default_str();
+    parser
         .add_option("--trust-proxy", options.trustedProxies,
                     "A load balancer whose connections to accounts begin with a PROXY protocol header; may be repeated")
         ->type_name("ADDRESS");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/realtime/wire/address.h"
+#include "server/accounts/hashing.h"
 
 namespace qm {
 
@@ -27,6 +28,8 @@ struct ServerOptions {
     /// Connections to rooms that one address may hold at once, and open in 20 seconds.
     int roomClientsPerAddress = 4;
     int roomConnectsPerAddress = 5;
+    /// Of each password that accounts hash.
+    PasswordCost passwordCost;
     /// Only rooms: no data folder, no database, no TCP port.
     bool roomsOnly = false;
     /// Only accounts: no UDP port, and so no region.

@@ -12,6 +12,7 @@
 #include "state/prefs_keys_main.h"
 #include "support/menu_visit.h"
 #include "support/separate_run.h"
+#include "support/separate_runs.h"
 
 namespace qm {
 namespace {
@@ -73,9 +74,17 @@ int scoreOfChallenge(int number) {
 
 class KilledGame : public testing::Test {
 protected:
-    /// `play` raises its counter just before each moment at which much is stored.
-    void killRepeatedly(const std::function<void(std::atomic<int>&)>& play, const std::function<void()>& audit) {
-        separateRun([&] {
+    /// `play` raises its counter just before each moment at which much is stored. `rehearse` goes where `play` goes,
+    /// in a data folder of its own, so that the games that follow, killed or relaunched, are handed what it read from
+    /// the assets instead of reading it again.
+    void killRepeatedly(const std::function<void(std::atomic<int>&)>& play, const std::function<void()>& audit,
+                        const std::function<void(const Launch&)>& rehearse) {
+        SeparateRuns separateRuns;
+        separateRuns([&] {
+            const TemporaryFolder elsewhere;
+            rehearse({.dataFolder = elsewhere.path()});
+        });
+        separateRuns([&] {
             Playthrough game = Playthrough::atMenu(launch);
             PrefsKeysMain::setFirstLaunch(false);
             PrefsKeysMain::setGold(FORTUNE);
@@ -129,7 +138,12 @@ TEST_F(KilledGame, WhileBuyingNeverTakesAPriceWithoutGivingTheItem) {
         EXPECT_EQ(PrefsKeysMain::getGold() + worthOfPossessions(Price::Currency::Gold), FORTUNE);
         EXPECT_EQ(PrefsKeysMain::getGems() + worthOfPossessions(Price::Currency::Gems), FORTUNE);
     };
-    killRepeatedly(keepBuying, audit);
+    const auto browse = [](const Launch& elsewhere) {
+        Playthrough game = Playthrough::atMenu(elsewhere);
+        openShop(game);
+        for (const char* tab : {"HatsTab", "DogsTab"}) game.click(tab).wait(0.3);
+    };
+    killRepeatedly(keepBuying, audit, browse);
 }
 
 TEST_F(KilledGame, WhileFinishingChallengesStoresEachResultWholeOrNotAtAll) {
@@ -151,7 +165,8 @@ TEST_F(KilledGame, WhileFinishingChallengesStoresEachResultWholeOrNotAtAll) {
         EXPECT_EQ(PrefsKeysMain::getGold(), FORTUNE + PrefsKeysMain::getTotalGoldCollected());
         EXPECT_GE(PrefsKeysMain::getTotalGoldCollected(), finished) << "each is paid";
     };
-    killRepeatedly(keepFinishing, audit);
+    const auto enter = [](const Launch& elsewhere) { Playthrough::inChallenge("House_0_0", elsewhere); };
+    killRepeatedly(keepFinishing, audit, enter);
 }
 
 }  // namespace

@@ -89,9 +89,12 @@ void waitForState(Playthrough& game, NetworkGameState state, Driver::Seconds lim
 
 void skipToLastSeconds(Guest& guest, Playthrough& game) {
     const Ref<NetworkTimer> timer = Object::findFirst<NetworkTimer>();
+    // Found once: a search of the whole town in each frame would take much of the time that these frames take.
+    const Ref<NetworkGameStateMachine> machine = Object::findFirst<NetworkGameStateMachine>();
     guest.setPace(20);
     game.waitUntil(
-        "the round's end", [&] { return timer->timeLeft() < 4 || roundState() != NetworkGameState::Round; }, 600s);
+        "the round's end", [&] { return timer->timeLeft() < 4 || machine->CurrentState() != NetworkGameState::Round; },
+        600s);
     guest.setPace(2);
 }
 

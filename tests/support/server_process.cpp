@@ -106,6 +106,9 @@ std::string ServerProcess::address() const {
 void ServerProcess::restart() {
     kill();
     std::vector<std::string> words = {program, "--data-dir", folder.path(), "--port", std::to_string(listeningPort)};
+    if (std::ranges::find(extraArguments, "--password-memory") == extraArguments.end()) {
+        words.insert(words.end(), CHEAP_PASSWORDS.begin(), CHEAP_PASSWORDS.end());
+    }
     words.insert(words.end(), extraArguments.begin(), extraArguments.end());
     std::vector<char*> arguments;
     arguments.reserve(words.size() + 1);

@@ -32,8 +32,15 @@ private:
     std::string address;
 };
 
+/// The least that a host can make a password hash cost. A server of a test hashes at that unless its arguments set a
+/// `--password-memory` of their own, as the tests of the hashing do: the others would spend most of their time there.
+inline const std::vector<std::string> CHEAP_PASSWORDS = {"--password-memory", "1", "--password-passes", "1"};
+/// The cost that a server hashes at when it is given none.
+inline const std::vector<std::string> SHIPPED_PASSWORDS = {"--password-memory", "64", "--password-passes", "2"};
+
 /// The real `quillmoss-server`, in a process of its own on a free loopback port, with a fresh data folder. When the
-/// tests run on PostgreSQL, it has a database of its own there unless `extraArguments` name one.
+/// tests run on PostgreSQL, it has a database of its own there unless `extraArguments` name one. Its passwords are
+/// `CHEAP_PASSWORDS` unless `extraArguments` set their cost.
 class ServerProcess {
 public:
     /// Returns once the server listens. An empty program is the `quillmoss-server` beside this one.

@@ -113,7 +113,9 @@ std::string benchAccounts(int clients, int serverCount, const std::string& datab
     const SharedDatabase shared(database);
     std::deque<TestBackend> servers;
     for (int index = 0; index < serverCount; ++index) {
-        servers.emplace_back(std::vector<std::string>{"--database", shared.url});
+        std::vector<std::string> arguments = {"--database", shared.url};
+        arguments.insert(arguments.end(), SHIPPED_PASSWORDS.begin(), SHIPPED_PASSWORDS.end());
+        servers.emplace_back(std::move(arguments));
         // The last cores of the machine, a share for each server; the clients and the database keep the rest.
         if (serverCores > 0) confine(servers.back().pid(), coresFrom(machine - (index + 1) * serverCores, serverCores));
     }

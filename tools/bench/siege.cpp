@@ -161,7 +161,8 @@ std::string benchSiege(const SiegeOptions& options) {
         throw std::runtime_error(fmt::format("at least a second for each of the {} attacks", attacks.size()));
     }
     keepTheSanitizersQuarantineSmall();
-    const ServerProcess server({}, options.server);
+    // Hashing as shipped: the attacks on passwords, and the memory that they cost, are part of what it measures.
+    const ServerProcess server(SHIPPED_PASSWORDS, options.server);
     MemoryWatch memory(server);
     HonestCrowd crowd(server.port(), options.players);
     const SiegeTarget target{server.port(), crowd.owners(), crowd.decoy(), [&] { return memory.current.load(); },

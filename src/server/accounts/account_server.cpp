@@ -72,7 +72,7 @@ AccountServer::AccountServer(const ServerOptions& options, std::uint16_t port)
       files(folder),
       shelf(folder / "files"),
       database(databaseUrl(options.database, folder)),
-      identities(database, files),
+      identities(database, files, options.passwordCost),
       texts(WebTexts::shipped()),
       https(options.listen, port, certificateFor(options), options.trustedProxies, [this](const WebRequest& request) {
           try {

@@ -25,8 +25,8 @@ Refusal wrongPassword() {
 
 }  // namespace
 
-Identities::Identities(Database& database, OperatorFiles& files)
-    : database(database), files(files), decoy(hashPassword(randomToken())) {}
+Identities::Identities(Database& database, OperatorFiles& files, PasswordCost cost)
+    : database(database), files(files), cost(cost), decoy(decoyHash(cost)) {}
 
 Session Identities::sessionOf(const std::string& token, std::int64_t now) {
     const auto rows = database.run(
@@ -149,7 +149,7 @@ std::optional<std::string> Identities::emailOfResetToken(const std::string& toke
 
 bool Identities::finishPasswordReset(const std::string& token, const std::string& password) {
     if (!isResetToken(token)) return false;
-    const std::string hash = hashPassword(password);
+    const std::string hash = hashPassword(password, cost);
     bool done = false;
     database.transaction([&] {
         const auto rows =
@@ -178,7 +178,7 @@ Database::Row Identities::accountOf(const std::string& email) {
 std::string Identities::hashNewPassword(const std::string& password, const std::string& peer) {
     if (!isAcceptablePassword(password)) throw Refusal::malformed("Bad 'password'");
     newPasswordsOfPeer.count(peer, files.now());
-    return hashPassword(password);
+    return hashPassword(password, cost);
 }
 
 void Identities::checkPassword(const std::string& email, const std::string& hash, const std::string& password,

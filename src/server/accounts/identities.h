@@ -2,6 +2,7 @@
 
 #include "server/accounts/arguments.h"
 #include "server/accounts/database.h"
+#include "server/accounts/hashing.h"
 #include "server/accounts/operator_files.h"
 #include "server/accounts/rate_limiter.h"
 #include "server/accounts/trusted_peers.h"
@@ -20,7 +21,7 @@ struct Session {
 /// own transactions, so that no password is hashed while the database is held.
 class Identities {
 public:
-    Identities(Database& database, OperatorFiles& files);
+    Identities(Database& database, OperatorFiles& files, PasswordCost cost);
 
     /// Throws a `Refusal` unless the token is of a live session. Only inside a transaction.
     Session sessionOf(const std::string& token, std::int64_t now);
@@ -50,8 +51,10 @@ private:
 
     Database& database;
     OperatorFiles& files;
+    /// Of the passwords that it hashes; those already stored keep theirs.
+    PasswordCost cost;
     /// The hash of no password, checked for an e-mail address without an account, so that its refusal takes as long.
-    std::string decoy;
+    const std::string& decoy;
     // A game that still has an old password tries it six times a minute, which must not lock its owner out. Only
     // strangers count at the account, so that guesses from many addresses cannot lock the owner out either.
     TrustedPeers trustedPeers{database};

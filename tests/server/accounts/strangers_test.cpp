@@ -28,6 +28,9 @@ std::string address(int last) {
 /// The account server as players elsewhere on the internet see it: each comes from an address of its own.
 class Strangers : public testing::Test {
 protected:
+    Strangers() = default;
+    explicit Strangers(std::vector<std::string> arguments) : server(std::move(arguments)) {}
+
     LoopbackPeer& from(int last) { return peers.emplace_back(server.port(), address(last)); }
 
     TestBackend server;
@@ -68,7 +71,13 @@ TEST_F(Strangers, AGuessingStormFromManyAddressesStaysSlowAndLeavesTheOwnerIn) {
     EXPECT_EQ(from(13).refusal("mergeEmail", credentials("rex@example.com", "sausages")), 0);
 }
 
-TEST_F(Strangers, AnUnknownAddressIsRefusedAsSlowlyAsAKnownOne) {
+/// With passwords hashed as a server does unless told otherwise, since the time that a refusal takes is the point.
+class StrangersToAShippedServer : public Strangers {
+protected:
+    StrangersToAShippedServer() : Strangers(SHIPPED_PASSWORDS) {}
+};
+
+TEST_F(StrangersToAShippedServer, AnUnknownAddressIsRefusedAsSlowlyAsAKnownOne) {
     from(2).call("authenticateEmail", {{"email", "rex@example.com"}, {"password", "sausages"}, {"forceCreate", true}});
     LoopbackPeer& prober = from(3);
     std::vector<double> known;

@@ -40,10 +40,12 @@ int Neighbour::connect(int count, double seconds) {
     return static_cast<int>(open.size());
 }
 
-void Neighbour::settle(double seconds) {
+void Neighbour::settle(double seconds, const std::stop_token& stop) {
     const double deadline = wire::steadySeconds() + seconds;
-    do pump();
-    while (wire::steadySeconds() < deadline);
+    // With no time given, only what has come already: a test that keeps a hundred neighbours alive in turn would wait
+    // a millisecond for each of them.
+    do pump(seconds > 0 ? std::chrono::milliseconds(1) : std::chrono::milliseconds(0));
+    while (wire::steadySeconds() < deadline && !stop.stop_requested());
     for (const int peer : asked) {
         if (!open.contains(peer)) endpoint->drop(peer);
     }
@@ -96,8 +98,8 @@ double Neighbour::answerTime(int peer) {
     return wire::steadySeconds() - start;
 }
 
-void Neighbour::pump() {
-    endpoint->wait(std::chrono::milliseconds(1));
+void Neighbour::pump(std::chrono::milliseconds patience) {
+    endpoint->wait(patience);
     for (wire::Endpoint::Event& event : endpoint->exchange()) {
         using enum wire::Endpoint::Event::Kind;
         if (event.kind == Connected) open.insert(event.peer);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
 #include <set>
+#include <stop_token>
 
 #include "platform/realtime/wire/endpoint.h"
 
@@ -17,8 +19,9 @@ public:
 
     /// Asks for that many more connections, and waits up to that long for them. Returns how many are open then.
     int connect(int count, double seconds);
-    /// Waits that long, taking what arrives. The connections that the server has not taken by then are given up.
-    void settle(double seconds);
+    /// Waits that long, taking what arrives; with none, takes what has arrived. The connections that the server has not
+    /// taken by then are given up.
+    void settle(double seconds, const std::stop_token& stop = {});
     /// Drops every connection.
     void leave();
     const std::set<int>& peers() const { return open; }
@@ -35,7 +38,8 @@ public:
     double answerTime(int peer);
 
 private:
-    void pump();
+    /// Waits up to `patience` for something to arrive, and takes all that has.
+    void pump(std::chrono::milliseconds patience = std::chrono::milliseconds(1));
     wire::ServerMessage await(int peer, bool (*wanted)(const wire::ServerMessage&));
 
     std::string address;

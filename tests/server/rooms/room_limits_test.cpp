@@ -136,6 +136,7 @@ TEST(RoomLimits, ASearchGivesUpAfterAFixedAmountOfWorkAndAStormOfThemLeavesTheOt
     const std::jthread keeper([&](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
             for (const auto& host : hosts) host->settle(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
 
@@ -148,7 +149,7 @@ TEST(RoomLimits, ASearchGivesUpAfterAFixedAmountOfWorkAndAStormOfThemLeavesTheOt
     EXPECT_EQ(player.request(playerPeer, JoinRandomRoom{LOBBY, R"(C0 = "Target")"}), 2);
 
     std::atomic<bool> stormRaging = false;
-    const std::jthread stormer([&] {
+    const std::jthread stormer([&](const std::stop_token& stop) {
         Neighbour storm(loopback(5, 2), server.port(), 500);
         storm.connect(500, 2);
         for (const int peer : storm.peers()) storm.send(peer, Hello{.gameVersion = "test"});
@@ -159,7 +160,8 @@ TEST(RoomLimits, ASearchGivesUpAfterAFixedAmountOfWorkAndAStormOfThemLeavesTheOt
             }
         }
         stormRaging = true;
-        storm.settle(3);
+        // For three seconds, or until the player has been measured.
+        storm.settle(3, stop);
     });
     // The player keeps its connection alive meanwhile.
     for (const double deadline = steadySeconds() + 10; !stormRaging && steadySeconds() < deadline;)

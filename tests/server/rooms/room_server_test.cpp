@@ -130,8 +130,14 @@ TEST_F(Rooms, APrivateRoomIsEnteredOnlyByItsName) {
     EXPECT_EQ(seeker.request(JoinRoom{"hideout"}), 2);
 }
 
-void sendNoise(std::uint16_t port, int datagrams, Forger& forger) {
+/// From an address of its own, 127.0.2.1 and up: half of the noise asks for connections, and from the address of the
+/// test's bots those asks would take the place of theirs, which the server lets in only so many of.
+void sendNoise(std::uint16_t port, int datagrams, Forger& forger, int from) {
     const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK + (2 << 8) + 1 + from % 250)}};
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+        throw std::runtime_error("cannot send from " + std::to_string(from));
+    }
     const sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     for (int sent = 0; sent < datagrams; ++sent) {
         // Half of them begin as a request for a connection does.
@@ -153,7 +159,7 @@ TEST_F(Rooms, AHundredThousandBrokenAndForgedPacketsDisturbNoOtherRoom) {
         vandal.request(roomOf("", 6));
         for (int packet = 0; packet < 900; ++packet) vandal.sendBytes(forger.brokenClientMessage());
         for (int packet = 0; packet < 100; ++packet) vandal.send(forger.roomMessage());
-        sendNoise(server.port(), 100, forger);
+        sendNoise(server.port(), 100, forger, batch);
         vandal.send(roomOf("last word " + std::to_string(batch), 1));
         while (!vandal.take<RoomJoined>().name.starts_with("last word")) {
         }
