@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include <malloc.h>
@@ -81,6 +84,25 @@ void returnOwnFreeMemory() {
     void* volatile block = std::malloc(LARGE_BLOCK);
     std::free(block);
     trimBeyond(KEPT_BETWEEN_LOADS);
+}
+
+std::size_t returnIdleCode(std::string_view library) {
+    // Only mappings that are read and run and never written: their pages are the file's own, which the next fault
+    // reads back as they were. Those that the loader wrote its relocations into are no copy of the file any more.
+    std::ifstream maps("/proc/self/maps");
+    std::size_t returned = 0;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, access, offset, device, inode, file;
+        fields >> range >> access >> offset >> device >> inode >> file;
+        if (access != "r-xp" || file.empty() || file.front() != '/') continue;
+        if (file.substr(file.rfind('/') + 1).find(library) == std::string::npos) continue;
+        const std::size_t dash = range.find('-');
+        const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
+        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
+        if (madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0) returned += end - start;
+    }
+    return returned;
 }
 
 }  // namespace qm

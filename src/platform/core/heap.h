@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 namespace qm {
 
 /// Makes the heap keep the memory that it has been given, and take it in large pages where the system has them.
@@ -19,5 +22,10 @@ void returnFreeMemory();
 /// Gives back the free end of the calling thread's own heap, which `returnFreeMemory` leaves to the thread, unless free
 /// memory is being kept.
 void returnOwnFreeMemory();
+
+/// Lets the system take back the pages of program code that the libraries whose file names contain `library` have
+/// brought in, as they would under memory pressure; they come back from the file, which stays cached, as the code runs
+/// again. Only code that stays idle for long is worth it. Returns the size of the code let go of, resident or not.
+std::size_t returnIdleCode(std::string_view library);
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/heap.h"
 #include "platform/render/detail/contact_pass.h"
 #include "platform/render/detail/flat_pass.h"
 #include "platform/render/detail/shaders.h"
@@ -81,6 +82,9 @@ void Painter::releaseCompilerWhenIdle() {
         state->compilerInUse = true;
     } else if (std::exchange(state->compilerInUse, false)) {
         glReleaseShaderCompiler();
+        // The software renderer compiles with a library of its own, whose code that brings in stays idle until the
+        // next burst: some 45 MiB, back in a few milliseconds from the cached file as it is needed.
+        returnIdleCode("libLLVM");
     }
 }
 
