@@ -89,6 +89,8 @@ TEST_P(EachLevel, TheCameraStaysOutOfSolidsAndKeepsTheDogInSight) {
     const float aspect = float(launch.width) / float(launch.height);
     const LayerMask solid = solidThings();
     const Ref<Object> chase(objectNamed("3rdPersonCamera"));
+    // Found once: a search by tag goes through the whole scene, and costs more than the rest of a frame's look.
+    Object& dog = game.dog();
     int filmed = 0, inside = 0, insideUnseen = 0, seen = 0;
     std::string firstInside;
     std::map<std::string, int> hiders;
@@ -101,7 +103,7 @@ TEST_P(EachLevel, TheCameraStaysOutOfSolidsAndKeepsTheDogInSight) {
         const auto drawn = std::ranges::find_if(around, [](const Ref<Collider>& thing) { return isDrawn(*thing, 1); });
         if (drawn != around.end() && ++inside == 1) firstInside = whereIs((*drawn)->object());
         insideUnseen += drawn == around.end() && !around.empty();
-        if (const Ref<Collider> hider = hiderOf(*camera, game.dog())) {
+        if (const Ref<Collider> hider = hiderOf(*camera, dog)) {
             ++hiders[fmt::format("{} ({})", hider->object().path(), layerNames()[hider->object().layer()])];
         } else {
             ++seen;

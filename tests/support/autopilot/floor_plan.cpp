@@ -1,6 +1,7 @@
 #include "support/autopilot/floor_plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <queue>
 
 #include "platform/physics/collider.h"
@@ -53,6 +54,7 @@ FloorPlan::FloorPlan(Vec3 start) {
     const Vec3 onGrid{cellOf(start.x) * CELL, start.y, cellOf(start.z) * CELL};
     findOrAdd(floorBelow(onGrid + DOG_MIDDLE).value_or(onGrid));
     for (Spot spot = 0; spot < std::min(size(), MOST_SPOTS); ++spot) explore(spot);
+    floorsFound.clear();
 }
 
 void FloorPlan::explore(Spot spot) {
@@ -65,9 +67,9 @@ void FloorPlan::explore(Spot spot) {
         return true;
     };
     for (const Vec3 step : {RIGHT * CELL, -RIGHT * CELL, FORWARD * CELL, -FORWARD * CELL}) {
-        const bool runsOn = link(floorBelow(from + step + DOG_MIDDLE));
+        const bool runsOn = link(floorFound(from + step + DOG_MIDDLE));
         // Beside an edge there is no room for the dog, so the way up and the way down skip a cell.
-        const std::optional<Vec3> beyond = floorBelow(from + step * 2.0f + UP * HIGHEST_JUMP);
+        const std::optional<Vec3> beyond = floorFound(from + step * 2.0f + UP * HIGHEST_JUMP);
         if (beyond && (!runsOn || beyond->y - from.y > HIGHEST_STEP)) link(beyond);
     }
 }
@@ -76,6 +78,16 @@ std::optional<Vec3> FloorPlan::floorBelow(Vec3 point) const {
     const auto hit = physics().castRay(point, -UP, DEEPEST_DROP, scenery());
     if (!hit || hit->normal.y < 0.7f) return std::nullopt;
     return Vec3(point.x, hit->point.y, point.z);
+}
+
+std::optional<Vec3> FloorPlan::floorFound(Vec3 point) {
+    // On a flat floor the four neighbours of a cell ask for the very same point, and the scenery stands still while
+    // the plan is drawn.
+    const PointBits bits{std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y),
+                         std::bit_cast<std::uint32_t>(point.z)};
+    const auto [known, isNew] = floorsFound.try_emplace(bits);
+    if (isNew) known->second = floorBelow(point);
+    return known->second;
 }
 
 FloorPlan::Spot FloorPlan::findOrAdd(Vec3 point) {

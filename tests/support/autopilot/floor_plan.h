@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -50,11 +52,21 @@ private:
 
     void explore(Spot spot);
     std::optional<Vec3> floorBelow(Vec3 point) const;
+    /// The same, asked once for each point while the plan is drawn.
+    std::optional<Vec3> floorFound(Vec3 point);
     Spot findOrAdd(Vec3 place);
     std::vector<Spot> spotsAround(Vec3 point, float radius) const;
 
     std::vector<Entry> spots;
     std::unordered_map<std::int64_t, std::vector<Spot>> columns;
+    /// A point's bits: one that is off by a rounding is asked anew.
+    using PointBits = std::array<std::uint32_t, 3>;
+    struct HashBits {
+        std::size_t operator()(const PointBits& bits) const {
+            return std::hash<std::uint64_t>{}((std::uint64_t{bits[0]} << 32 | bits[2]) ^ std::uint64_t{bits[1]} << 16);
+        }
+    };
+    std::unordered_map<PointBits, std::optional<Vec3>, HashBits> floorsFound;
 };
 
 /// The middle of a trigger within three metres of its object, at the height of a dog that stands by that object.
