@@ -157,7 +157,9 @@ void addTrianglePatch(const Polyhedron& a, const btTriangleShape& triangle, cons
     // A degenerate triangle has no normal, and is left to the general search.
     if (isClearOf(a, corners, faceNormal)) return;
 
-    const Gap gap = gapBetween(a.shape, a.pose, triangle, pose);
+    // The piece is most often closest to a triangle across its face.
+    const btVector3 outOfFace = faceNormal * (faceNormal.dot(a.pose.getOrigin() - corners[0]) < 0 ? -1 : 1);
+    const Gap gap = gapFrom(outOfFace, a.shape, a.pose, triangle, pose, gContactBreakingThreshold - a.padding());
     const btScalar distance = gap.distance + a.padding();
     if (distance > gContactBreakingThreshold) return;
 
@@ -242,7 +244,8 @@ private:
             slack = std::max(slack, least - gContactBreakingThreshold);
             return manifold->clearManifold();
         }
-        const Gap gap = gapBetween(a.shape, a.pose, b.shape, b.pose);
+        const Gap gap =
+            gapFrom(apart, a.shape, a.pose, b.shape, b.pose, gContactBreakingThreshold - a.padding() - b.padding());
         apart = gap.normalOnB;
         const btScalar distance = gap.distance + a.padding() + b.padding();
         slack = std::max(slack, distance - gContactBreakingThreshold);
