@@ -93,11 +93,18 @@ std::optional<Gap> capsuleBoxGap(const btCapsuleShape& capsule, const btTransfor
 
 namespace {
 
-/// Adds what Bullet's general search finds, as its own algorithm for two convex shapes does.
+/// Adds what Bullet's general search finds, as its own algorithm for two convex shapes does. A capsule's core is its
+/// segment, which is seldom inside a box, so the search from the last step's way nearly always settles it first.
 void addGeneralContact(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b, btScalar threshold,
-                       btManifoldResult& result) {
+                       btManifoldResult& result, btVector3& apart) {
     const auto& shapeA = static_cast<const btConvexShape&>(*a.getCollisionShape());
     const auto& shapeB = static_cast<const btConvexShape&>(*b.getCollisionShape());
+    if (const std::optional<Gap> gap =
+            searchFrom(apart, shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(), threshold)) {
+        apart = gap->normalOnB;
+        if (gap->distance <= threshold) result.addContactPoint(gap->normalOnB, gap->pointOnB, gap->distance);
+        return;
+    }
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;
     btGjkPairDetector detector(&shapeA, &shapeB, &simplex, &depth);
@@ -127,7 +134,7 @@ public:
             capsuleBoxGap(static_cast<const btCapsuleShape&>(*capsule.getCollisionShape()), capsule.getWorldTransform(),
                           static_cast<const btBoxShape&>(*box.getCollisionShape()), box.getWorldTransform());
         if (!gap) {
-            addGeneralContact(*a, *b, threshold, *result);
+            addGeneralContact(*a, *b, threshold, *result, apart);
         } else if (gap->distance < threshold) {
             // Bullet wants the normal on the second shape, pointing to the first, and the point on the second.
             const btVector3 onCapsule = gap->pointOnB + gap->normalOnB * gap->distance;
@@ -146,6 +153,7 @@ public:
 
 private:
     btPersistentManifold* manifold;
+    btVector3 apart{0, 0, 0};  ///< the way from B to A that the last search took
 };
 
 }  // namespace
