@@ -83,18 +83,23 @@ btVector3 anyGuess(Random& random, const btVector3& near) {
     }
 }
 
-// Searched for from a guess, the gap between two pieces, a capsule and a piece, or either and a triangle, is the one
-// that the general search finds, whether the guess is near, far off or none.
+// Searched for from a guess, the gap between two pieces, a capsule or a ball and a piece, or any of them and a
+// triangle, is the one that the general search finds, whether the guess is near, far off or none.
 TEST(PolyhedronContacts, GapsFromAGuessAgreeWithTheGeneralSearch) {
     Random random(13);
     int answered = 0;
     int untold = 0;
     int wide = 0;
     for (int run = 0; run < 4000; ++run) {
-        // A capsule's core is a segment, and its margin all of its thickness.
-        const std::unique_ptr<btConvexShape> shapeA =
-            run % 4 == 3 ? std::make_unique<btCapsuleShape>(random.range(0.05f, 0.5f), random.range(0.0f, 1.2f))
-                         : std::unique_ptr<btConvexShape>(anyPiece(random));
+        // A capsule's core is a segment and a ball's a point, and the margin of either all of its thickness.
+        std::unique_ptr<btConvexShape> shapeA;
+        if (run % 8 == 3) {
+            shapeA = std::make_unique<btCapsuleShape>(random.range(0.05f, 0.5f), random.range(0.0f, 1.2f));
+        } else if (run % 8 == 7) {
+            shapeA = std::make_unique<btSphereShape>(random.range(0.05f, 0.5f));
+        } else {
+            shapeA = anyPiece(random);
+        }
         std::unique_ptr<btConvexShape> shapeB;
         if (run % 3 == 0) {
             const auto corner = [&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -116,6 +117,11 @@ void addGeneralContact(const btCollisionObjectWrapper& a, const btCollisionObjec
     detector.getClosestPoints(input, result, nullptr);
 }
 
+bool isCapsuleAndBox(const btCollisionObjectWrapper& capsule, const btCollisionObjectWrapper& box) {
+    return capsule.getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE &&
+           box.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+}
+
 class CapsuleContacts final : public btCollisionAlgorithm {
 public:
     CapsuleContacts(const btCollisionAlgorithmConstructionInfo& info, const btCollisionObject* a,
@@ -131,8 +137,11 @@ public:
         const btCollisionObjectWrapper& capsule = capsuleFirst ? *a : *b;
         const btCollisionObjectWrapper& box = capsuleFirst ? *b : *a;
         const std::optional<Gap> gap =
-            capsuleBoxGap(static_cast<const btCapsuleShape&>(*capsule.getCollisionShape()), capsule.getWorldTransform(),
-                          static_cast<const btBoxShape&>(*box.getCollisionShape()), box.getWorldTransform());
+            isCapsuleAndBox(capsule, box)
+                ? capsuleBoxGap(static_cast<const btCapsuleShape&>(*capsule.getCollisionShape()),
+                                capsule.getWorldTransform(), static_cast<const btBoxShape&>(*box.getCollisionShape()),
+                                box.getWorldTransform())
+                : std::nullopt;
         if (!gap) {
             addGeneralContact(*a, *b, threshold, *result, apart);
         } else if (gap->distance < threshold) {
@@ -160,8 +169,15 @@ private:
 
 void useCapsuleContacts(btCollisionDispatcher& dispatcher) {
     static ContactsMaker<CapsuleContacts> maker;
-    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &maker);
-    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &maker);
+    // The round shapes against the cornered ones that Bullet would leave to its general search in every step.
+    constexpr std::pair<int, int> PAIRS[] = {{CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
+                                             {CAPSULE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE},
+                                             {SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
+                                             {SPHERE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}};
+    for (const auto& [first, second] : PAIRS) {
+        dispatcher.registerCollisionCreateFunc(first, second, &maker);
+        dispatcher.registerCollisionCreateFunc(second, first, &maker);
+    }
 }
 
 }  // namespace qm
