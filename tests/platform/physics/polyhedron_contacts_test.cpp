@@ -73,6 +73,81 @@ struct Pair {
     btCollisionAlgorithm* algorithm = nullptr;
 };
 
+/// A way a little off the given one, as the last step's gap is from this one's, or any way at all.
+btVector3 anyGuess(Random& random, const btVector3& near) {
+    const btVector3 off(random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f));
+    switch (static_cast<int>(random.range(0.0f, 3.0f))) {
+        case 0: return near + off * 0.05;
+        case 1: return off;
+        default: return {0, 0, 0};
+    }
+}
+
+// Searched for from a guess, the gap between two pieces, a capsule or a ball and a piece, or any of them and a
+// triangle, is the one that the general search finds, whether the guess is near, far off or none.
+TEST(PolyhedronContacts, GapsFromAGuessAgreeWithTheGeneralSearch) {
+    Random random(13);
+    int answered = 0;
+    int untold = 0;
+    int wide = 0;
+    for (int run = 0; run < 4000; ++run) {
+        // A capsule's core is a segment and a ball's a point, and the margin of either all of its thickness.
+        std::unique_ptr<btConvexShape> shapeA;
+        if (run % 8 == 3) {
+            shapeA = std::make_unique<btCapsuleShape>(random.range(0.05f, 0.5f), random.range(0.0f, 1.2f));
+        } else if (run % 8 == 7) {
+            shapeA = std::make_unique<btSphereShape>(random.range(0.05f, 0.5f));
+        } else {
+            shapeA = anyPiece(random);
+        }
+        std::unique_ptr<btConvexShape> shapeB;
+        if (run % 3 == 0) {
+            const auto corner = [&] {
+                return btVector3(random.range(-2.0f, 2.0f), random.range(-0.3f, 0.3f), random.range(-2.0f, 2.0f));
+            };
+            auto triangle = std::make_unique<btTriangleShape>(corner(), corner(), corner());
+            triangle->setMargin(0);
+            shapeB = std::move(triangle);
+        } else {
+            shapeB = anyPiece(random);
+        }
+        btTransform poseA = anyPose(random, 1.5);
+        const btTransform poseB = anyPose(random, 0.5);
+        const Gap first = gapBetween(*shapeA, poseA, *shapeB, poseB);
+        poseA.setOrigin(poseA.getOrigin() + first.normalOnB * (random.range(-0.02f, 0.1f) - first.distance));
+
+        const Gap general = gapBetween(*shapeA, poseA, *shapeB, poseB);
+        // Half the searches need only tell whether the gap is wider than some distance.
+        const btScalar enough = run % 2 == 0 ? BT_LARGE_FLOAT : random.range(-0.01f, 0.08f);
+        const std::optional<Gap> found =
+            searchFrom(anyGuess(random, general.normalOnB), *shapeA, poseA, *shapeB, poseB, enough);
+        const btScalar cores = general.distance + shapeA->getMargin() + shapeB->getMargin();
+        // Cores that overlap are never told, and nearly all that are well apart are.
+        if (cores < 0) {
+            ASSERT_FALSE(found) << run;
+        }
+        untold += cores > 1e-3 && !found;
+        if (!found) continue;
+        ++answered;
+        const Gap& guessed = *found;
+        if (guessed.distance > enough) {
+            // One too wide is told so, at no more than its width.
+            ASSERT_GT(general.distance, enough - 1e-6) << run;
+            ASSERT_LT(guessed.distance, general.distance + 1e-6) << run;
+            ++wide;
+            continue;
+        }
+        ASSERT_NEAR(guessed.distance, general.distance, 1e-6) << run;
+        ASSERT_LT(guessed.normalOnB.distance(general.normalOnB), 1e-3) << run;
+        // Where faces or edges lie side by side, any point between them is nearest.
+        const btScalar along = (guessed.pointOnB - general.pointOnB).dot(general.normalOnB);
+        ASSERT_NEAR(along, 0, 1e-4) << run;
+    }
+    EXPECT_GT(answered, 2000);
+    EXPECT_LT(untold, 40);
+    EXPECT_GT(wide, 500);
+}
+
 // Telling two pieces apart by a plane must never part two that the general search finds within touching distance.
 TEST(PolyhedronContacts, PiecesWithinTouchingDistanceAlwaysMeet) {
     Dynamics world;  // which sets up the dispatcher and the distance at which surfaces touch

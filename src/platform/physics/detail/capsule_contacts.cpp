@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -93,11 +94,18 @@ std::optional<Gap> capsuleBoxGap(const btCapsuleShape& capsule, const btTransfor
 
 namespace {
 
-/// Adds what Bullet's general search finds, as its own algorithm for two convex shapes does.
+/// Adds what Bullet's general search finds, as its own algorithm for two convex shapes does. A capsule's core is its
+/// segment, which is seldom inside a box, so the search from the last step's way nearly always settles it first.
 void addGeneralContact(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b, btScalar threshold,
-                       btManifoldResult& result) {
+                       btManifoldResult& result, btVector3& apart) {
     const auto& shapeA = static_cast<const btConvexShape&>(*a.getCollisionShape());
     const auto& shapeB = static_cast<const btConvexShape&>(*b.getCollisionShape());
+    if (const std::optional<Gap> gap =
+            searchFrom(apart, shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(), threshold)) {
+        apart = gap->normalOnB;
+        if (gap->distance <= threshold) result.addContactPoint(gap->normalOnB, gap->pointOnB, gap->distance);
+        return;
+    }
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;
     btGjkPairDetector detector(&shapeA, &shapeB, &simplex, &depth);
@@ -107,6 +115,11 @@ void addGeneralContact(const btCollisionObjectWrapper& a, const btCollisionObjec
     input.m_transformA = a.getWorldTransform();
     input.m_transformB = b.getWorldTransform();
     detector.getClosestPoints(input, result, nullptr);
+}
+
+bool isCapsuleAndBox(const btCollisionObjectWrapper& capsule, const btCollisionObjectWrapper& box) {
+    return capsule.getCollisionShape()->getShapeType() == CAPSULE_SHAPE_PROXYTYPE &&
+           box.getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
 }
 
 class CapsuleContacts final : public btCollisionAlgorithm {
@@ -124,10 +137,13 @@ public:
         const btCollisionObjectWrapper& capsule = capsuleFirst ? *a : *b;
         const btCollisionObjectWrapper& box = capsuleFirst ? *b : *a;
         const std::optional<Gap> gap =
-            capsuleBoxGap(static_cast<const btCapsuleShape&>(*capsule.getCollisionShape()), capsule.getWorldTransform(),
-                          static_cast<const btBoxShape&>(*box.getCollisionShape()), box.getWorldTransform());
+            isCapsuleAndBox(capsule, box)
+                ? capsuleBoxGap(static_cast<const btCapsuleShape&>(*capsule.getCollisionShape()),
+                                capsule.getWorldTransform(), static_cast<const btBoxShape&>(*box.getCollisionShape()),
+                                box.getWorldTransform())
+                : std::nullopt;
         if (!gap) {
-            addGeneralContact(*a, *b, threshold, *result);
+            addGeneralContact(*a, *b, threshold, *result, apart);
         } else if (gap->distance < threshold) {
             // Bullet wants the normal on the second shape, pointing to the first, and the point on the second.
             const btVector3 onCapsule = gap->pointOnB + gap->normalOnB * gap->distance;
@@ -146,14 +162,22 @@ public:
 
 private:
     btPersistentManifold* manifold;
+    btVector3 apart{0, 0, 0};  ///< the way from B to A that the last search took
 };
 
 }  // namespace
 
 void useCapsuleContacts(btCollisionDispatcher& dispatcher) {
     static ContactsMaker<CapsuleContacts> maker;
-    dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &maker);
-    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &maker);
+    // The round shapes against the cornered ones that Bullet would leave to its general search in every step.
+    constexpr std::pair<int, int> PAIRS[] = {{CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
+                                             {CAPSULE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE},
+                                             {SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
+                                             {SPHERE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}};
+    for (const auto& [first, second] : PAIRS) {
+        dispatcher.registerCollisionCreateFunc(first, second, &maker);
+        dispatcher.registerCollisionCreateFunc(second, first, &maker);
+    }
 }
 
 }  // namespace qm

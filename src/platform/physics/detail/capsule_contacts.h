@@ -16,8 +16,10 @@ namespace qm {
 std::optional<Gap> capsuleBoxGap(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
                                  const btTransform& boxPose);
 
-/// Finds the contacts of capsules with boxes by `capsuleBoxGap`, and by Bullet's own way where it has no answer. People
-/// and dogs stand on boxes, and Bullet's general search for them was much of a step.
+/// Finds the contacts of capsules with boxes by `capsuleBoxGap`, and those of capsules and balls with boxes and hulls
+/// by `searchFrom`, from the way that the pair's last search took, with Bullet's own general search where neither has
+/// an answer. People and dogs stand on boxes and brush past props, and Bullet's general search for them, afresh in
+/// every step, was much of a step.
 void useCapsuleContacts(btCollisionDispatcher& dispatcher);
 
 }  // namespace qm

@@ -58,7 +58,8 @@ std::vector<btVector3> outerPoints(const Mesh& mesh, Vec3 scale) {
 /// Advances to the plane that separates the two, again and again, until they touch or part.
 std::optional<SweepTouch> sweepConvex(const btConvexShape& moving, const btTransform& start, const btVector3& direction,
                                       btScalar limit, const btConvexShape& target, const btTransform& targetPose) {
-    Gap gap = gapBetween(moving, start, target, targetPose);
+    // What the moving shape runs into is most often ahead of it, and then the way to it changes little at each advance.
+    Gap gap = gapFrom(-direction, moving, start, target, targetPose);
     if (gap.distance <= 0) {
         return std::nullopt;
     }
@@ -75,7 +76,7 @@ std::optional<SweepTouch> sweepConvex(const btConvexShape& moving, const btTrans
         // Stopping just short keeps the next normal well defined.
         travelled += (gap.distance - SWEEP_GAP) / closing;
         pose.setOrigin(start.getOrigin() + direction * travelled);
-        const Gap next = gapBetween(moving, pose, target, targetPose);
+        const Gap next = gapFrom(gap.normalOnB, moving, pose, target, targetPose);
         if (next.distance <= 0) {
             return SweepTouch{travelled, next.pointOnB, gap.normalOnB};
         }
@@ -179,7 +180,9 @@ bool CollisionVolume::overlaps(const btTransform& pose, const btConvexShape& oth
                                const btTransform& otherPose) const {
     bool found = false;
     forEachPiece(pose, Aabb::of(other, otherPose), [&](const btConvexShape& piece) {
-        found = found || gapBetween(other, otherPose, piece, pose).distance <= 0;
+        // Only whether they overlap counts, and most are told apart after a few farthest points.
+        found =
+            found || gapFrom(otherPose.getOrigin() - pose.getOrigin(), other, otherPose, piece, pose, 0).distance <= 0;
     });
     return found;
 }

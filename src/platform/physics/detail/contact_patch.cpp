@@ -11,6 +11,10 @@ constexpr btScalar FLATNESS = 0.001;
 /// Points that are closer together count as one.
 constexpr btScalar SPACING = 0.002;
 
+bool byDistance(const PatchPoint& a, const PatchPoint& b) {
+    return a.distance < b.distance;
+}
+
 btScalar distanceTo(const std::vector<PatchPoint>& kept, const PatchPoint& point) {
     btScalar nearest = BT_LARGE_FLOAT;
     for (const PatchPoint& other : kept) nearest = std::min(nearest, other.onB.distance(point.onB));
@@ -32,6 +36,7 @@ std::vector<PatchPoint> cornersOf(std::span<const PatchPoint> flat, const btVect
         std::ranges::max(flat, {}, [&](const PatchPoint& p) { return p.onB.distance2(first.onB); });
     const btVector3 side = first.towardsA.cross(opposite.onB - first.onB);
     std::vector<PatchPoint> kept;
+    kept.reserve(MANIFOLD_CACHE_SIZE);
     for (const PatchPoint& corner : {first, opposite, farthestAlong(side), farthestAlong(-side)}) keep(kept, corner);
     return kept;
 }
@@ -40,7 +45,11 @@ std::vector<PatchPoint> cornersOf(std::span<const PatchPoint> flat, const btVect
 
 std::vector<PatchPoint> reducePatch(std::vector<PatchPoint> candidates, const btVector3& anyFixedDirection) {
     if (candidates.empty()) return {};
-    std::ranges::stable_sort(candidates, {}, &PatchPoint::distance);
+    // A patch has a few dozen points at most, which a sort by insertion puts in order without the buffer that a stable
+    // sort takes.
+    for (auto later = candidates.begin() + 1; later < candidates.end(); ++later) {
+        std::rotate(std::upper_bound(candidates.begin(), later, *later, byDistance), later, later + 1);
+    }
     const btScalar deepest = candidates[0].distance;
     const auto raised = std::ranges::upper_bound(candidates, deepest + FLATNESS, {}, &PatchPoint::distance);
     std::vector<PatchPoint> kept = cornersOf({candidates.begin(), raised}, anyFixedDirection);
@@ -57,6 +66,7 @@ std::vector<PatchPoint> reducePatch(std::vector<PatchPoint> candidates, const bt
 
 void replacePoints(btPersistentManifold& manifold, const std::vector<PatchPoint>& patch, int indexA, int indexB) {
     std::vector<btManifoldPoint> points;
+    points.reserve(patch.size());
     for (const auto& [onB, towardsA, distance] : patch) {
         const btVector3 onA = onB + towardsA * distance;
         btManifoldPoint& point =

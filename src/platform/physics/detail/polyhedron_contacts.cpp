@@ -80,14 +80,24 @@ struct Polyhedron {
 
 /// Gathers the points of Bullet's clipping, which come with their distance from a face of the hull clipped against.
 struct Clipped : btDiscreteCollisionDetectorInterface::Result {
+    explicit Clipped(std::vector<PatchPoint>& points) : points(points) {}
     void setShapeIdentifiersA(int, int) override {}
     void setShapeIdentifiersB(int, int) override {}
     void addContactPoint(const btVector3& normal, const btVector3& point, btScalar distance) override {
         points.push_back({point, normal, distance});
     }
 
-    std::vector<PatchPoint> points;
+    std::vector<PatchPoint>& points;
 };
+
+/// The clipping's polygons, kept from one pair to the next rather than grown afresh for each.
+btVertexArray& clippingRoom(std::size_t which) {
+    thread_local std::array<btVertexArray, 3> room;
+    return room.at(which);
+}
+
+/// Enough for the points of most patches before they are reduced.
+constexpr std::size_t USUAL_CANDIDATES = 16;
 
 /// The same contacts with A and B changing places.
 std::vector<PatchPoint> swapped(std::vector<PatchPoint> points) {
@@ -100,13 +110,13 @@ std::vector<PatchPoint> swapped(std::vector<PatchPoint> points) {
 
 /// Where a polyhedron, as A, lies against a face of another.
 std::vector<PatchPoint> patchOnFace(const Polyhedron& lying, const Polyhedron& base, const btVector3& normal) {
-    btVertexArray scratch1;
-    btVertexArray scratch2;
-    Clipped clipped;
+    std::vector<PatchPoint> points;
+    points.reserve(USUAL_CANDIDATES);
+    Clipped clipped(points);
     btPolyhedralContactClipping::clipHullAgainstHull(-normal, base.faces(), lying.faces(), base.pose, lying.pose,
-                                                     -BT_LARGE_FLOAT, gContactBreakingThreshold, scratch1, scratch2,
-                                                     clipped);
-    std::vector<PatchPoint> points = swapped(std::move(clipped.points));
+                                                     -BT_LARGE_FLOAT, gContactBreakingThreshold, clippingRoom(0),
+                                                     clippingRoom(1), clipped);
+    points = swapped(std::move(points));
     // Without the corners of the faces next to the one it lies on, a rounded thing rocks between them for ever.
     lying.addVerticesNear(
         normal, base.reachAlong(normal), [&](const btVector3& foot) { return base.contains(foot); }, points);
@@ -157,7 +167,9 @@ void addTrianglePatch(const Polyhedron& a, const btTriangleShape& triangle, cons
     // A degenerate triangle has no normal, and is left to the general search.
     if (isClearOf(a, corners, faceNormal)) return;
 
-    const Gap gap = gapBetween(a.shape, a.pose, triangle, pose);
+    // The piece is most often closest to a triangle across its face.
+    const btVector3 outOfFace = faceNormal * (faceNormal.dot(a.pose.getOrigin() - corners[0]) < 0 ? -1 : 1);
+    const Gap gap = gapFrom(outOfFace, a.shape, a.pose, triangle, pose, gContactBreakingThreshold - a.padding());
     const btScalar distance = gap.distance + a.padding();
     if (distance > gContactBreakingThreshold) return;
 
@@ -173,13 +185,12 @@ void addTrianglePatch(const Polyhedron& a, const btTriangleShape& triangle, cons
     a.addVerticesNear(normal, normal.dot(corners[0]), isOver, points);
 
     if (-a.faceNormalNearest(-normal).dot(normal) > FACE_ALIGNMENT) {
-        btVertexArray face;
-        btVertexArray scratch;
-        Clipped clipped;
+        btVertexArray& face = clippingRoom(2);
+        face.resize(0);
         for (const btVector3& corner : corners) face.push_back(corner);
-        btPolyhedralContactClipping::clipFaceAgainstHull(normal, a.faces(), a.pose, face, scratch, -BT_LARGE_FLOAT,
-                                                         gContactBreakingThreshold, clipped);
-        points.insert(points.end(), clipped.points.begin(), clipped.points.end());
+        Clipped clipped(points);
+        btPolyhedralContactClipping::clipFaceAgainstHull(normal, a.faces(), a.pose, face, clippingRoom(1),
+                                                         -BT_LARGE_FLOAT, gContactBreakingThreshold, clipped);
     }
     if (points.size() == before) points.push_back({gap.pointOnB, normal, distance});
 }
@@ -242,7 +253,8 @@ private:
             slack = std::max(slack, least - gContactBreakingThreshold);
             return manifold->clearManifold();
         }
-        const Gap gap = gapBetween(a.shape, a.pose, b.shape, b.pose);
+        const Gap gap =
+            gapFrom(apart, a.shape, a.pose, b.shape, b.pose, gContactBreakingThreshold - a.padding() - b.padding());
         apart = gap.normalOnB;
         const btScalar distance = gap.distance + a.padding() + b.padding();
         slack = std::max(slack, distance - gContactBreakingThreshold);
