@@ -26,7 +26,11 @@ std::optional<Picture> adopt(SDL_Surface* loaded) {
     if (!source || source->w > LARGEST_SIDE || source->h > LARGEST_SIDE) {
         return std::nullopt;
     }
-    const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    // A picture that is stored as we keep it is copied once, not converted into a copy first.
+    const bool isRgba = source->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface converted(isRgba ? nullptr : SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                            SDL_FreeSurface);
+    const SDL_Surface* rgba = isRgba ? source.get() : converted.get();
     if (!rgba) {
         return std::nullopt;
     }

@@ -120,6 +120,54 @@ TEST(Model, ADamagedFileIsNamed) {
     EXPECT_THAT([&] { Picture::load(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("chewed.glb")));
 }
 
+/// A binary model of one square whose four corners have the colours `corners`, linear and as 16-bit numbers.
+std::string squareWithColors(const std::array<std::array<std::uint16_t, 4>, 4>& corners) {
+    std::string json = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
+                       R"("meshes":[{"primitives":[{"attributes":{"POSITION":0,"COLOR_0":1},"indices":2}]}],)"
+                       R"("buffers":[{"byteLength":104}],"bufferViews":[{"buffer":0,"byteLength":48},)"
+                       R"({"buffer":0,"byteOffset":48,"byteLength":32},{"buffer":0,"byteOffset":80,"byteLength":24}],)"
+                       R"("accessors":[{"bufferView":0,"componentType":5126,"count":4,"type":"VEC3",)"
+                       R"("min":[0,0,0],"max":[1,1,0]},{"bufferView":1,"componentType":5123,"normalized":true,)"
+                       R"("count":4,"type":"VEC4"},{"bufferView":2,"componentType":5125,"count":6,"type":"SCALAR"}]})";
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    std::string bin;
+    const auto put = [&bin](const auto& value) { bin.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    for (const std::array<float, 3> corner : {std::array{0.f, 0.f, 0.f}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}) put(corner);
+    for (const auto& color : corners) put(color);
+    for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) put(index);
+
+    std::string glb;
+    const auto word = [&glb](std::uint32_t value) { glb.append(reinterpret_cast<const char*>(&value), 4); };
+    glb += "glTF";
+    word(2);
+    word(std::uint32_t(12 + 8 + json.size() + 8 + bin.size()));
+    word(std::uint32_t(json.size()));
+    glb += "JSON" + json;
+    word(std::uint32_t(bin.size()));
+    glb += std::string("BIN\0", 4) + bin;
+    return glb;
+}
+
+TEST(Model, EachVertexKeepsItsOwnColor) {
+    constexpr std::uint16_t FULL = 65535;
+    const std::array<std::uint16_t, 4> red{FULL, 0, 0, FULL}, green{0, FULL, 0, FULL}, clear{0, 0, 0, 0};
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "square.glb";
+    for (const auto& corners : {std::array{red, red, green, red}, std::array{clear, red, red, clear}}) {
+        ASSERT_TRUE(writeFile(file, squareWithColors(corners)));
+        const Model model = Model::read(file);
+        ASSERT_TRUE(model.nodes.at(0).mesh);
+        const std::vector<Vertex>& vertices = model.nodes[0].mesh->vertices;
+        ASSERT_EQ(vertices.size(), 4u);
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            const auto& [r, g, b, a] = corners[corner];
+            const Pixel expected{std::uint8_t(r / 257), std::uint8_t(g / 257), std::uint8_t(b / 257),
+                                 std::uint8_t(a / 257)};
+            EXPECT_EQ(vertices[corner].color, expected) << "corner " << corner;
+        }
+    }
+}
+
 TEST(Picture, SurvivesAPngAndRefusesHalfOfOne) {
     Picture picture(30, 20, {10, 20, 30, 40});
     picture.at(29, 1) = {255, 0, 128, 255};

@@ -18,8 +18,9 @@ namespace {
 constexpr Vec4 MIRROR_POINT{-1, 1, 1, 1};
 constexpr Vec4 MIRROR_ROTATION{1, -1, -1, 1};
 
-void require(bool condition, const std::string& problem) {
-    if (!condition) throw std::runtime_error(problem);
+/// Takes a view, so that a check made for every index builds no string until it fails.
+void require(bool condition, std::string_view problem) {
+    if (!condition) throw std::runtime_error(std::string(problem));
 }
 
 Mat4 mirrored(const Mat4& matrix) {
@@ -241,9 +242,17 @@ private:
         const Table joints = attribute(primitive, "JOINTS_0"), weights = attribute(primitive, "WEIGHTS_0");
         mesh.vertices.reserve(mesh.vertices.size() + positions.size());
         if (skinned) mesh.skin.reserve(mesh.vertices.capacity());
+        // Neighbouring vertices mostly share a face's colour, whose conversion costs more than the rest of a vertex.
+        Vec4 lastColor;
+        Pixel lastPixel{};
         for (std::size_t index = 0; index < positions.size(); ++index) {
-            mesh.vertices.push_back({positions.row(index) * MIRROR_POINT, normals.row(index) * MIRROR_POINT,
-                                     uvs.row(index), toPixel(fromLinear(colors.row(index, Vec4(1))))});
+            const Vec4 color = colors.row(index, Vec4(1));
+            if (index == 0 || color != lastColor) {
+                lastColor = color;
+                lastPixel = toPixel(fromLinear(color));
+            }
+            mesh.vertices.push_back(
+                {positions.row(index) * MIRROR_POINT, normals.row(index) * MIRROR_POINT, uvs.row(index), lastPixel});
             if (!skinned) continue;
             const glm::u16vec4 bone(joints.row(index));
             const Vec4 weight = weights.row(index);
