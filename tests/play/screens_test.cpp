@@ -109,6 +109,8 @@ TEST_P(EveryScreenOfAScene, ShowsItsTextsWholeInEveryLanguageAndTakesPressesWher
         if (sceneOf(screen) != GetParam()) continue;
         SCOPED_TRACE(screen.name);
         for (const std::string& language : localization().languages()) {
+            // Here as well as on each label, for a run that fails before it finds any, or crashes.
+            SCOPED_TRACE(language);
             separateRuns([&] {
                 Playthrough game({.width = 960, .height = 720});
                 device().language = language;

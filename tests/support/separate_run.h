@@ -11,9 +11,20 @@
 
 namespace qm {
 
+/// Whether the current test has failed since it had `parts` results: a separate run is judged by its own, and not by a
+/// failure of the test before it began, which would make every later run of that test fail too.
+inline bool failedSince(int parts) {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int part = parts; part < result.total_part_count(); ++part) {
+        if (result.GetTestPartResult(part).failed()) return true;
+    }
+    return false;
+}
+
 /// Starts part of a test in a process of its own; `waitForSeparateRun` takes its result.
 inline pid_t startSeparateRun(const std::function<void()>& launch) {
     std::fflush(nullptr);
+    const int parts = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     const pid_t child = fork();
     if (child == 0) {
         try {
@@ -22,7 +33,7 @@ inline pid_t startSeparateRun(const std::function<void()>& launch) {
             ADD_FAILURE() << problem.what();
         }
         std::fflush(nullptr);
-        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        std::_Exit(failedSince(parts) ? 1 : 0);
     }
     return child;
 }

@@ -34,6 +34,25 @@ void trimBeyond(int bytes, int padding = PADDING) {
 #endif
 }
 
+/// A mapping of a library's code, from its first line in the process's map; empty unless it is one.
+struct IdleCode {
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    bool onlyTheFiles = true;
+
+    std::size_t size() const { return end - start; }
+};
+
+IdleCode idleCodeOf(const std::string& line, std::string_view library) {
+    std::istringstream fields(line);
+    std::string range, access, offset, device, inode, file;
+    fields >> range >> access >> offset >> device >> inode >> file;
+    if (access != "r-xp" || file.empty() || file.front() != '/') return {};
+    if (file.substr(file.rfind('/') + 1).find(library) == std::string::npos) return {};
+    const std::size_t dash = range.find('-');
+    return {std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16)};
+}
+
 }  // namespace
 
 void prepareHeap() {
@@ -87,21 +106,32 @@ void returnOwnFreeMemory() {
 }
 
 std::size_t returnIdleCode(std::string_view library) {
-    // Only mappings that are read and run and never written: their pages are the file's own, which the next fault
-    // reads back as they were. Those that the loader wrote its relocations into are no copy of the file any more.
-    std::ifstream maps("/proc/self/maps");
+    // Only mappings that are read and run and whose pages are all the file's own, which the next fault reads back as
+    // they were. A page that was written, as the loader's relocations are before it makes their code run again, is a
+    // private copy that letting go of would lose: the system counts it as anonymous, or swapped out.
+    std::ifstream maps("/proc/self/smaps");
     std::size_t returned = 0;
+    IdleCode candidate;
+    const auto finish = [&] {
+        if (candidate.size() > 0 && candidate.onlyTheFiles &&
+            madvise(reinterpret_cast<void*>(candidate.start), candidate.size(), MADV_DONTNEED) == 0) {
+            returned += candidate.size();
+        }
+        candidate = {};
+    };
     for (std::string line; std::getline(maps, line);) {
-        std::istringstream fields(line);
-        std::string range, access, offset, device, inode, file;
-        fields >> range >> access >> offset >> device >> inode >> file;
-        if (access != "r-xp" || file.empty() || file.front() != '/') continue;
-        if (file.substr(file.rfind('/') + 1).find(library) == std::string::npos) continue;
-        const std::size_t dash = range.find('-');
-        const std::uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
-        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
-        if (madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0) returned += end - start;
+        // A mapping's first line is its range, such as 7f00-7f10; the lines of its figures have no dash before a space.
+        const std::size_t space = line.find(' ');
+        if (space != std::string::npos && line.find('-') < space) {
+            finish();
+            candidate = idleCodeOf(line, library);
+        } else if (candidate.size() > 0 && (line.starts_with("Anonymous:") || line.starts_with("Swap:"))) {
+            std::istringstream fields(line.substr(line.find(':') + 1));
+            std::size_t kib = 0;
+            if (!(fields >> kib) || kib > 0) candidate.onlyTheFiles = false;
+        }
     }
+    finish();
     return returned;
 }
 

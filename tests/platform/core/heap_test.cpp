@@ -107,5 +107,27 @@ TEST(Heap, IdleCodeIsGivenBackAndReadAgainAsItWas) {
     std::filesystem::remove(file);
 }
 
+TEST(Heap, CodeThatWasWrittenIsKept) {
+    // As a loader leaves code that it relocated in place: written through a writable copy, then made to run again. The
+    // mapping reads and runs as any other, but its pages are no longer the file's.
+    const std::string name = "libidle-relocated-" + std::to_string(getpid()) + ".so";
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+    constexpr std::size_t SIZE = 64 * 1024;
+    std::ofstream(file, std::ios::binary) << std::string(SIZE, '\0');
+    const int handle = open(file.c_str(), O_RDONLY);
+    ASSERT_GE(handle, 0);
+    auto* code = static_cast<unsigned char*>(mmap(nullptr, SIZE, PROT_READ | PROT_WRITE, MAP_PRIVATE, handle, 0));
+    close(handle);
+    ASSERT_NE(code, MAP_FAILED);
+    code[SIZE / 2] = 0xc3;
+    ASSERT_EQ(mprotect(code, SIZE, PROT_READ | PROT_EXEC), 0);
+
+    EXPECT_EQ(returnIdleCode("idle-relocated"), 0U);
+    EXPECT_EQ(code[SIZE / 2], 0xc3);
+
+    munmap(code, SIZE);
+    std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace qm

@@ -71,13 +71,19 @@ TEST_F(Strangers, AGuessingStormFromManyAddressesStaysSlowAndLeavesTheOwnerIn) {
     EXPECT_EQ(from(13).refusal("mergeEmail", credentials("rex@example.com", "sausages")), 0);
 }
 
-/// With passwords hashed as a server does unless told otherwise, since the time that a refusal takes is the point.
-class StrangersToAShippedServer : public Strangers {
+/// With passwords hashed as a server does unless told otherwise, since the time that a refusal takes is the point, and
+/// at a cost that its host set apart from that, which the hash for an unknown address must follow.
+class StrangersAtACost : public Strangers, public testing::WithParamInterface<std::vector<std::string>> {
 protected:
-    StrangersToAShippedServer() : Strangers(SHIPPED_PASSWORDS) {}
+    StrangersAtACost() : Strangers(GetParam()) {}
 };
 
-TEST_F(StrangersToAShippedServer, AnUnknownAddressIsRefusedAsSlowlyAsAKnownOne) {
+INSTANTIATE_TEST_SUITE_P(Passwords, StrangersAtACost,
+                         testing::Values(SHIPPED_PASSWORDS,
+                                         std::vector<std::string>{"--password-memory", "16", "--password-passes", "1"}),
+                         [](const auto& cost) { return fmt::format("Mib{}Passes{}", cost.param[1], cost.param[3]); });
+
+TEST_P(StrangersAtACost, AnUnknownAddressIsRefusedAsSlowlyAsAKnownOne) {
     from(2).call("authenticateEmail", {{"email", "rex@example.com"}, {"password", "sausages"}, {"forceCreate", true}});
     LoopbackPeer& prober = from(3);
     std::vector<double> known;
