@@ -47,6 +47,12 @@ void DoorController::doorsExit(Doors& doors) {
     popupWasDisplayed = buttonWasDisplayed = false;
 }
 
+void DoorController::popupMayShow(const Doors& doors) const {
+    LevelUnlockRequirments requirement;
+    if (!guiController || !findUnlockRequirements(doors.levelToOpen, requirement)) return;
+    guiController->readDoorPopupArtAhead(doors.levelToOpen);
+}
+
 bool DoorController::findUnlockRequirements(LevelParams levelToUnlock,
                                             LevelUnlockRequirments& unlockRequirements) const {
     unlockRequirements = {levelToUnlock};

@@ -22,6 +22,8 @@ public:
     void doorsExit(Doors& doors);
     /// Shows the popup for the active door and pauses; does neither for a level that no reward unlocks.
     void showUnlockPopup(LevelParams level);
+    /// A door whose locked level brings up the popup as the dog walks in: its art is read ahead.
+    void popupMayShow(const Doors& doors) const;
     bool findUnlockRequirements(LevelParams levelToUnlock, LevelUnlockRequirments& unlockRequirements) const;
     /// Blocks the doors to every part of one level, or lifts that block.
     void enableDoors(bool enable, std::optional<LevelParams> level) { levelToDisable = enable ? std::nullopt : level; }

@@ -21,6 +21,9 @@ void Doors::onStart() {
     if (saveDisplayInPrefs) {
         hasBeenDisplayed = PrefsKeys::getDoorDisplayed(Levels::Instance()->getActiveLevel(), levelToOpen, false);
     }
+    if (doorController && wantsPopup() && !Levels::Instance()->getLevelData(levelToOpen).levelPrefs.unlocked) {
+        doorController->popupMayShow(*this);
+    }
 }
 
 void Doors::saveDisplayed() {

@@ -1,11 +1,14 @@
 #include "flow/levels/unlock_level_popup.h"
 
+#include <unordered_set>
+
 #include "flow/levels/levels.h"
 #include "flow/levels/unlock_level_helper.h"
 #include "gui/panels/panel_animation_info.h"
 #include "platform/scene/type.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/sprite_art.h"
 
 namespace qm {
 
@@ -54,6 +57,19 @@ void UnlockLevelPopup::setLevelIcon(PrefsKeys::LevelType level, int number, int 
                                       {levelIconFloor1, Helper::levelIconFloor1},
                                       {levelIconFloor2, Helper::levelIconFloor2}}) {
         if (icon) icon->setEnabled(shown);
+    }
+}
+
+void UnlockLevelPopup::readArtAhead(const LevelParams& level) const {
+    const auto wanted = PopupInfo::levelParamsToPopupPictureType(level);
+    std::unordered_set<const Object*> otherLevels;
+    for (const auto& [picture, pictureType] : pictures) {
+        if (!picture || pictureType == wanted) continue;
+        for (const Ref<Object>& part : picture->subtree()) otherLevels.insert(part.get());
+    }
+    for (const Ref<Sprite>& sprite : object().getAllInChildren<Sprite>(Inactive::Include)) {
+        if (otherLevels.contains(&sprite->object())) continue;
+        if (const SpriteArt* art = SpriteArt::find(sprite->spriteName())) art->readAhead();
     }
 }
 

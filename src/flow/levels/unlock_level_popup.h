@@ -22,6 +22,9 @@ public:
     void hideLockedDoorPopup();
     void setLevelIcon(PrefsKeys::LevelType level, int levelNumber, int levelPart);
     void showLevelRender(const LevelParams& level);
+    /// Has what it would show for that level read ahead: it comes up at once when the dog walks into a locked door,
+    /// and reading its art then would stall that frame.
+    void readArtAhead(const LevelParams& level) const;
 
     // What it showed last, for its buttons.
     LevelParams levelToUnlcok;

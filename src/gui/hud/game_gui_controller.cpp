@@ -185,6 +185,10 @@ void GameGUIController::showDoorInteractionPopup(LevelParams levelToUnlock, Leve
     popups().showUnlockLevelPopup(levelToUnlock, levelRequired, starsRequired);
 }
 
+void GameGUIController::readDoorPopupArtAhead(LevelParams levelToUnlock) const {
+    if (elements.popupController) popups().readUnlockLevelArtAhead(levelToUnlock);
+}
+
 void GameGUIController::hideDoorInteractionPopup() {
     popups().hideUnlockLevelPopup();
 }

@@ -84,6 +84,7 @@ public:
 
     // Popups; see `PopupController`.
     void showDoorInteractionPopup(LevelParams levelToUnlock, LevelParams levelRequired, int starsRequired);
+    void readDoorPopupArtAhead(LevelParams levelToUnlock) const;
     void hideDoorInteractionPopup();
     void setRecordData(const RecordData& record);
     void showRecord(bool show);

@@ -139,6 +139,10 @@ void PopupController::showUnlockLevelPopup(LevelParams levelToUnlock, LevelParam
     unlockLevelPopup->showLockedDoorPopup(levelToUnlock, levelRequired, starsRequired);
 }
 
+void PopupController::readUnlockLevelArtAhead(const LevelParams& levelToUnlock) const {
+    if (unlockLevelPopup) unlockLevelPopup->readArtAhead(levelToUnlock);
+}
+
 void PopupController::hideUnlockLevelPopup() {
     unlockLevelPopup->hideLockedDoorPopup();
 }

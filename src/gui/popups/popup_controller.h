@@ -47,6 +47,7 @@ public:
                  PopupCallbackManager::popupCallbackMethod callbackMethod, PopupArgs args);
     void hideTipPopup();
     void showUnlockLevelPopup(LevelParams levelToUnlock, LevelParams levelRequired, int starsRequired);
+    void readUnlockLevelArtAhead(const LevelParams& levelToUnlock) const;
     void hideUnlockLevelPopup();
     void showSocialPopup(const std::string& text, bool showYesNoButtons, bool showOkButton, int reward,
                          bool rewardInGold);

@@ -157,14 +157,17 @@ struct Prefetch::Shelf {
             std::function<void()> next;
             {
                 std::unique_lock lock(mutex);
-                wake.wait(lock, [&] { return stopping || !queue.empty() || givenBack != timesToGiveBack; });
+                wake.wait(lock, [&] {
+                    return stopping || !queue.empty() || !laterQueue.empty() || givenBack != timesToGiveBack;
+                });
                 if (stopping) return;
                 if (givenBack != timesToGiveBack) {
                     givenBack = timesToGiveBack;
                     next = returnOwnFreeMemory;
                 } else {
-                    next = std::move(queue.front());
-                    queue.pop_front();
+                    auto& from = queue.empty() ? laterQueue : queue;
+                    next = std::move(from.front());
+                    from.pop_front();
                 }
             }
             next();
@@ -184,6 +187,22 @@ struct Prefetch::Shelf {
         } else {
             queue.emplace_back(std::move(run));
         }
+    }
+
+    /// After all that the scene itself asks for, and not dropped with what it left on the shelf.
+    void addForLater(const std::filesystem::path& file) {
+        if (pictures.contains(file)) return;
+        auto job = std::make_shared<Job<Picture>>([file] { return Picture::read(file); });
+        if (!later.emplace(file, job).second) return;
+        laterQueue.emplace_back([job] {
+            if (job->claim()) job->task();
+        });
+    }
+
+    void dropLater() {
+        for (auto& [file, job] : later) job->claim();
+        later.clear();
+        laterQueue.clear();
     }
 
     /// A model, and then the textures of the names of its materials, which is how a material finds its own. The
@@ -253,8 +272,12 @@ struct Prefetch::Shelf {
     std::deque<std::function<void()>> queue;
     Jobs<Model> models;
     Jobs<Picture> pictures;
+    /// Those for later, and the readings of them that no worker has begun.
+    Jobs<Picture> later;
+    std::deque<std::function<void()>> laterQueue;
     bool stopping = false;
-    bool hasRead = false;  ///< since memory was last given back
+    bool hasRead = false;     ///< since memory was last given back
+    bool laterTaken = false;  ///< in this frame
     int timesToGiveBack = 0;
     std::vector<std::thread> workers;
 };
@@ -272,10 +295,36 @@ std::optional<Model> Prefetch::takeModel(const std::filesystem::path& file) {
 std::optional<Picture> Prefetch::takePicture(const std::filesystem::path& file) {
     if (!exists()) return std::nullopt;
     Shelf& shelf = *get().shelf;
-    return take(shelf.mutex, shelf.pictures, file);
+    if (auto picture = take(shelf.mutex, shelf.pictures, file)) return picture;
+    auto picture = take(shelf.mutex, shelf.later, file);
+    if (picture) {
+        const std::lock_guard lock(shelf.mutex);
+        shelf.hasRead = shelf.laterTaken = true;
+    }
+    return picture;
+}
+
+void Prefetch::readForLater(const std::filesystem::path& file) {
+    if (!exists()) return;
+    Shelf& shelf = *get().shelf;
+    {
+        const std::lock_guard lock(shelf.mutex);
+        shelf.addForLater(file);
+    }
+    shelf.wake.notify_one();
+}
+
+void Prefetch::betweenScenes() {
+    const std::lock_guard lock(shelf->mutex);
+    shelf->dropLater();
 }
 
 void Prefetch::endFrame() {
+    // What the workers' heaps held of the pictures for later is free once they are taken, all in one frame or so.
+    {
+        const std::lock_guard lock(shelf->mutex);
+        if (std::exchange(shelf->laterTaken, false)) shelf->letGoOfMemory();
+    }
     if (framesLeft > 0 && --framesLeft == 0 && expected.empty()) {
         keepFreeMemory(false);
         const std::lock_guard lock(shelf->mutex);

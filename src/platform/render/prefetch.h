@@ -26,10 +26,14 @@ public:
     /// reading it threw.
     static std::optional<Model> takeModel(const std::filesystem::path& file);
     static std::optional<Picture> takePicture(const std::filesystem::path& file);
+    /// Reads a picture that may be drawn later in this scene, such as the art of a popup that play can bring up, once
+    /// the scene's own files are read. It is kept until it is taken or the scene goes.
+    static void readForLater(const std::filesystem::path& file);
 
     /// Start on the models that the objects and the prefabs that they use name, which no earlier scene has loaded.
     void sceneComing(const std::string& name, const Node& objects) override;
     void sceneExpected(const std::string& name, const Node& objects) override;
+    void betweenScenes() override;
     void endFrame() override;
 
 private:

@@ -8,6 +8,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/log.h"
 #include "platform/core/node.h"
+#include "platform/render/prefetch.h"
 #include "platform/widgets/widgets.h"
 
 namespace qm {
@@ -57,6 +58,10 @@ const TexturePtr& SpriteArt::texture() const {
     asked = true;
     if (!pixels) pixels = textureOrBlank(assetPath("sprites/" + stem + ".png"));
     return pixels;
+}
+
+void SpriteArt::readAhead() const {
+    if (!pixels) Prefetch::readForLater(assetPath("sprites/" + stem + ".png"));
 }
 
 void SpriteArt::forgetUnused() {

@@ -28,6 +28,8 @@ public:
     /// The rim that keeps its size while the middle stretches; all 0 for a plain picture.
     const Insets& slice() const { return rim; }
     const TexturePtr& texture() const;
+    /// Has its pixels read on the read-ahead threads, unless they are here, for a screen that may soon show it.
+    void readAhead() const;
 
     /// Lets go of the pixels of the sprites that were not drawn since the previous call, such as the art of a screen
     /// that has been left; they are read again when next drawn.

@@ -102,6 +102,25 @@ TEST(Prefetch, AnExpectedScenesModelsWaitForItWhileOthersComeAndGo) {
     EXPECT_FALSE(Prefetch::takeModel(file("vase_round")));
 }
 
+TEST(Prefetch, APictureForLaterOutlivesTheScenesFirstFramesAndGoesWithTheScene) {
+    Sandbox sandbox;
+    runtime().library().addScene("Street", Node::parse("[{name: Door}]", "street.yaml"));
+    runtime().loadScene("Street");
+    sandbox.waitForScene("Street");
+    const auto file = [](const char* sprite) { return assetPath(fmt::format("sprites/{}.png", sprite)); };
+    Prefetch::readForLater(file("panel"));
+    Prefetch::readForLater(file("lock"));
+    sandbox.frames(10);
+    const std::optional<Picture> ahead = Prefetch::takePicture(file("panel"));
+    ASSERT_TRUE(ahead);
+    EXPECT_TRUE(*ahead == Picture::read(file("panel")));
+    EXPECT_FALSE(Prefetch::takePicture(file("panel")));
+
+    runtime().loadScene("Street");
+    sandbox.waitForScene("Street");
+    EXPECT_FALSE(Prefetch::takePicture(file("lock")));
+}
+
 TEST(Prefetch, ADamagedFileReadAheadIsNamedAndWhatNobodyTakesIsLetGo) {
     const std::filesystem::path shipped = assetPath("");
     const TemporaryFolder folder;

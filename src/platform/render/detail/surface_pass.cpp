@@ -1,6 +1,7 @@
 #include "platform/render/detail/surface_pass.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include <fmt/format.h>
@@ -92,6 +93,7 @@ SurfacePass::SurfacePass(Uploads& uploads, StreamBuffers& streams, DrawStats& st
     : uploads(uploads), queue(uploads, streams, stats) {}
 
 void SurfacePass::prepare(const Frame& frame) {
+    drewLit = false;
     queue.fill(frame.items);
     lampMap.update(frame.lamps);
     glActiveTexture(GL_TEXTURE0 + LAMP_UNIT);
@@ -162,14 +164,38 @@ void SurfacePass::drawTransparent(const Frame& frame) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     drawLit(frame, MeshQueue::Pass::Transparent);
+    if (std::exchange(programsUnmet, false) && drewLit) meetBothBlends();
+}
+
+/// The driver builds a version of a program for each blending that it is first drawn with, at that draw, where our own
+/// count of programs never sees it: in play, an opaque surface that fades out first meets blending, and its frame
+/// waits for the compiler, whose code has been given back by then. So each new program is drawn at once with the other
+/// blending too, in a triangle that covers no pixel, in the burst of programs that keeps the compiler.
+void SurfacePass::meetBothBlends() {
+    static constexpr std::array<std::uint32_t, 3> CORNERS{};
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, nothing);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(CORNERS), CORNERS.data(), GL_STATIC_DRAW);
+    for (const auto& [variant, program] : programs) {
+        for (const bool blended : {false, true}) {
+            if (!blendsMet.emplace(&program, blended).second) continue;
+            program.use();
+            setEnabled(GL_BLEND, blended);
+            glDepthMask(blended ? GL_FALSE : GL_TRUE);
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(CORNERS.size()), GL_UNSIGNED_INT, nullptr, 1);
+        }
+    }
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
 }
 
 void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     const Program* current = nullptr;
     queue.draw(pass, [&](const MeshQueue::Look& look) {
         const Material& material = *look.material;
+        drewLit = true;
         if (const Program& program = programFor(material, look.shadows, frame); &program != current) {
             current = &program;
+            blendsMet.emplace(current, pass == MeshQueue::Pass::Transparent);
             program.use();
             setFrame(program, frame);
             setLamps(program, frame.spot.value_or(Spot{}), lampMap);
@@ -189,6 +215,7 @@ const Program& SurfacePass::programFor(const Material& material, ShadowLookup sh
     const std::string defines =
         fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define SMOOTH_SHADOWS {:d}\n#define LAMPS {:d}\n",
                     variant.textured, shadows != ShadowLookup::None, shadows == ShadowLookup::Smoothed, variant.lamps);
+    programsUnmet = true;
     return programs.try_emplace(variant, SURFACE_SHADER, defines).first->second;
 }
 

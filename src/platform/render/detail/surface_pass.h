@@ -2,6 +2,8 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "platform/render/detail/lamp_map.h"
 #include "platform/render/detail/mesh_queue.h"
@@ -33,12 +35,18 @@ private:
 
     void drawShadowMap(const Frame& frame);
     void drawLit(const Frame& frame, MeshQueue::Pass pass);
+    void meetBothBlends();
     const Program& programFor(const Material& material, ShadowLookup shadows, const Frame& frame);
 
     Uploads& uploads;
     MeshQueue queue;
     LampMap lampMap;
     std::map<Variant, Program> programs;
+    /// The programs that have been drawn with blending, or without.
+    std::set<std::pair<const Program*, bool>> blendsMet;
+    bool programsUnmet = false;  ///< since a program was made
+    bool drewLit = false;        ///< in this frame, which leaves a mesh's vertices bound
+    Buffer nothing;              ///< a triangle that covers no pixel
     std::optional<Program> depthProgram;
     std::optional<Program> blobProgram;
     TextureName shadowMap;
