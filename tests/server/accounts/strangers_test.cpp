@@ -97,13 +97,15 @@ TEST_P(StrangersAtACost, AnUnknownAddressIsRefusedAsSlowlyAsAKnownOne) {
         time(known, "rex@example.com", reason::WRONG_PASSWORD);
         time(unknown, fmt::format("nobody{}@example.com", round), reason::UNKNOWN_IDENTITY);
     }
-    std::ranges::sort(known);
-    std::ranges::sort(unknown);
-    const double typical = known[known.size() / 2];
-    std::cout << fmt::format("refused in {:.1f} ms for a registered address, {:.1f} ms for an unknown one\n", typical,
-                             unknown[unknown.size() / 2]);
-    // A busy machine spreads both alike; a server that skips the hash for an unknown address is ten times quicker.
-    EXPECT_NEAR(unknown[unknown.size() / 2], typical, std::max(15.0, typical / 2));
+    // The quickest of each is what the server itself spent: a busy machine only ever adds to a refusal's time.
+    const double typical = std::ranges::min(known);
+    const double stranger = std::ranges::min(unknown);
+    std::cout << fmt::format("quickest refusals: {:.1f} ms for a registered address, {:.1f} ms for an unknown one\n",
+                             typical, stranger);
+    // A server that skips the hash for an unknown address is ten times quicker, and one that hashes it at a cost other
+    // than its host's several times quicker or slower.
+    EXPECT_GT(stranger, typical / 2);
+    EXPECT_LT(stranger, typical * 2);
 }
 
 TEST_F(Strangers, AnAnonymousIdWithoutItsProfileIdTakesNothingOver) {
