@@ -162,7 +162,7 @@ public:
     void forEach(Visit visit) const {
         // NOLINTNEXTLINE(modernize-loop-convert): a visit that adds a component may move the vector
         for (std::size_t index = 0, count = ownComponents.size(); index < count; ++index) {
-            if (const Ref<T> found = cast<T>(*ownComponents[index])) visit(*found);
+            if (T* const found = kindOf<T>(*ownComponents[index])) visit(*found);
         }
     }
     /// On this object, or else the first below it.
@@ -236,11 +236,21 @@ private:
     template <class T>
     static Ref<T> cast(Component& component) {
         if constexpr (std::derived_from<T, Component> && !std::same_as<T, Component>) {
-            static Kinships known;
-            const auto test = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-            return isKind(component, known, test) ? Ref<T>(static_cast<T*>(&component)) : Ref<T>();
+            return Ref<T>(kindOf<T>(component));
         } else {
             return Ref<Component>(&component).template as<T>();
+        }
+    }
+    /// The same as a plain pointer, for a component that an object holds and that is therefore alive: a visit over
+    /// every component need not look each one up in the table of living entities, far from the rest in memory.
+    template <class T>
+    static T* kindOf(Component& component) {
+        if constexpr (std::derived_from<T, Component> && !std::same_as<T, Component>) {
+            static Kinships known;
+            const auto test = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+            return isKind(component, known, test) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
         }
     }
     /// Only the first component of each type is put to the `test`. A template only so that it may read the component,
