@@ -4,6 +4,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
+#include "platform/physics/physics.h"
 #include "platform/render/model_instance.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/type.h"
@@ -39,8 +40,19 @@ void FracturedModel::validate() const {
     }
 }
 
+// Building a hull takes as long as a tenth of a step, and a prop that breaks makes a dozen at once.
+void FracturedModel::prepareHulls() {
+    const ModelPtr model = Physics::exists() ? chunkModel() : nullptr;
+    if (!model) return;
+    for (const ModelNode& node : model->nodes) {
+        // A chunk's scale is its own below the object's, as `makeChunk` puts it.
+        if (node.mesh) hullsAhead.push_back(physics().prepareHull(node.mesh, object().worldScale() * node.scale));
+    }
+}
+
 // Noted now, before a highlight can replace them.
 void FracturedModel::onCreate() {
+    prepareHulls();
     const Ref<Renderer> renderer = sibling<Renderer>();
     if (!renderer || !chunkModel()) return;
     for (const ModelNode& node : sibling<ModelInstance>()->model()->nodes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ private:
     void validate() const override;
 
     ModelPtr chunkModel() const;
+    void prepareHulls();
     Ref<Object> makeChunk(const ModelNode& node) const;
     MaterialPtr materialFor(const MaterialPtr& baked) const;
 
@@ -43,6 +45,7 @@ private:
 
     std::map<std::string, MaterialPtr> tints;  // what the object had in place of the model's materials, by their names
     std::vector<Ref<Object>> pieces;
+    std::vector<std::shared_ptr<const void>> hullsAhead;
     bool exploded = false;
 };
 

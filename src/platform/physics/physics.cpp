@@ -2,6 +2,7 @@
 
 #include "platform/physics/detail/physics_world.h"
 #include "platform/physics/layers.h"
+#include "platform/render/prefetch.h"
 #include "platform/scene/runtime.h"
 
 namespace qm {
@@ -83,6 +84,16 @@ std::vector<Ref<Collider>> Physics::overlapSphere(Vec3 center, float radius, Lay
         }
     });
     return found;
+}
+
+std::shared_ptr<const void> Physics::prepareHull(MeshPtr mesh, Vec3 scale) {
+    // The shape that a hull collider makes of the mesh at this scale.
+    const ColliderShape shape{.kind = ColliderShape::Kind::Hull, .halfSize = scale, .mesh = std::move(mesh)};
+    std::shared_ptr<VolumeAhead> ahead = simulation->volumeCache().prepare(shape);
+    Prefetch::runAhead([weak = std::weak_ptr(ahead)] {
+        if (const auto held = weak.lock()) held->build();
+    });
+    return ahead;
 }
 
 Physics& physics() {

@@ -7,6 +7,7 @@
 #include "platform/core/service.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/layer_mask.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/system.h"
 
 namespace qm {
@@ -32,6 +33,10 @@ public:
                                        LayerMask mask = LayerMask::all());
     /// The solid colliders that reach into a sphere.
     std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::all());
+
+    /// Starts building, on the read-ahead threads, the hull of a mesh that comes into play later at this scale, such as
+    /// a chunk's, so that the frame in which it comes has none to build. Kept for as long as what this returns.
+    std::shared_ptr<const void> prepareHull(MeshPtr mesh, Vec3 scale);
 
     /// For the components of this folder.
     PhysicsWorld& world() { return *simulation; }

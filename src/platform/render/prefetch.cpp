@@ -314,6 +314,16 @@ void Prefetch::readForLater(const std::filesystem::path& file) {
     shelf.wake.notify_one();
 }
 
+void Prefetch::runAhead(std::function<void()> work) {
+    if (!exists()) return;
+    Shelf& shelf = *get().shelf;
+    {
+        const std::lock_guard lock(shelf.mutex);
+        shelf.laterQueue.push_back(std::move(work));
+    }
+    shelf.wake.notify_one();
+}
+
 void Prefetch::betweenScenes() {
     const std::lock_guard lock(shelf->mutex);
     shelf->dropLater();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,6 +30,9 @@ public:
     /// Reads a picture that may be drawn later in this scene, such as the art of a popup that play can bring up, once
     /// the scene's own files are read. It is kept until it is taken or the scene goes.
     static void readForLater(const std::filesystem::path& file);
+    /// Work for the read-ahead threads, after what the scene reads. Dropped between scenes, and with no threads to
+    /// run it: the taker of its result must then be ready to do it.
+    static void runAhead(std::function<void()> work);
 
     /// Start on the models that the objects and the prefabs that they use name, which no earlier scene has loaded.
     void sceneComing(const std::string& name, const Node& objects) override;

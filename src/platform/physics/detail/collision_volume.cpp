@@ -206,19 +206,60 @@ std::optional<SweepTouch> CollisionVolume::castRay(const btTransform& pose, cons
     return sweep(pose, point, btTransform(btQuaternion::getIdentity(), from), direction, distance);
 }
 
+VolumeAhead::VolumeAhead(ColliderShape shape)
+    : shape(std::move(shape)),
+      task([this] { return std::make_shared<const CollisionVolume>(this->shape); }),
+      result(task.get_future()) {}
+
+void VolumeAhead::build() {
+    if (!claimed.test_and_set()) task();
+}
+
+bool VolumeAhead::isFor(const ColliderShape& other) const {
+    return other.kind == shape.kind && other.mesh == shape.mesh && other.halfSize == shape.halfSize;
+}
+
+std::shared_ptr<const CollisionVolume> VolumeAhead::take() {
+    build();
+    return result.get();
+}
+
+VolumeCache::Key VolumeCache::keyOf(const ColliderShape& shape) {
+    const Vec3 steps = shape.halfSize * 1e4f;
+    return {shape.kind, shape.mesh.get(), {std::lround(steps.x), std::lround(steps.y), std::lround(steps.z)}};
+}
+
 std::shared_ptr<const CollisionVolume> VolumeCache::get(const ColliderShape& shape) {
     if (volumes.size() >= purgeAt) {
         std::erase_if(volumes, [](const auto& entry) { return entry.second.expired(); });
+        std::erase_if(ahead, [](const auto& entry) { return entry.second.expired(); });
         purgeAt = std::max(purgeAt, 2 * volumes.size());
     }
-    const Vec3 steps = shape.halfSize * 1e4f;
-    std::weak_ptr<const CollisionVolume>& entry =
-        volumes[{shape.kind, shape.mesh.get(), {std::lround(steps.x), std::lround(steps.y), std::lround(steps.z)}}];
+    const Key key = keyOf(shape);
+    std::weak_ptr<const CollisionVolume>& entry = volumes[key];
     std::shared_ptr<const CollisionVolume> volume = entry.lock();
     if (!volume) {
-        entry = volume = std::make_shared<const CollisionVolume>(shape);
+        volume = takeAhead(key, shape);
+        if (!volume) volume = std::make_shared<const CollisionVolume>(shape);
+        entry = volume;
     }
     return volume;
+}
+
+std::shared_ptr<const CollisionVolume> VolumeCache::takeAhead(const Key& key, const ColliderShape& shape) {
+    const auto found = ahead.find(key);
+    if (found == ahead.end()) return nullptr;
+    const std::shared_ptr<VolumeAhead> prepared = found->second.lock();
+    if (prepared && !prepared->isFor(shape)) return nullptr;
+    ahead.erase(found);
+    return prepared ? prepared->take() : nullptr;
+}
+
+std::shared_ptr<VolumeAhead> VolumeCache::prepare(const ColliderShape& shape) {
+    std::weak_ptr<VolumeAhead>& entry = ahead[keyOf(shape)];
+    std::shared_ptr<VolumeAhead> prepared = entry.lock();
+    if (!prepared || !prepared->isFor(shape)) entry = prepared = std::make_shared<VolumeAhead>(shape);
+    return prepared;
 }
 
 }  // namespace qm

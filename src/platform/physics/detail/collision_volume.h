@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,15 +62,40 @@ private:
     btScalar inner = 0;
 };
 
+/// A volume built before it comes into play, by another thread, or on the spot if none has begun it by then.
+class VolumeAhead {
+public:
+    explicit VolumeAhead(ColliderShape shape);
+
+    /// Unless another thread has begun it.
+    void build();
+    /// Whether it was built from this very shape: one a hair larger would make another volume, and another game.
+    bool isFor(const ColliderShape& other) const;
+    /// Once: afterwards it holds the volume no more, and the cache alone says how long it lives.
+    std::shared_ptr<const CollisionVolume> take();
+
+private:
+    ColliderShape shape;
+    std::packaged_task<std::shared_ptr<const CollisionVolume>()> task;
+    std::future<std::shared_ptr<const CollisionVolume>> result;
+    std::atomic_flag claimed;
+};
+
 /// Hands out one volume for all equal shapes in use.
 class VolumeCache {
 public:
     std::shared_ptr<const CollisionVolume> get(const ColliderShape& shape);
+    /// The volume that `get` will hand out for this shape, if none equal is in use by then; for as long as it is held.
+    std::shared_ptr<VolumeAhead> prepare(const ColliderShape& shape);
 
 private:
     using Key = std::tuple<ColliderShape::Kind, const Mesh*, std::array<long, 3>>;
 
+    static Key keyOf(const ColliderShape& shape);
+    std::shared_ptr<const CollisionVolume> takeAhead(const Key& key, const ColliderShape& shape);
+
     std::map<Key, std::weak_ptr<const CollisionVolume>> volumes;
+    std::map<Key, std::weak_ptr<VolumeAhead>> ahead;
     std::size_t purgeAt = 256;
 };
 

@@ -67,6 +67,7 @@ public:
     std::uint64_t stepCount() const { return steps; }
     Dynamics& dynamics() { return bullet; }
     Joints& joints() { return jointSet; }
+    VolumeCache& volumeCache() { return volumes; }
     const ContactTracker& contacts() const { return contactTracker; }
     const TriggerTracker& triggers() const { return triggerTracker; }
     TriggerTracker& triggers() { return triggerTracker; }
