@@ -209,6 +209,7 @@ TEST(Model, ADamagedDescriptionOrBufferIsRefused) {
         {glbOf(squareWith(R"({"mesh":0})", R"({"mesh":0,"translation":[nan,0,0]})"), bin), "damaged"},
         {glbOf(squareWith(R"("version")", R"("vers\q")"), bin), "damaged"},
         {glbOf(std::string(SQUARE) + "{}", bin), "damaged"},
+        {glbOf(squareWith(R"({"mesh":0})", R"({"mesh":0,"extras":)" + std::string(1'000'000, '[')), bin), "damaged"},
         {glbOf(squareWith(R"("asset":{"version":"2.0"},)", ""), bin), "does not say what it is"},
         {glbOf(squareWith(R"("indices":2)", R"("indices":7)"), bin), "damaged.glb"},
         {glbOf(squareWith(R"("count":6,)", R"("count":7,)"), bin), "runs past its buffer"},

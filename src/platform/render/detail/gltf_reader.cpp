@@ -106,12 +106,18 @@ public:
         return at < text.size() && text[at] == first;
     }
 
+    /// A value nested deeper than any model needs is damage: it would otherwise use up the stack.
     void skip() {
         space();
         if (at >= text.size()) fail();
+        const auto nested = [this](auto&& skipIn) {
+            if (++depth > MAX_DEPTH) fail();
+            skipIn();
+            --depth;
+        };
         switch (text[at]) {
-            case '{': return object([this](std::string_view) { skip(); });
-            case '[': return array([this] { skip(); });
+            case '{': return nested([this] { object([this](std::string_view) { skip(); }); });
+            case '[': return nested([this] { array([this] { skip(); }); });
             case '"': return readString(skipped);
             case 't':
             case 'f': boolean(); return;
@@ -219,8 +225,11 @@ private:
             put(0x80 | (point & 0x3F));
     }
 
+    static constexpr int MAX_DEPTH = 64;
+
     std::string_view text;
     std::size_t at = 0;
+    int depth = 0;           ///< of the values being skipped
     std::string escapedKey;  ///< the last key read, when it has escapes
     std::string skipped;     ///< the last string skipped, apart from it so that a skipped value keeps its key
 };
