@@ -120,22 +120,19 @@ TEST(Model, ADamagedFileIsNamed) {
     EXPECT_THAT([&] { Picture::load(file); }, ThrowsMessage<std::runtime_error>(HasSubstr("chewed.glb")));
 }
 
-/// A binary model of one square whose four corners have the colours `corners`, linear and as 16-bit numbers.
-std::string squareWithColors(const std::array<std::array<std::uint16_t, 4>, 4>& corners) {
-    std::string json = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
-                       R"("meshes":[{"primitives":[{"attributes":{"POSITION":0,"COLOR_0":1},"indices":2}]}],)"
-                       R"("buffers":[{"byteLength":104}],"bufferViews":[{"buffer":0,"byteLength":48},)"
-                       R"({"buffer":0,"byteOffset":48,"byteLength":32},{"buffer":0,"byteOffset":80,"byteLength":24}],)"
-                       R"("accessors":[{"bufferView":0,"componentType":5126,"count":4,"type":"VEC3",)"
-                       R"("min":[0,0,0],"max":[1,1,0]},{"bufferView":1,"componentType":5123,"normalized":true,)"
-                       R"("count":4,"type":"VEC4"},{"bufferView":2,"componentType":5125,"count":6,"type":"SCALAR"}]})";
-    json.resize((json.size() + 3) / 4 * 4, ' ');
-    std::string bin;
-    const auto put = [&bin](const auto& value) { bin.append(reinterpret_cast<const char*>(&value), sizeof value); };
-    for (const std::array<float, 3> corner : {std::array{0.f, 0.f, 0.f}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}) put(corner);
-    for (const auto& color : corners) put(color);
-    for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) put(index);
+/// The description of a model of one square, whose four corners have colours as 16-bit numbers.
+constexpr std::string_view SQUARE =
+    R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
+    R"("meshes":[{"primitives":[{"attributes":{"POSITION":0,"COLOR_0":1},"indices":2}]}],)"
+    R"("buffers":[{"byteLength":104}],"bufferViews":[{"buffer":0,"byteLength":48},)"
+    R"({"buffer":0,"byteOffset":48,"byteLength":32},{"buffer":0,"byteOffset":80,"byteLength":24}],)"
+    R"("accessors":[{"bufferView":0,"componentType":5126,"count":4,"type":"VEC3",)"
+    R"("min":[0,0,0],"max":[1,1,0]},{"bufferView":1,"componentType":5123,"normalized":true,)"
+    R"("count":4,"type":"VEC4"},{"bufferView":2,"componentType":5125,"count":6,"type":"SCALAR"}]})";
 
+/// A binary glTF file of a description and its buffer.
+std::string glbOf(std::string json, const std::string& bin) {
+    json.resize((json.size() + 3) / 4 * 4, ' ');
     std::string glb;
     const auto word = [&glb](std::uint32_t value) { glb.append(reinterpret_cast<const char*>(&value), 4); };
     glb += "glTF";
@@ -146,6 +143,20 @@ std::string squareWithColors(const std::array<std::array<std::uint16_t, 4>, 4>& 
     word(std::uint32_t(bin.size()));
     glb += std::string("BIN\0", 4) + bin;
     return glb;
+}
+
+/// The buffer of the square, whose four corners have the colours `corners`, linear.
+std::string squareBuffer(const std::array<std::array<std::uint16_t, 4>, 4>& corners) {
+    std::string bin;
+    const auto put = [&bin](const auto& value) { bin.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    for (const std::array<float, 3> corner : {std::array{0.f, 0.f, 0.f}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}) put(corner);
+    for (const auto& color : corners) put(color);
+    for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) put(index);
+    return bin;
+}
+
+std::string squareWithColors(const std::array<std::array<std::uint16_t, 4>, 4>& corners) {
+    return glbOf(std::string(SQUARE), squareBuffer(corners));
 }
 
 TEST(Model, EachVertexKeepsItsOwnColor) {
@@ -166,6 +177,74 @@ TEST(Model, EachVertexKeepsItsOwnColor) {
             EXPECT_EQ(vertices[corner].color, expected) << "corner " << corner;
         }
     }
+}
+
+/// The square's description with `from` replaced by `to`.
+std::string squareWith(std::string_view from, std::string_view to) {
+    std::string json(SQUARE);
+    const std::size_t at = json.find(from);
+    if (at == std::string::npos) throw std::logic_error(fmt::format("the square has no {}", from));
+    return json.replace(at, from.size(), to);
+}
+
+/// `glb` with the 32-bit word at `at` replaced.
+std::string withWord(std::string glb, std::size_t at, std::uint32_t word) {
+    std::memcpy(glb.data() + at, &word, sizeof word);
+    return glb;
+}
+
+TEST(Model, ADamagedDescriptionOrBufferIsRefused) {
+    const std::string bin = squareBuffer({});
+    const std::string whole = glbOf(std::string(SQUARE), bin);
+    const struct {
+        std::string glb;
+        std::string_view problem;
+    } cases[] = {
+        {whole.substr(0, 30), "cut short"},
+        {withWord(whole, 12, std::uint32_t(whole.size())), "cut short"},
+        {withWord(whole, 4, 1), "unknown glTF version"},
+        {glbOf(std::string(SQUARE.substr(0, SQUARE.size() - 1)), bin), "damaged"},
+        {glbOf(squareWith(R"("scene":0)", R"("scene":0,)"), bin), "damaged"},
+        {glbOf(squareWith(R"("scene":0)", R"("scene":"x")"), bin), "damaged"},
+        {glbOf(squareWith(R"({"mesh":0})", R"({"mesh":0,"translation":[nan,0,0]})"), bin), "damaged"},
+        {glbOf(squareWith(R"("version")", R"("vers\q")"), bin), "damaged"},
+        {glbOf(std::string(SQUARE) + "{}", bin), "damaged"},
+        {glbOf(squareWith(R"({"mesh":0})", R"({"mesh":0,"extras":)" + std::string(1'000'000, '[')), bin), "damaged"},
+        {glbOf(squareWith(R"("asset":{"version":"2.0"},)", ""), bin), "does not say what it is"},
+        {glbOf(squareWith(R"("indices":2)", R"("indices":7)"), bin), "damaged.glb"},
+        {glbOf(squareWith(R"("count":6,)", R"("count":7,)"), bin), "runs past its buffer"},
+        {glbOf(squareWith(R"("count":6,)", ""), bin), "lacks its type or count"},
+        {glbOf(squareWith(R"("type":"SCALAR")", R"("type":"VEC5")"), bin), "unknown type"},
+        {glbOf(squareWith(R"(5125,"count":6)", R"(5126,"count":6)"), bin), "unsigned whole numbers"},
+        {glbOf(squareWith(R"(5126,"count":4)", R"(5124,"count":4)"), bin), "unknown number type"},
+        {glbOf(squareWith(R"(5126,"count":4)", R"(5127,"count":4)"), bin), "unknown number type"},
+        {glbOf(squareWith(R"({"buffer":0,"byteLength":48})", R"({"buffer":0,"byteLength":48,"byteStride":6})"), bin),
+         "bad accessor"},
+        {glbOf(squareWith(R"({"byteLength":104})", R"({"byteLength":108})"), bin), "shorter than its buffer"},
+        {glbOf(squareWith(R"({"byteLength":104})", R"({"byteLength":104,"uri":"/etc/passwd"})"), bin),
+         "must lie in its file"},
+        {glbOf(squareWith(R"("indices":2)", R"("indices":2,"mode":1)"), bin), "not indexed triangles"},
+    };
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "damaged.glb";
+    for (const auto& [glb, problem] : cases) {
+        ASSERT_TRUE(writeFile(file, glb));
+        EXPECT_THAT([&] { Model::read(file); }, ThrowsMessage<DataError>(HasSubstr(problem))) << problem;
+    }
+}
+
+TEST(Model, NamesAndKeysMayHoldEscapesAndUnknownFieldsAreSkipped) {
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "square.glb";
+    const std::string json =
+        squareWith(R"("nodes":[{"mesh":0}])", R"("nodes":[{"extras":{"a":[1,{"b":null}],"c":"\""},"mesh":0,)"
+                                              R"("n\u0061me":"caf\u00e9 \ud83d\udc36\t\"q\""}])");
+    ASSERT_TRUE(writeFile(file, glbOf(json, squareBuffer({}))));
+    const Model model = Model::read(file);
+    ASSERT_EQ(model.nodes.size(), 1u);
+    EXPECT_EQ(model.nodes[0].name, "caf\xc3\xa9 \xf0\x9f\x90\xb6\t\"q\"");
+    ASSERT_TRUE(model.nodes[0].mesh);
+    EXPECT_EQ(model.nodes[0].mesh->vertices.size(), 4u);
 }
 
 TEST(Picture, SurvivesAPngAndRefusesHalfOfOne) {
