@@ -168,16 +168,12 @@ private:
 }  // namespace
 
 void useCapsuleContacts(btCollisionDispatcher& dispatcher) {
-    static ContactsMaker<CapsuleContacts> maker;
     // The round shapes against the cornered ones that Bullet would leave to its general search in every step.
     constexpr std::pair<int, int> PAIRS[] = {{CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
                                              {CAPSULE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE},
                                              {SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
                                              {SPHERE_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}};
-    for (const auto& [first, second] : PAIRS) {
-        dispatcher.registerCollisionCreateFunc(first, second, &maker);
-        dispatcher.registerCollisionCreateFunc(second, first, &maker);
-    }
+    useContactsFor<CapsuleContacts>(dispatcher, PAIRS);
 }
 
 }  // namespace qm

@@ -290,15 +290,11 @@ private:
 }  // namespace
 
 void usePolyhedronContacts(btCollisionDispatcher& dispatcher) {
-    static ContactsMaker<PolyhedronContacts> maker;
     constexpr std::pair<int, int> PAIRS[] = {{CONVEX_HULL_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE},
                                              {CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE},
                                              {CONVEX_HULL_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE},
                                              {BOX_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE}};
-    for (const auto& [first, second] : PAIRS) {
-        dispatcher.registerCollisionCreateFunc(first, second, &maker);
-        dispatcher.registerCollisionCreateFunc(second, first, &maker);
-    }
+    useContactsFor<PolyhedronContacts>(dispatcher, PAIRS);
 }
 
 }  // namespace qm
