@@ -11,7 +11,7 @@ cmake_minimum_required(VERSION 3.25)
 # Each library's headers, then the folders whose .cpp files may include them.
 set(owners
     "SDL" "platform/(render|input|services)"
-    "GLES3/|EGL/|tiny_gltf|meshoptimizer" "platform/render"
+    "GLES3/|EGL/|meshoptimizer" "platform/render"
     "bt[A-Z]|Bullet|LinearMath" "platform/physics"
     "AL/" "platform/audio"
     "freetype/" "platform/widgets"
