@@ -37,6 +37,14 @@ TEST_F(Casts, RaysMeetATriggerWhereItHasMoved) {
     objectNamed("Zone").setPosition({0, 1, -2});
     EXPECT_EQ(nameOf(physics().castRay(UP, -FORWARD, 20)), "Zone");
     EXPECT_EQ(nameOf(physics().castRay(UP, FORWARD, 3)), "");
+    EXPECT_EQ(nameOf(physics().castRay(UP, -FORWARD, 1.4)), "");
+
+    // Grown where it stands, it reaches nearer, and moved on it keeps its size.
+    objectNamed("Zone").setLocalScale(Vec3(3));
+    EXPECT_EQ(nameOf(physics().castRay(UP, -FORWARD, 1.4)), "Zone");
+    objectNamed("Zone").setPosition({0, 1, -3});
+    EXPECT_EQ(nameOf(physics().castRay(UP, -FORWARD, 1.4)), "");
+    EXPECT_EQ(nameOf(physics().castRay(UP, -FORWARD, 1.6)), "Zone");
 }
 
 TEST_F(Casts, SweepsPassTriggersAndWhatTheyStartInside) {

@@ -13,6 +13,16 @@ constexpr btScalar SWEEP_SLACK = 0.01;
 /// Past so many, as while the clock stands all but still, owed wakes are settled without waiting for a step.
 constexpr std::size_t MOST_OWED_WAKES = 256;
 
+/// Where a volume made for the shape lies within its object.
+btTransform frameWithin(const ColliderShape& shape, const CollisionVolume& volume) {
+    return toBullet(shape.center + toGame(volume.offset()), shape.rotation);
+}
+
+bool isSameShape(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && a.halfSize == b.halfSize && a.center == b.center && a.rotation == b.rotation &&
+           a.mesh == b.mesh;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() = default;
@@ -74,10 +84,7 @@ void PhysicsWorld::unplace(Collider& collider) {
 
 void PhysicsWorld::place(Collider& collider) {
     Object& object = collider.object();
-    if (collider.trigger) {
-        triggerTracker.put(makeFixture(collider, toBullet(object.position(), object.rotation()), true));
-        return;
-    }
+    if (collider.trigger) return placeTrigger(collider);
     const Ref<Body> body = collider.body();
     if (collider.actor && collider.actor->body() == body.get()) {
         collider.actor->noteChanged();
@@ -87,12 +94,34 @@ void PhysicsWorld::place(Collider& collider) {
     (body ? *body->actor : createActor(object, nullptr)).attach(collider);
 }
 
-Fixture PhysicsWorld::makeFixture(Collider& collider, const btTransform& objectFrame, bool mustBeConvex) {
+void PhysicsWorld::placeTrigger(Collider& collider) {
+    const Object& object = collider.object();
+    const btTransform objectFrame = toBullet(object.position(), object.rotation());
+    ColliderShape shape = shapeOf(collider, true);
+    // Triggers carried by people and dogs move in every frame, and one that has only moved keeps its volume.
+    const TriggerTracker::Trigger* held = triggerTracker.find(collider.serial);
+    if (held && held->fixture.collider == &collider && held->fixture.layer == object.layer() &&
+        isSameShape(held->shape, shape)) {
+        return triggerTracker.move(collider.serial, objectFrame * frameWithin(shape, *held->fixture.volume));
+    }
+    Fixture fixture = fixtureOf(collider, objectFrame, shape);
+    triggerTracker.put(std::move(fixture), std::move(shape));
+}
+
+ColliderShape PhysicsWorld::shapeOf(const Collider& collider, bool mustBeConvex) const {
     ColliderShape shape = collider.makeShape(collider.object().worldScale());
     if (mustBeConvex && shape.kind == ColliderShape::Kind::Triangles) shape.kind = ColliderShape::Kind::Hull;
+    return shape;
+}
+
+Fixture PhysicsWorld::fixtureOf(Collider& collider, const btTransform& objectFrame, const ColliderShape& shape) {
     std::shared_ptr<const CollisionVolume> volume = volumes.get(shape);
-    const btTransform frame = objectFrame * toBullet(shape.center + toGame(volume->offset()), shape.rotation);
+    const btTransform frame = objectFrame * frameWithin(shape, *volume);
     return {&collider, collider.serial, collider.object().layer(), std::move(volume), frame};
+}
+
+Fixture PhysicsWorld::makeFixture(Collider& collider, const btTransform& objectFrame, bool mustBeConvex) {
+    return fixtureOf(collider, objectFrame, shapeOf(collider, mustBeConvex));
 }
 
 void PhysicsWorld::flush() {

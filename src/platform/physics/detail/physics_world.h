@@ -77,6 +77,9 @@ private:
     void destroyActor(Actor& actor);
     void unplace(Collider& collider);
     void place(Collider& collider);
+    void placeTrigger(Collider& collider);
+    ColliderShape shapeOf(const Collider& collider, bool mustBeConvex) const;
+    Fixture fixtureOf(Collider& collider, const btTransform& objectFrame, const ColliderShape& shape);
     void stir(Actor& actor);
     /// Wakes what `oweWake` asked for, in one walk of the broadphase.
     void wakeOwed();
