@@ -89,7 +89,7 @@ TEST_F(Casts, SeeChangesOfTheSameFrame) {
     EXPECT_THAT(physics().overlapSphere({20, 2, 0}, 0.6), testing::IsEmpty());
 }
 
-TEST_F(Casts, RaysMeetTheNearestOfManyBallsWhereverTheyPass) {
+TEST_F(Casts, RaysMeetTheNearestOfManyBallsWhereverTheyPassAloneOrSideBySide) {
     struct Ball {
         Vec3 at;
         float radius;
@@ -135,6 +135,18 @@ TEST_F(Casts, RaysMeetTheNearestOfManyBallsWhereverTheyPass) {
         for (std::size_t i = 0; i < balls.size(); ++i) {
             const std::optional<float> at = meet(balls[i], from, way, rim);
             if (at && *at < reach && (!nearest || *at < nearest->first)) nearest = {{*at, i}};
+        }
+        // Rays side by side, cast together, meet just what each meets alone.
+        const Vec3 aside = glm::normalize(glm::cross(way, Vec3(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1))));
+        const std::array<Vec3, 3> origins{from, from + aside * 0.3f, from - aside * uniform(0, 2)};
+        const auto together = physics().castRays(origins, way, reach, LayerMask::of({layerNamed("Props")}));
+        ASSERT_EQ(together.size(), origins.size());
+        for (std::size_t i = 0; i < origins.size(); ++i) {
+            const auto alone = physics().castRay(origins.at(i), way, reach, LayerMask::of({layerNamed("Props")}));
+            ASSERT_EQ(nameOf(together[i]), nameOf(alone)) << ray << " " << i;
+            if (alone) {
+                EXPECT_EQ(together[i]->distance, alone->distance) << ray << " " << i;
+            }
         }
         if (rim < 1e-3) continue;  // a graze, which rounding may turn either way
 

@@ -261,18 +261,37 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::sweep(const btConvexShape& shape,
 std::optional<PhysicsWorld::Hit> PhysicsWorld::castRay(const btVector3& from, const btVector3& direction,
                                                        btScalar distance, const FixtureFilter& accept) {
     std::optional<Hit> first;
-    const Aabb extent = Aabb{from, from}.swept(direction * distance).grown(SWEEP_SLACK);
-    bullet.forEachNear(extent, [&](btRigidBody& rigid) {
-        const Actor& actor = Actor::of(rigid);
-        for (const Fixture& fixture : actor.fixtures()) {
-            if (!accept(actor, fixture)) continue;
-            const btScalar reach = first ? first->touch.distance : distance;
-            if (const auto touch = fixture.volume->castRay(actor.poseOf(fixture), from, direction, reach)) {
-                first = {*touch, fixture.collider};
-            }
-        }
-    });
+    bullet.forEachNear(rayExtent(from, direction, distance),
+                       [&](btRigidBody& rigid) { rayPast(rigid, from, direction, distance, accept, first); });
     return first;
+}
+
+std::optional<PhysicsWorld::Hit> PhysicsWorld::castRay(const btVector3& from, const btVector3& direction,
+                                                       btScalar distance, const FixtureFilter& accept,
+                                                       std::span<btRigidBody* const> among) {
+    std::optional<Hit> first;
+    const Aabb extent = rayExtent(from, direction, distance);
+    for (btRigidBody* rigid : among) {
+        // The very bodies, in the very order, that a look-up for this ray alone would give.
+        if (Dynamics::isFoundNear(*rigid, extent)) rayPast(*rigid, from, direction, distance, accept, first);
+    }
+    return first;
+}
+
+Aabb PhysicsWorld::rayExtent(const btVector3& from, const btVector3& direction, btScalar distance) {
+    return Aabb{from, from}.swept(direction * distance).grown(SWEEP_SLACK);
+}
+
+void PhysicsWorld::rayPast(const btRigidBody& rigid, const btVector3& from, const btVector3& direction,
+                           btScalar distance, const FixtureFilter& accept, std::optional<Hit>& first) {
+    const Actor& actor = Actor::of(rigid);
+    for (const Fixture& fixture : actor.fixtures()) {
+        if (!accept(actor, fixture)) continue;
+        const btScalar reach = first ? first->touch.distance : distance;
+        if (const auto touch = fixture.volume->castRay(actor.poseOf(fixture), from, direction, reach)) {
+            first = {*touch, fixture.collider};
+        }
+    }
 }
 
 std::span<btRigidBody* const> PhysicsWorld::near(const Aabb& extent) {
