@@ -131,9 +131,12 @@ std::vector<PatchPoint> facePatch(const Polyhedron& a, const Polyhedron& b, cons
     const btScalar fitOfB = faceOfB.dot(towardsA);
     if (std::max(fitOfA, fitOfB) < FACE_ALIGNMENT) return {};
 
-    // When both fit, the smaller lies on the larger: a floor bears on more of a prop than one of its faces.
-    const bool bIsLarger = b.shape.getAngularMotionDisc() >= a.shape.getAngularMotionDisc();
-    const bool liesOnB = fitOfB + (bIsLarger ? ALIGNMENT_TIE : -ALIGNMENT_TIE) > fitOfA;
+    // When both fit, the smaller lies on the larger: a floor bears on more of a prop than one of its faces. Their sizes
+    // take a while to tell, and only a near tie needs them.
+    const auto bIsLarger = [&] { return b.shape.getAngularMotionDisc() >= a.shape.getAngularMotionDisc(); };
+    const bool liesOnB =
+        fitOfB - ALIGNMENT_TIE > fitOfA ||
+        (fitOfB + ALIGNMENT_TIE > fitOfA && fitOfB + (bIsLarger() ? ALIGNMENT_TIE : -ALIGNMENT_TIE) > fitOfA);
     return liesOnB ? patchOnFace(a, b, faceOfB) : swapped(patchOnFace(b, a, faceOfA));
 }
 
