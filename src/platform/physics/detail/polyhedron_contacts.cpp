@@ -38,10 +38,14 @@ struct Polyhedron {
     btVector3 faceNormalNearest(const btVector3& direction) const {
         const btVector3 local = direction * pose.getBasis();
         btVector3 best = -local;
+        btScalar bestFit = best.dot(local);
         for (int i = 0; i < faces().m_faces.size(); ++i) {
             const btScalar* plane = faces().m_faces[i].m_plane;
             const btVector3 normal(plane[0], plane[1], plane[2]);
-            if (normal.dot(local) > best.dot(local)) best = normal;
+            if (const btScalar fit = normal.dot(local); fit > bestFit) {
+                best = normal;
+                bestFit = fit;
+            }
         }
         return pose.getBasis() * best;
     }
