@@ -1,5 +1,6 @@
 #include "bench/game_cases.h"
 
+#include <bit>
 #include <numeric>
 #include <type_traits>
 
@@ -10,9 +11,11 @@
 #include "content/quality/quality_initializer.h"
 #include "flow/game_state.h"
 #include "flow/levels/levels.h"
+#include "flow/scoring/point_controller.h"
 #include "platform/core/files.h"
 #include "platform/core/frame_phases.h"
 #include "platform/core/log.h"
+#include "platform/physics/body.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/runtime.h"
 #include "state/prefs_keys_main.h"
@@ -162,6 +165,18 @@ void printSlowestPhases(std::span<const double> times, std::span<const FramePhas
     fmt::print("\n");
 }
 
+/// The points and a digest of every body's place, which tell whether a change left the game as it was.
+std::string endState() {
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (const Ref<Body>& body : Object::findAll<Body>()) {
+        const Vec3 at = body->position();
+        for (const float coordinate : {at.x, at.y, at.z}) {
+            digest = (digest ^ std::bit_cast<std::uint32_t>(coordinate)) * 1099511628211ULL;
+        }
+    }
+    return fmt::format("points {} bodies {:016x}", PointController::Instance()->Points(), digest);
+}
+
 }  // namespace
 
 std::string benchFrame(const std::string& level, int quality, const std::filesystem::path& frameLog) {
@@ -223,6 +238,7 @@ std::string benchSimulate(const std::string& level, std::uint64_t seed) {
         phases.push_back(FramePhases::current());
     }
     printSlowestPhases(times, phases);
+    fmt::print("Played to: {}\n", endState());
     fmt::print("By processor time: {:.1f}\n", played / computed);
     return fmt::format("speed={:.1f}", played / took);
 }

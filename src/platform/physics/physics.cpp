@@ -17,11 +17,28 @@ std::optional<CastHit> toCastHit(const std::optional<PhysicsWorld::Hit>& hit) {
                    static_cast<float>(hit->touch.distance)};
 }
 
+PhysicsWorld::FixtureFilter acceptIn(LayerMask mask) {
+    return [mask](const Actor&, const Fixture& fixture) { return mask.contains(fixture.layer); };
+}
+
+/// The first hit of a ray, of the solids' `first` and the triggers, which stay out of the broadphase and have a tree of
+/// their own.
+std::optional<PhysicsWorld::Hit> passTriggers(PhysicsWorld& world, const btVector3& from, const btVector3& way,
+                                              float distance, LayerMask mask, std::optional<PhysicsWorld::Hit> first) {
+    const Aabb extent = Aabb{from, from}.swept(way * distance).grown(RAY_SLACK);
+    for (const TriggerTracker::Trigger* trigger : world.triggers().near(extent)) {
+        const Fixture& zone = trigger->fixture;
+        if (!mask.contains(zone.layer)) continue;
+        const btScalar reach = first ? first->touch.distance : distance;
+        if (const auto touch = zone.volume->castRay(zone.frame, from, way, reach)) first = {*touch, zone.collider};
+    }
+    return first;
+}
+
 std::optional<PhysicsWorld::Hit> sweepSolids(PhysicsWorld& world, const btConvexShape& shape, const btTransform& start,
                                              Vec3 direction, float distance, LayerMask mask) {
     world.flush();
-    return world.sweep(shape, start, toBullet(normalized(direction)), distance,
-                       [mask](const Actor&, const Fixture& fixture) { return mask.contains(fixture.layer); });
+    return world.sweep(shape, start, toBullet(normalized(direction)), distance, acceptIn(mask));
 }
 
 }  // namespace
@@ -45,17 +62,30 @@ std::optional<CastHit> Physics::castRay(Vec3 origin, Vec3 direction, float dista
     const btVector3 way = toBullet(normalized(direction));
     if (way.isZero()) return std::nullopt;
     simulation->flush();
-    std::optional<PhysicsWorld::Hit> first = simulation->castRay(
-        from, way, distance, [mask](const Actor&, const Fixture& fixture) { return mask.contains(fixture.layer); });
-    // Triggers stay out of the broadphase, and have a tree of their own.
-    const Aabb extent = Aabb{from, from}.swept(way * distance).grown(RAY_SLACK);
-    for (const TriggerTracker::Trigger* trigger : simulation->triggers().near(extent)) {
-        const Fixture& zone = trigger->fixture;
-        if (!mask.contains(zone.layer)) continue;
-        const btScalar reach = first ? first->touch.distance : distance;
-        if (const auto touch = zone.volume->castRay(zone.frame, from, way, reach)) first = {*touch, zone.collider};
+    const std::optional<PhysicsWorld::Hit> first = simulation->castRay(from, way, distance, acceptIn(mask));
+    return toCastHit(passTriggers(*simulation, from, way, distance, mask, first));
+}
+
+std::vector<std::optional<CastHit>> Physics::castRays(std::span<const Vec3> origins, Vec3 direction, float distance,
+                                                      LayerMask mask) {
+    std::vector<std::optional<CastHit>> hits(origins.size());
+    const btVector3 way = toBullet(normalized(direction));
+    if (way.isZero() || origins.empty()) return hits;
+    simulation->flush();
+    Aabb all = PhysicsWorld::rayExtent(toBullet(origins.front()), way, distance);
+    for (const Vec3 origin : origins) {
+        const Aabb extent = PhysicsWorld::rayExtent(toBullet(origin), way, distance);
+        all.min.setMin(extent.min);
+        all.max.setMax(extent.max);
     }
-    return toCastHit(first);
+    const std::span<btRigidBody* const> among = simulation->near(all);
+    const PhysicsWorld::FixtureFilter accept = acceptIn(mask);
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        const btVector3 from = toBullet(origins[i]);
+        const std::optional<PhysicsWorld::Hit> first = simulation->castRay(from, way, distance, accept, among);
+        hits[i] = toCastHit(passTriggers(*simulation, from, way, distance, mask, first));
+    }
+    return hits;
 }
 
 std::optional<CastHit> Physics::castSphere(Vec3 center, float radius, Vec3 direction, float distance, LayerMask mask) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/service.h"
@@ -26,6 +27,10 @@ public:
     ~Physics();
 
     std::optional<CastHit> castRay(Vec3 origin, Vec3 direction, float distance, LayerMask mask = LayerMask::all());
+    /// What `castRay` from each of the origins meets, in their order. Rays that lie side by side, as a walker's feelers
+    /// do, share one look-up of what is near them.
+    std::vector<std::optional<CastHit>> castRays(std::span<const Vec3> origins, Vec3 direction, float distance,
+                                                 LayerMask mask = LayerMask::all());
     std::optional<CastHit> castSphere(Vec3 center, float radius, Vec3 direction, float distance,
                                       LayerMask mask = LayerMask::all());
     /// `end1` and `end2` are the centres of the capsule's two caps.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/random.h"
@@ -140,13 +141,17 @@ Vec3 NPC_AI::turnAside(float angle, float share) {
 bool NPC_AI::raycastObstacles(Vec3 dir, CastHit& hitInfo, bool useMiddleRay) {
     const Vec3 left = glm::cross(dir, object().up()) * raycastData.shoulderMultiplier;
     const Vec3 middle = object().position() + object().up() * raycastData.enemyHeight;
-    for (const Shoulder shoulder : {Shoulder::First, Shoulder::Second, Shoulder::Middle}) {
-        if (shoulder == Shoulder::Middle && !useMiddleRay) break;
-        const auto found = physics().castRay(middle + left * static_cast<float>(shoulder), object().forward(),
-                                             raycastData.rayDistance, raycastData.navigationMask);
+    constexpr std::array SHOULDERS{Shoulder::First, Shoulder::Second, Shoulder::Middle};
+    const std::size_t count = useMiddleRay ? SHOULDERS.size() : SHOULDERS.size() - 1;
+    std::array<Vec3, SHOULDERS.size()> origins{};
+    for (std::size_t i = 0; i < count; ++i) origins.at(i) = middle + left * static_cast<float>(SHOULDERS.at(i));
+    const std::vector<std::optional<CastHit>> hits = physics().castRays(
+        std::span(origins).first(count), object().forward(), raycastData.rayDistance, raycastData.navigationMask);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<CastHit>& found = hits[i];
         if (!found) continue;
         if (raycastData.navigationDisabledMask.contains(found->collider->object().layer())) return false;
-        lastHitShoulder = shoulder;
+        lastHitShoulder = SHOULDERS.at(i);
         hitInfo = *found;
         return true;
     }

@@ -54,19 +54,35 @@ std::vector<PatchPoint> reducePatch(std::vector<PatchPoint> candidates, const bt
     const auto raised = std::ranges::upper_bound(candidates, deepest + FLATNESS, {}, &PatchPoint::distance);
     std::vector<PatchPoint> kept = cornersOf({candidates.begin(), raised}, anyFixedDirection);
 
-    // Then those that would land first if it tipped over the ones kept so far.
-    const auto slope = [&](const PatchPoint& point) {
-        const btScalar run = distanceTo(kept, point);
-        return run < SPACING ? BT_LARGE_FLOAT : (point.distance - deepest + FLATNESS) / run;
-    };
-    while (kept.size() < MANIFOLD_CACHE_SIZE && keep(kept, std::ranges::min(candidates, {}, slope))) {
+    // Then those that would land first if it tipped over the ones kept so far. How far each is from the nearest kept
+    // one only shrinks as more are kept, by the distance to the last.
+    if (kept.size() == MANIFOLD_CACHE_SIZE) return kept;
+    thread_local std::vector<btScalar> runs;
+    const std::size_t count = candidates.size();
+    runs.resize(count);
+    for (std::size_t i = 0; i < count; ++i) runs[i] = distanceTo(kept, candidates[i]);
+    while (kept.size() < MANIFOLD_CACHE_SIZE) {
+        std::size_t steepest = 0;
+        btScalar least = BT_LARGE_FLOAT;
+        for (std::size_t i = 0; i < count; ++i) {
+            const btScalar slope =
+                runs[i] < SPACING ? BT_LARGE_FLOAT : (candidates[i].distance - deepest + FLATNESS) / runs[i];
+            if (slope < least) {
+                least = slope;
+                steepest = i;
+            }
+        }
+        if (runs[steepest] < SPACING) break;
+        const PatchPoint& next = kept.emplace_back(candidates[steepest]);
+        for (std::size_t i = 0; i < count; ++i) runs[i] = std::min(runs[i], candidates[i].onB.distance(next.onB));
     }
     return kept;
 }
 
 void replacePoints(btPersistentManifold& manifold, const std::vector<PatchPoint>& patch, int indexA, int indexB) {
-    std::vector<btManifoldPoint> points;
-    points.reserve(patch.size());
+    // Kept from one pair to the next rather than allocated for each.
+    thread_local std::vector<btManifoldPoint> points;
+    points.clear();
     for (const auto& [onB, towardsA, distance] : patch) {
         const btVector3 onA = onB + towardsA * distance;
         btManifoldPoint& point =

@@ -13,6 +13,16 @@ constexpr btScalar SWEEP_SLACK = 0.01;
 /// Past so many, as while the clock stands all but still, owed wakes are settled without waiting for a step.
 constexpr std::size_t MOST_OWED_WAKES = 256;
 
+/// Where a volume made for the shape lies within its object.
+btTransform frameWithin(const ColliderShape& shape, const CollisionVolume& volume) {
+    return toBullet(shape.center + toGame(volume.offset()), shape.rotation);
+}
+
+bool isSameShape(const ColliderShape& a, const ColliderShape& b) {
+    return a.kind == b.kind && a.halfSize == b.halfSize && a.center == b.center && a.rotation == b.rotation &&
+           a.mesh == b.mesh;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() = default;
@@ -74,10 +84,7 @@ void PhysicsWorld::unplace(Collider& collider) {
 
 void PhysicsWorld::place(Collider& collider) {
     Object& object = collider.object();
-    if (collider.trigger) {
-        triggerTracker.put(makeFixture(collider, toBullet(object.position(), object.rotation()), true));
-        return;
-    }
+    if (collider.trigger) return placeTrigger(collider);
     const Ref<Body> body = collider.body();
     if (collider.actor && collider.actor->body() == body.get()) {
         collider.actor->noteChanged();
@@ -87,12 +94,34 @@ void PhysicsWorld::place(Collider& collider) {
     (body ? *body->actor : createActor(object, nullptr)).attach(collider);
 }
 
-Fixture PhysicsWorld::makeFixture(Collider& collider, const btTransform& objectFrame, bool mustBeConvex) {
+void PhysicsWorld::placeTrigger(Collider& collider) {
+    const Object& object = collider.object();
+    const btTransform objectFrame = toBullet(object.position(), object.rotation());
+    ColliderShape shape = shapeOf(collider, true);
+    // Triggers carried by people and dogs move in every frame, and one that has only moved keeps its volume.
+    const TriggerTracker::Trigger* held = triggerTracker.find(collider.serial);
+    if (held && held->fixture.collider == &collider && held->fixture.layer == object.layer() &&
+        isSameShape(held->shape, shape)) {
+        return triggerTracker.move(collider.serial, objectFrame * frameWithin(shape, *held->fixture.volume));
+    }
+    Fixture fixture = fixtureOf(collider, objectFrame, shape);
+    triggerTracker.put(std::move(fixture), std::move(shape));
+}
+
+ColliderShape PhysicsWorld::shapeOf(const Collider& collider, bool mustBeConvex) const {
     ColliderShape shape = collider.makeShape(collider.object().worldScale());
     if (mustBeConvex && shape.kind == ColliderShape::Kind::Triangles) shape.kind = ColliderShape::Kind::Hull;
+    return shape;
+}
+
+Fixture PhysicsWorld::fixtureOf(Collider& collider, const btTransform& objectFrame, const ColliderShape& shape) {
     std::shared_ptr<const CollisionVolume> volume = volumes.get(shape);
-    const btTransform frame = objectFrame * toBullet(shape.center + toGame(volume->offset()), shape.rotation);
+    const btTransform frame = objectFrame * frameWithin(shape, *volume);
     return {&collider, collider.serial, collider.object().layer(), std::move(volume), frame};
+}
+
+Fixture PhysicsWorld::makeFixture(Collider& collider, const btTransform& objectFrame, bool mustBeConvex) {
+    return fixtureOf(collider, objectFrame, shapeOf(collider, mustBeConvex));
 }
 
 void PhysicsWorld::flush() {
@@ -232,18 +261,37 @@ std::optional<PhysicsWorld::Hit> PhysicsWorld::sweep(const btConvexShape& shape,
 std::optional<PhysicsWorld::Hit> PhysicsWorld::castRay(const btVector3& from, const btVector3& direction,
                                                        btScalar distance, const FixtureFilter& accept) {
     std::optional<Hit> first;
-    const Aabb extent = Aabb{from, from}.swept(direction * distance).grown(SWEEP_SLACK);
-    bullet.forEachNear(extent, [&](btRigidBody& rigid) {
-        const Actor& actor = Actor::of(rigid);
-        for (const Fixture& fixture : actor.fixtures()) {
-            if (!accept(actor, fixture)) continue;
-            const btScalar reach = first ? first->touch.distance : distance;
-            if (const auto touch = fixture.volume->castRay(actor.poseOf(fixture), from, direction, reach)) {
-                first = {*touch, fixture.collider};
-            }
-        }
-    });
+    bullet.forEachNear(rayExtent(from, direction, distance),
+                       [&](btRigidBody& rigid) { rayPast(rigid, from, direction, distance, accept, first); });
     return first;
+}
+
+std::optional<PhysicsWorld::Hit> PhysicsWorld::castRay(const btVector3& from, const btVector3& direction,
+                                                       btScalar distance, const FixtureFilter& accept,
+                                                       std::span<btRigidBody* const> among) {
+    std::optional<Hit> first;
+    const Aabb extent = rayExtent(from, direction, distance);
+    for (btRigidBody* rigid : among) {
+        // The very bodies, in the very order, that a look-up for this ray alone would give.
+        if (Dynamics::isFoundNear(*rigid, extent)) rayPast(*rigid, from, direction, distance, accept, first);
+    }
+    return first;
+}
+
+Aabb PhysicsWorld::rayExtent(const btVector3& from, const btVector3& direction, btScalar distance) {
+    return Aabb{from, from}.swept(direction * distance).grown(SWEEP_SLACK);
+}
+
+void PhysicsWorld::rayPast(const btRigidBody& rigid, const btVector3& from, const btVector3& direction,
+                           btScalar distance, const FixtureFilter& accept, std::optional<Hit>& first) {
+    const Actor& actor = Actor::of(rigid);
+    for (const Fixture& fixture : actor.fixtures()) {
+        if (!accept(actor, fixture)) continue;
+        const btScalar reach = first ? first->touch.distance : distance;
+        if (const auto touch = fixture.volume->castRay(actor.poseOf(fixture), from, direction, reach)) {
+            first = {*touch, fixture.collider};
+        }
+    }
 }
 
 std::span<btRigidBody* const> PhysicsWorld::near(const Aabb& extent) {

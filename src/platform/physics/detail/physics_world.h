@@ -51,6 +51,12 @@ public:
     /// The first of the accepted fixtures, triggers aside, that a ray along a unit direction meets.
     std::optional<Hit> castRay(const btVector3& from, const btVector3& direction, btScalar distance,
                                const FixtureFilter& accept);
+    /// The same, among bodies that `near` gave for a box around this ray's `rayExtent`: rays side by side so share
+    /// one look-up, and each meets just what it would alone.
+    std::optional<Hit> castRay(const btVector3& from, const btVector3& direction, btScalar distance,
+                               const FixtureFilter& accept, std::span<btRigidBody* const> among);
+    /// The box in which the bodies that a ray may meet are looked for.
+    static Aabb rayExtent(const btVector3& from, const btVector3& direction, btScalar distance);
     /// The bodies whose boxes meet `extent`, in the order that a sweep meets them. Valid until the next call.
     std::span<btRigidBody* const> near(const Aabb& extent);
     /// The collider's volume as it is now, at its place within `objectFrame`.
@@ -77,6 +83,9 @@ private:
     void destroyActor(Actor& actor);
     void unplace(Collider& collider);
     void place(Collider& collider);
+    void placeTrigger(Collider& collider);
+    ColliderShape shapeOf(const Collider& collider, bool mustBeConvex) const;
+    Fixture fixtureOf(Collider& collider, const btTransform& objectFrame, const ColliderShape& shape);
     void stir(Actor& actor);
     /// Wakes what `oweWake` asked for, in one walk of the broadphase.
     void wakeOwed();
@@ -84,6 +93,8 @@ private:
     void sweepPast(const btRigidBody& rigid, const btConvexShape& shape, const btTransform& start,
                    const btVector3& direction, btScalar& distance, const FixtureFilter& accept,
                    std::optional<Hit>& first) const;
+    static void rayPast(const btRigidBody& rigid, const btVector3& from, const btVector3& direction, btScalar distance,
+                        const FixtureFilter& accept, std::optional<Hit>& first);
 
     Dynamics bullet;
     VolumeCache volumes;

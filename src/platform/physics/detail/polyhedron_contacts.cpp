@@ -38,10 +38,14 @@ struct Polyhedron {
     btVector3 faceNormalNearest(const btVector3& direction) const {
         const btVector3 local = direction * pose.getBasis();
         btVector3 best = -local;
+        btScalar bestFit = best.dot(local);
         for (int i = 0; i < faces().m_faces.size(); ++i) {
             const btScalar* plane = faces().m_faces[i].m_plane;
             const btVector3 normal(plane[0], plane[1], plane[2]);
-            if (normal.dot(local) > best.dot(local)) best = normal;
+            if (const btScalar fit = normal.dot(local); fit > bestFit) {
+                best = normal;
+                bestFit = fit;
+            }
         }
         return pose.getBasis() * best;
     }
@@ -131,9 +135,12 @@ std::vector<PatchPoint> facePatch(const Polyhedron& a, const Polyhedron& b, cons
     const btScalar fitOfB = faceOfB.dot(towardsA);
     if (std::max(fitOfA, fitOfB) < FACE_ALIGNMENT) return {};
 
-    // When both fit, the smaller lies on the larger: a floor bears on more of a prop than one of its faces.
-    const bool bIsLarger = b.shape.getAngularMotionDisc() >= a.shape.getAngularMotionDisc();
-    const bool liesOnB = fitOfB + (bIsLarger ? ALIGNMENT_TIE : -ALIGNMENT_TIE) > fitOfA;
+    // When both fit, the smaller lies on the larger: a floor bears on more of a prop than one of its faces. Their sizes
+    // take a while to tell, and only a near tie needs them.
+    const auto bIsLarger = [&] { return b.shape.getAngularMotionDisc() >= a.shape.getAngularMotionDisc(); };
+    const bool liesOnB =
+        fitOfB - ALIGNMENT_TIE > fitOfA ||
+        (fitOfB + ALIGNMENT_TIE > fitOfA && fitOfB + (bIsLarger() ? ALIGNMENT_TIE : -ALIGNMENT_TIE) > fitOfA);
     return liesOnB ? patchOnFace(a, b, faceOfB) : swapped(patchOnFace(b, a, faceOfA));
 }
 

@@ -8,10 +8,26 @@
 
 namespace qm {
 
-void TriggerTracker::put(Fixture fixture) {
+void TriggerTracker::put(Fixture fixture, ColliderShape shape) {
     Trigger& trigger = triggers[fixture.serial];
-    trigger.extent = Aabb::of(fixture.volume->geometry(), fixture.frame);
     trigger.fixture = std::move(fixture);
+    trigger.shape = std::move(shape);
+    place(trigger);
+}
+
+void TriggerTracker::move(std::uint64_t serial, const btTransform& frame) {
+    Trigger& trigger = triggers.at(serial);
+    trigger.fixture.frame = frame;
+    place(trigger);
+}
+
+const TriggerTracker::Trigger* TriggerTracker::find(std::uint64_t serial) const {
+    const auto trigger = triggers.find(serial);
+    return trigger == triggers.end() ? nullptr : &trigger->second;
+}
+
+void TriggerTracker::place(Trigger& trigger) {
+    trigger.extent = Aabb::of(trigger.fixture.volume->geometry(), trigger.fixture.frame);
     trigger.moved = true;
     btDbvtVolume box = btDbvtVolume::FromMM(trigger.extent.min, trigger.extent.max);
     if (trigger.leaf) {

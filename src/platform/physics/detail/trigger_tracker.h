@@ -20,7 +20,8 @@ class Dynamics;
 class TriggerTracker {
 public:
     struct Trigger {
-        Fixture fixture;  ///< its frame is in world space
+        Fixture fixture;      ///< its frame is in world space
+        ColliderShape shape;  ///< that its volume was made for
         Aabb extent;
         bool moved = true;
         btDbvtNode* leaf = nullptr;  ///< its box in the tracker's tree
@@ -29,7 +30,10 @@ public:
     TriggerTracker(Dynamics& world, PhysicsNotices& outbox) : dynamics(world), notices(outbox) {}
 
     /// Adds a trigger, or updates the one with the same serial.
-    void put(Fixture fixture);
+    void put(Fixture fixture, ColliderShape shape);
+    /// Moves a trigger that it holds, to a frame in world space.
+    void move(std::uint64_t serial, const btTransform& frame);
+    const Trigger* find(std::uint64_t serial) const;
     /// Whoever is inside leaves without notice.
     void remove(std::uint64_t serial);
 
@@ -47,6 +51,8 @@ private:
         std::uint64_t seenAt = 0;
     };
 
+    /// Its box, from its frame, in the tree.
+    void place(Trigger& trigger);
     void test(const Trigger& trigger, const Actor& actor, std::uint64_t step);
     void report(std::uint64_t step);
 
