@@ -54,8 +54,8 @@ struct Mesh {
     /// For each bone, from the mesh's space to the bone's at rest.
     std::vector<Mat4> bindPoses;
     Bounds bounds;
-    /// Its versions, worked out as it was read, where it is first drawn in play: the chunks of a breakable prop. The
-    /// painter takes them once; a mesh without works its own out as it is first drawn.
+    /// Its versions, worked out as it was read ahead, since most meshes are first drawn in play. The painter takes them
+    /// once; a mesh without works its own out as it is first drawn.
     mutable LevelsAhead levelsAhead;
 
     /// A box about the origin.

@@ -114,7 +114,10 @@ void Uploads::findAll(std::span<const MeshPtr* const> wanted) {
             fresh.push_back(mesh);
         }
     }
-    if (fresh.size() < FEWEST_PREPARED_APART) return;
+    // A mesh whose versions were worked out as it was read ahead costs little more than its upload.
+    const auto toWorkOut =
+        std::ranges::count_if(fresh, [](const MeshPtr* mesh) { return !(*mesh)->levelsAhead.levels; });
+    if (toWorkOut < std::ptrdiff_t(FEWEST_PREPARED_APART)) return;
 
     // The simpler versions take most of a new level's meshes' time, and each mesh's are its own work.
     std::vector<PreparedMesh> prepared(fresh.size());
