@@ -30,7 +30,8 @@ struct DetailLevel {
     std::vector<std::vector<std::uint32_t>> parts;
 };
 
-/// The versions of a mesh, worked out before it is first drawn. A copy of the mesh, which may be edited, has none.
+/// The simpler versions of a mesh, worked out before it is first drawn; the first version, the mesh itself, is not kept
+/// twice. A copy of the mesh, which may be edited, has none.
 struct LevelsAhead {
     LevelsAhead() = default;
     LevelsAhead(const LevelsAhead& /*other*/) {}

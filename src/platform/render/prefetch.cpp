@@ -230,8 +230,9 @@ struct Prefetch::Shelf {
     static void workOutLevels(const Model& model) {
         for (const ModelNode& node : model.nodes) {
             if (node.mesh && !node.mesh->levelsAhead.levels) {
-                node.mesh->levelsAhead.levels =
-                    std::make_shared<std::vector<DetailLevel>>(buildDetailLevels(*node.mesh));
+                std::vector<DetailLevel> levels = buildDetailLevels(*node.mesh);
+                levels.erase(levels.begin());
+                node.mesh->levelsAhead.levels = std::make_shared<std::vector<DetailLevel>>(std::move(levels));
             }
         }
     }

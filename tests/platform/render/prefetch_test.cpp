@@ -65,12 +65,13 @@ TEST(Prefetch, AModelAndItsChunksComeWithTheVersionsOfTheirMeshes) {
             if (!node.mesh) continue;
             ++meshes;
             ASSERT_TRUE(node.mesh->levelsAhead.levels);
+            // All but the first, which is the mesh itself.
             const std::vector<DetailLevel> onTheSpot = buildDetailLevels(*node.mesh);
             const std::vector<DetailLevel>& ahead = *node.mesh->levelsAhead.levels;
-            ASSERT_EQ(ahead.size(), onTheSpot.size());
+            ASSERT_EQ(ahead.size() + 1, onTheSpot.size());
             for (std::size_t level = 0; level < ahead.size(); ++level) {
-                EXPECT_EQ(ahead[level].error, onTheSpot[level].error);
-                EXPECT_EQ(ahead[level].parts, onTheSpot[level].parts);
+                EXPECT_EQ(ahead[level].error, onTheSpot[level + 1].error);
+                EXPECT_EQ(ahead[level].parts, onTheSpot[level + 1].parts);
             }
             // A copy may be edited, and works its own out.
             const Mesh copy = *node.mesh;
