@@ -3,6 +3,8 @@
 #include "flow/game_state.h"
 #include "gui/hud/game_gui_controller.h"
 #include "gui/hud/label_controller.h"
+#include "platform/core/assets.h"
+#include "platform/render/prefetch.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "state/config_data.h"
@@ -33,6 +35,19 @@ TEST_F(Hud, TheInteractionButtonGivesWayToTheDoorButton) {
     hud().showDoorInteractionButton(false);
     EXPECT_TRUE(game.wait(1s).shows("Interact"));
     EXPECT_FALSE(game.shows("UseDoor"));
+}
+
+// They come up as the dog walks about, and reading them then would hold that frame up.
+TEST(HudArt, TheArtOfTipsAndOffersIsReadAheadAsTheLevelStarts) {
+    LevelVisit game(R"(
+- {prefab: level_door, at: [0, 0, 9]}
+- {prefab: home_meal, at: [6, 0, 0]}
+)");
+    game.enter("House_0_0");
+    // The tip box's, the offers' and the door's, and the meal's icon on the offer.
+    for (const char* sprite : {"dog", "card", "rays", "round_purple", "ikona door", "ikona eat"}) {
+        EXPECT_TRUE(Prefetch::takePicture(assetPath(fmt::format("sprites/{}.png", sprite)))) << sprite;
+    }
 }
 
 TEST_F(Hud, LabelsSayWhatWasGainedAndFadeInTheirOwnTime) {

@@ -53,6 +53,10 @@ void DoorController::popupMayShow(const Doors& doors) const {
     guiController->readDoorPopupArtAhead(doors.levelToOpen);
 }
 
+void DoorController::buttonMayShow() const {
+    if (guiController) guiController->readDoorButtonArtAhead();
+}
+
 bool DoorController::findUnlockRequirements(LevelParams levelToUnlock,
                                             LevelUnlockRequirments& unlockRequirements) const {
     unlockRequirements = {levelToUnlock};

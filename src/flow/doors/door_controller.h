@@ -24,6 +24,8 @@ public:
     void showUnlockPopup(LevelParams level);
     /// A door whose locked level brings up the popup as the dog walks in: its art is read ahead.
     void popupMayShow(const Doors& doors) const;
+    /// A door whose button may come up as the dog walks in: its art is read ahead.
+    void buttonMayShow() const;
     bool findUnlockRequirements(LevelParams levelToUnlock, LevelUnlockRequirments& unlockRequirements) const;
     /// Blocks the doors to every part of one level, or lifts that block.
     void enableDoors(bool enable, std::optional<LevelParams> level) { levelToDisable = enable ? std::nullopt : level; }

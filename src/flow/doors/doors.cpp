@@ -21,9 +21,12 @@ void Doors::onStart() {
     if (saveDisplayInPrefs) {
         hasBeenDisplayed = PrefsKeys::getDoorDisplayed(Levels::Instance()->getActiveLevel(), levelToOpen, false);
     }
-    if (doorController && wantsPopup() && !Levels::Instance()->getLevelData(levelToOpen).levelPrefs.unlocked) {
+    if (!doorController) return;
+    if (wantsPopup() && !Levels::Instance()->getLevelData(levelToOpen).levelPrefs.unlocked) {
         doorController->popupMayShow(*this);
     }
+    // The popup, once seen, gives way to the button.
+    doorController->buttonMayShow();
 }
 
 void Doors::saveDisplayed() {

@@ -13,6 +13,7 @@
 #include "platform/input/joystick.h"
 #include "platform/scene/type.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/sprite_art.h"
 #include "platform/widgets/tween.h"
 #include "promotion/replays/everyplay_replayer.h"
 
@@ -27,6 +28,14 @@ constexpr int PAUSE_THUMBNAIL_SPOT = 0;
 
 void animate(const GUIElements::Group& group, bool show) {
     for (const Ref<PanelAnimationInfo>& panel : group) panel->Animate(show, false);
+}
+
+void readArtAhead(const Ref<PanelAnimationInfo>& panel) {
+    if (panel) readSpriteArtAhead(panel->object());
+}
+
+std::string interactionIcon(InteractionController::InteractionType type) {
+    return fmt::format("{}{}", GameGUIController::INTERACTION_SPRITE_BASE_NAME, enumName(type));
 }
 
 void playOfferSound(float pitch) {
@@ -60,6 +69,10 @@ LabelController& GameGUIController::labels() const {
 
 PopupController& GameGUIController::popups() const {
     return *elements.popupController;
+}
+
+void GameGUIController::onStart() {
+    if (elements.popupController) popups().readTipArtAhead();
 }
 
 void GameGUIController::showHud(bool controllsOn) {
@@ -96,7 +109,16 @@ void GameGUIController::showResources(bool resourcesOn) {
 
 void GameGUIController::setInteraction(InteractionController::InteractionType type) {
     interactionType = type;
-    elements.InteractionSprite->setSpriteName(fmt::format("{}{}", INTERACTION_SPRITE_BASE_NAME, enumName(type)));
+    elements.InteractionSprite->setSpriteName(interactionIcon(type));
+}
+
+void GameGUIController::readInteractionArtAhead(InteractionController::InteractionType type) const {
+    readArtAhead(elements.InteractionAnimation);
+    if (const SpriteArt* icon = SpriteArt::find(interactionIcon(type))) icon->readAhead();
+}
+
+void GameGUIController::readDoorButtonArtAhead() const {
+    readArtAhead(elements.DoorInteractionAnimation);
 }
 
 void GameGUIController::showInteraction(bool interaction) {

@@ -58,6 +58,10 @@ public:
     void showResources(bool resourcesOn);
     void setInteraction(InteractionController::InteractionType type);
     void showInteraction(bool interactionOn);
+    /// The art of the offer of a spot of this kind, and of the door's, is read ahead while one that the dog may walk
+    /// into is in the level: it comes up in play, where reading it would hold up the frame.
+    void readInteractionArtAhead(InteractionController::InteractionType type) const;
+    void readDoorButtonArtAhead() const;
     /// The interaction button gives way to it, and comes back when it goes.
     void showDoorInteractionButton(bool show);
     void hideMainLoading();
@@ -108,6 +112,7 @@ public:
     Ref<EveryplayReplayer> replayer;  ///< optional
 
 private:
+    void onStart() override;
     LabelController& labels() const;
     PopupController& popups() const;
 

@@ -12,6 +12,7 @@
 #include "gui/popups/record_popup.h"
 #include "platform/core/enum_names.h"
 #include "platform/scene/type.h"
+#include "platform/widgets/sprite.h"
 #include "promotion/social/social_popup_controller.h"
 #include "state/static_helpers.h"
 
@@ -141,6 +142,10 @@ void PopupController::showUnlockLevelPopup(LevelParams levelToUnlock, LevelParam
 
 void PopupController::readUnlockLevelArtAhead(const LevelParams& levelToUnlock) const {
     if (unlockLevelPopup) unlockLevelPopup->readArtAhead(levelToUnlock);
+}
+
+void PopupController::readTipArtAhead() const {
+    if (tipPopup) readSpriteArtAhead(tipPopup->object());
 }
 
 void PopupController::hideUnlockLevelPopup() {

@@ -48,6 +48,8 @@ public:
     void hideTipPopup();
     void showUnlockLevelPopup(LevelParams levelToUnlock, LevelParams levelRequired, int starsRequired);
     void readUnlockLevelArtAhead(const LevelParams& levelToUnlock) const;
+    /// Tips come up in play in any level, from spots, quests and the tutorial.
+    void readTipArtAhead() const;
     void hideUnlockLevelPopup();
     void showSocialPopup(const std::string& text, bool showYesNoButtons, bool showOkButton, int reward,
                          bool rewardInGold);

@@ -30,7 +30,8 @@ struct DetailLevel {
     std::vector<std::vector<std::uint32_t>> parts;
 };
 
-/// The versions of a mesh, worked out before it is first drawn. A copy of the mesh, which may be edited, has none.
+/// The simpler versions of a mesh, worked out before it is first drawn; the first version, the mesh itself, is not kept
+/// twice. A copy of the mesh, which may be edited, has none.
 struct LevelsAhead {
     LevelsAhead() = default;
     LevelsAhead(const LevelsAhead& /*other*/) {}
@@ -54,8 +55,8 @@ struct Mesh {
     /// For each bone, from the mesh's space to the bone's at rest.
     std::vector<Mat4> bindPoses;
     Bounds bounds;
-    /// Its versions, worked out as it was read, where it is first drawn in play: the chunks of a breakable prop. The
-    /// painter takes them once; a mesh without works its own out as it is first drawn.
+    /// Its versions, worked out as it was read ahead, since most meshes are first drawn in play. The painter takes them
+    /// once; a mesh without works its own out as it is first drawn.
     mutable LevelsAhead levelsAhead;
 
     /// A box about the origin.

@@ -205,13 +205,14 @@ struct Prefetch::Shelf {
         laterQueue.clear();
     }
 
-    /// A model, and then the textures of the names of its materials, which is how a material finds its own. The
-    /// versions of its meshes too for `chunks`, which are first drawn in play, where a frame has no time for them.
-    void addModel(std::string_view name, bool chunks = false) {
+    /// A model, and then the textures of the names of its materials, which is how a material finds its own; and the
+    /// versions of its meshes. Most of a level's meshes are first drawn in play, as they come into view or as a prop
+    /// breaks, where a frame has no time to work them out.
+    void addModel(std::string_view name) {
         const auto file = assetPath(fmt::format("models/{}.glb", name));
-        add<Model>(models, file, [this, file, chunks] {
+        add<Model>(models, file, [this, file] {
             Model model = Model::read(file);
-            if (chunks) workOutLevels(model);
+            workOutLevels(model);
             const std::lock_guard lock(mutex);
             for (const ModelNode& node : model.nodes) {
                 for (const MaterialPtr& material : node.materials) {
@@ -229,8 +230,9 @@ struct Prefetch::Shelf {
     static void workOutLevels(const Model& model) {
         for (const ModelNode& node : model.nodes) {
             if (node.mesh && !node.mesh->levelsAhead.levels) {
-                node.mesh->levelsAhead.levels =
-                    std::make_shared<std::vector<DetailLevel>>(buildDetailLevels(*node.mesh));
+                std::vector<DetailLevel> levels = buildDetailLevels(*node.mesh);
+                levels.erase(levels.begin());
+                node.mesh->levelsAhead.levels = std::make_shared<std::vector<DetailLevel>>(std::move(levels));
             }
         }
     }
@@ -391,7 +393,7 @@ void Prefetch::readAhead(const Node& objects, bool dropFirst, bool sprites) {
         }
         // A breakable prop takes its chunks once all objects are there.
         for (const std::string& name : chunks) {
-            if (shelf->modelNames.contains(name) && !isLoaded(name)) shelf->addModel(name, true);
+            if (shelf->modelNames.contains(name) && !isLoaded(name)) shelf->addModel(name);
         }
         // Last, as they are drawn after all that.
         for (const std::string& sprite : pictures) shelf->addPicture(sprite, false);

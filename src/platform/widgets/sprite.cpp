@@ -52,4 +52,10 @@ void TextureView::draw(Brush& brush) {
     brush.picture(shown, area, color());
 }
 
+void readSpriteArtAhead(Object& root) {
+    for (const Ref<Sprite>& sprite : root.getAllInChildren<Sprite>(Inactive::Include)) {
+        if (const SpriteArt* art = SpriteArt::find(sprite->spriteName())) art->readAhead();
+    }
+}
+
 }  // namespace qm

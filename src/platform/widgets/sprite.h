@@ -36,6 +36,10 @@ private:
     float amount = 1;
 };
 
+/// Has the art of the sprites at and below `root`, shown or not, read ahead, for a part of a screen that play may bring
+/// up: reading it in the frame in which it first shows would hold that frame up.
+void readSpriteArtAhead(Object& root);
+
 /// Shows a picture that comes at run time: a thumbnail, a download. Without one it shows its `sprite`, if it has one.
 class TextureView : public Widget {
 public:

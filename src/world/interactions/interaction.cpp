@@ -99,6 +99,11 @@ void Interaction::onEnable() {
     if (swapShaderController && swapShaderController->swapOnEnable) onLevelSet();
 }
 
+void Interaction::onStart() {
+    if (startAutomatically) return;
+    if (const auto controller = InteractionController::Instance()) controller->offerMayShow(type);
+}
+
 void Interaction::loadFromPrefs() {
     const std::optional<LevelParams> level = isLevelExlusive ? activeLevel() : std::nullopt;
     isFirstTime = level ? !PrefsKeysInteractions::getInteractionFinished(prefsID, *level)

@@ -56,6 +56,7 @@ public:
 private:
     void onCreate() override;
     void onEnable() override;
+    void onStart() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
     void validate() const override;

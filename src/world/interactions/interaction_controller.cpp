@@ -73,6 +73,10 @@ void InteractionController::setActiveInteraction(Ref<Interaction> newInteraction
     }
 }
 
+void InteractionController::offerMayShow(InteractionType type) const {
+    if (guiController) guiController->readInteractionArtAhead(type);
+}
+
 void InteractionController::desactivateInteraction(Ref<Interaction> newInteraction) {
     if (interactionActive || !activeInteraction || activeInteraction->type != newInteraction->type) return;
     activeInteraction = {};

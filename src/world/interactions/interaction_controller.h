@@ -49,6 +49,8 @@ public:
     void setActiveInteraction(Ref<Interaction> newInteraction, bool showButton);
     /// Withdraws the offer of any spot of the same kind. A running spot stays.
     void desactivateInteraction(Ref<Interaction> newInteraction);
+    /// A spot of this kind that offers itself when the dog walks in is in the level: the offer's art is read ahead.
+    void offerMayShow(InteractionType type) const;
     void startActiveInteraction();
     void stopActiveInteraction();
     bool getIfInteractionAvailable(InteractionType type) const;

@@ -53,34 +53,31 @@ TEST(Prefetch, AScenesModelsReadAheadAreThoseOfTheFilesWithTheSharedMaterials) {
     }
 }
 
-TEST(Prefetch, ABreakablePropsChunksComeWithTheVersionsOfTheirMeshesAndTheWholePropWithout) {
+TEST(Prefetch, AModelAndItsChunksComeWithTheVersionsOfTheirMeshes) {
     Sandbox sandbox;
     Prefetch::get().sceneComing("Ahead", Node::parse("[{Model: vase_tall}]", "ahead.yaml"));
-    const auto file = [](const char* model) { return assetPath(fmt::format("models/{}.glb", model)); };
-    const std::optional<Model> chunks = Prefetch::takeModel(file("vase_tall_chunks"));
-    const std::optional<Model> whole = Prefetch::takeModel(file("vase_tall"));
-    ASSERT_TRUE(chunks && whole);
-    int meshes = 0;
-    for (const ModelNode& node : chunks->nodes) {
-        if (!node.mesh) continue;
-        ++meshes;
-        ASSERT_TRUE(node.mesh->levelsAhead.levels);
-        const std::vector<DetailLevel> onTheSpot = buildDetailLevels(*node.mesh);
-        const std::vector<DetailLevel>& ahead = *node.mesh->levelsAhead.levels;
-        ASSERT_EQ(ahead.size(), onTheSpot.size());
-        for (std::size_t level = 0; level < ahead.size(); ++level) {
-            EXPECT_EQ(ahead[level].error, onTheSpot[level].error);
-            EXPECT_EQ(ahead[level].parts, onTheSpot[level].parts);
+    for (const char* name : {"vase_tall", "vase_tall_chunks"}) {
+        SCOPED_TRACE(name);
+        const std::optional<Model> model = Prefetch::takeModel(assetPath(fmt::format("models/{}.glb", name)));
+        ASSERT_TRUE(model);
+        int meshes = 0;
+        for (const ModelNode& node : model->nodes) {
+            if (!node.mesh) continue;
+            ++meshes;
+            ASSERT_TRUE(node.mesh->levelsAhead.levels);
+            // All but the first, which is the mesh itself.
+            const std::vector<DetailLevel> onTheSpot = buildDetailLevels(*node.mesh);
+            const std::vector<DetailLevel>& ahead = *node.mesh->levelsAhead.levels;
+            ASSERT_EQ(ahead.size() + 1, onTheSpot.size());
+            for (std::size_t level = 0; level < ahead.size(); ++level) {
+                EXPECT_EQ(ahead[level].error, onTheSpot[level + 1].error);
+                EXPECT_EQ(ahead[level].parts, onTheSpot[level + 1].parts);
+            }
+            // A copy may be edited, and works its own out.
+            const Mesh copy = *node.mesh;
+            EXPECT_FALSE(copy.levelsAhead.levels);
         }
-        // A copy may be edited, and works its own out.
-        const Mesh copy = *node.mesh;
-        EXPECT_FALSE(copy.levelsAhead.levels);
-    }
-    EXPECT_GT(meshes, 1);
-    for (const ModelNode& node : whole->nodes) {
-        if (node.mesh) {
-            EXPECT_FALSE(node.mesh->levelsAhead.levels);
-        }
+        EXPECT_GT(meshes, 0);
     }
 }
 

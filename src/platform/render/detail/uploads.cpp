@@ -21,11 +21,10 @@ namespace {
 
 PreparedMesh prepare(const Mesh& mesh) {
     PreparedMesh prepared;
-    const std::shared_ptr<std::vector<DetailLevel>> ahead = std::exchange(mesh.levelsAhead.levels, nullptr);
-    for (const DetailLevel& detail : ahead ? *ahead : buildDetailLevels(mesh)) {
+    const auto add = [&](float error, const std::vector<std::vector<std::uint32_t>>& parts) {
         UploadedMesh::Level& level = prepared.levels.emplace_back();
-        level.error = detail.error;
-        for (const auto& part : detail.parts) {
+        level.error = error;
+        for (const auto& part : parts) {
             const IndexRange range{std::uint32_t(prepared.indices.size()), std::uint32_t(part.size())};
             level.parts.push_back(range);
             prepared.indices.insert(prepared.indices.end(), part.begin(), part.end());
@@ -33,6 +32,12 @@ PreparedMesh prepare(const Mesh& mesh) {
                 cutIntoRuns(part, mesh.vertices, range.first, prepared.runs);
             }
         }
+    };
+    if (const auto ahead = std::exchange(mesh.levelsAhead.levels, nullptr)) {
+        add(0, mesh.parts);
+        for (const DetailLevel& detail : *ahead) add(detail.error, detail.parts);
+    } else {
+        for (const DetailLevel& detail : buildDetailLevels(mesh)) add(detail.error, detail.parts);
     }
     prepared.runs.shrink_to_fit();
     return prepared;
@@ -116,16 +121,20 @@ void Uploads::findAll(std::span<const MeshPtr* const> wanted) {
     }
     if (fresh.size() < FEWEST_PREPARED_APART) return;
 
-    // The simpler versions take most of a new level's meshes' time, and each mesh's are its own work.
     std::vector<PreparedMesh> prepared(fresh.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t index = next++; index < fresh.size(); index = next++)
             prepared[index] = prepare(**fresh[index]);
     };
+    // The simpler versions take most of a new mesh's time, and each mesh's are its own work; a mesh whose versions
+    // were worked out as it was read ahead costs little more than its upload, which would not pay for the threads.
+    const auto toWorkOut =
+        std::ranges::count_if(fresh, [](const MeshPtr* mesh) { return !(*mesh)->levelsAhead.levels; });
     {
         const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
-        std::vector<std::jthread> helpers(std::min(cores, fresh.size()) - 1);
+        const bool worthIt = toWorkOut >= std::ptrdiff_t(FEWEST_PREPARED_APART);
+        std::vector<std::jthread> helpers(worthIt ? std::min(cores, fresh.size()) - 1 : 0);
         for (std::jthread& helper : helpers) helper = std::jthread(work);
         work();
     }
@@ -133,9 +142,10 @@ void Uploads::findAll(std::span<const MeshPtr* const> wanted) {
     for (std::size_t index = 0; index < fresh.size(); ++index) {
         add(*fresh[index], std::move(prepared[index]));
     }
-    // What the helpers took is free again, but in their own parts of the heap, which nothing else uses until the
-    // next helpers come: some 5 MiB of a new level that would otherwise stay the game's. Not in play, where a prop that
-    // breaks brings a few meshes: the heaps would give back pages that the next frames take again, one fault each.
+    // What the helpers and the read-ahead threads took is free again, but in their own parts of the heap, which nothing
+    // else uses until they work again: some 5 MiB of a new level that would otherwise stay the game's. Not in play,
+    // where a prop that breaks brings a few meshes: the heaps would give back pages that the next frames take again,
+    // one fault each.
     prepared.clear();
     if (keepsFreeMemory()) returnFreeMemory();
 }

@@ -48,7 +48,8 @@ public:
     void dropDead();
 
 private:
-    /// Fewer new meshes than this are not worth the threads.
+    /// Fewer new meshes than this are uploaded one by one as they are drawn, and fewer whose versions are still to be
+    /// worked out are not worth the threads.
     static constexpr std::size_t FEWEST_PREPARED_APART = 8;
 
     const UploadedMesh& add(const MeshPtr& mesh, PreparedMesh&& prepared);
