@@ -6,6 +6,8 @@ namespace {
 constexpr int SIDE = 192;
 /// Keeps the border dark, since it is what everything outside the picture reads.
 constexpr float MARGIN = 1.04f;
+/// How far above the highest lamp the surface shader lets the light die away.
+constexpr float FADE_ABOVE = 3;
 
 Vec2 fromAbove(Vec3 point) {
     return {point.x, point.z};
@@ -28,6 +30,7 @@ void LampMap::update(const std::vector<Lamp>& lamps) {
 
     std::vector<Vec3> light(SIDE * SIDE, Vec3(0));
     const Vec2 cell = extent / float(SIDE);
+    this->cell = std::max(cell.x, cell.y);
     for (const Lamp& lamp : lamps) {
         const Vec2 center = fromAbove(lamp.position) - corner;
         const glm::ivec2 first = glm::max(glm::ivec2((center - lamp.range) / cell), 0);
@@ -46,6 +49,34 @@ void LampMap::update(const std::vector<Lamp>& lamps) {
         return toPixel({std::sqrt(sum.r), std::sqrt(sum.g), std::sqrt(sum.b), 1});
     });
     picture->replace(std::move(result));
+}
+
+bool LampMap::reaches(const Bounds& box) const {
+    if (box.empty()) return !painted.empty();
+    if (box.min.y >= highest + FADE_ABOVE) return false;
+    // A filtered look-up blends the texels whose middles lie within a texel of it either way, and a texel is lit where
+    // its middle is within a lamp's range.
+    const float blur = cell * glm::root_two<float>();
+    return std::ranges::any_of(painted, [&](const Lamp& lamp) {
+        const Vec2 center = fromAbove(lamp.position);
+        const Vec2 nearest = glm::clamp(center, fromAbove(box.min), fromAbove(box.max));
+        return glm::distance(nearest, center) < lamp.range + blur;
+    });
+}
+
+/// The box is taken as the ball around it.
+bool spotReaches(const Spot& spot, const Bounds& box) {
+    if (box.empty()) return true;
+    const Vec3 away = box.center() - spot.position;
+    const float radius = glm::length(box.size()) / 2;
+    const float along = glm::dot(away, spot.direction);
+    if (glm::length(away) >= spot.range + radius) return false;
+    if (spot.coneCosine <= 0) return true;
+    if (along <= -radius) return false;
+    // How far the ball's middle lies outside the cone, measured square to its side.
+    const float across = std::sqrt(std::max(glm::dot(away, away) - along * along, 0.0f));
+    const float coneSine = std::sqrt(1 - spot.coneCosine * spot.coneCosine);
+    return across * spot.coneCosine - along * coneSine < radius;
 }
 
 }  // namespace qm

@@ -16,6 +16,8 @@ public:
     Vec4 placement() const { return {1.0f / extent, -corner / extent}; }
     /// The height of the highest lamp, above which the light dies away.
     float top() const { return highest; }
+    /// Whether the picture may light anything in a box: false only where it reads black.
+    bool reaches(const Bounds& box) const;
 
 private:
     std::vector<Lamp> painted;
@@ -23,6 +25,10 @@ private:
     Vec2 corner{0};
     Vec2 extent{1};
     float highest = 0;
+    float cell = 1;  ///< the side of a texel, in metres
 };
+
+/// Whether a box may be in the spot's cone and within its range: false only where its light is nothing.
+bool spotReaches(const Spot& spot, const Bounds& box);
 
 }  // namespace qm

@@ -33,13 +33,16 @@ std::pair<int, float> hidingOrder(const Bounds& bounds, float depth) {
 }  // namespace
 
 bool MeshQueue::Entry::sharesDrawWith(const Entry& other) const {
+    // The lights that reach its instances are gathered into the draw's, which is not split for them.
+    Look mine = look(), theirs = other.look();
+    mine.lamps = theirs.lamps = {};
     return pass == other.pass && mesh == other.mesh && range.first == other.range.first &&
-           firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored && look() == other.look();
+           firstSkinnedVertex == other.firstSkinnedVertex && mirrored == other.mirrored && mine == theirs;
 }
 
 MeshQueue::Look MeshQueue::Entry::look() const {
-    if (pass == Pass::Shadow) return {material, 0, ShadowLookup::None};
-    return {material, item->seeThrough, item->shadows};
+    if (pass == Pass::Shadow) return {material, 0, ShadowLookup::None, {}};
+    return {material, item->seeThrough, item->shadows, lamps};
 }
 
 MeshQueue::MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats)
@@ -51,7 +54,7 @@ MeshQueue::MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats)
     }
 }
 
-void MeshQueue::fill(std::span<const DrawItem> items) {
+void MeshQueue::fill(std::span<const DrawItem> items, const ReachOf& reachOf) {
     glBindVertexArray(layout);
     entries.clear();
     skinnedVertices.clear();
@@ -59,7 +62,7 @@ void MeshQueue::fill(std::span<const DrawItem> items) {
     for (const DrawItem& item : items) meshes.push_back(item.mesh);
     uploads.findAll(meshes);
     for (const DrawItem& item : items) {
-        add(item);
+        add(item, reachOf);
     }
     gatherDraws();
 
@@ -71,7 +74,7 @@ void MeshQueue::fill(std::span<const DrawItem> items) {
     skinnedBuffer = streams.fill(skinnedVertices);
 }
 
-void MeshQueue::add(const DrawItem& item) {
+void MeshQueue::add(const DrawItem& item, const ReachOf& reachOf) {
     const UploadedMesh& mesh = uploads.find(*item.mesh);
     const int firstSkinnedVertex = item.pose.empty() ? -1 : skin(item);
     const bool mirrored = glm::determinant(glm::mat3(item.world)) < 0;
@@ -79,6 +82,7 @@ void MeshQueue::add(const DrawItem& item) {
     const auto& shadowParts = mesh.levelFor(item.shadowTolerance).parts;
     const Bounds bounds = item.pose.empty() ? (*item.mesh)->bounds.transformed(item.world) : Bounds{};
     const Material* standard = Material::standard().get();
+    const LampReach lamps = item.visible ? reachOf(bounds) : LampReach{};
 
     for (std::size_t slot = 0; slot < parts.size(); ++slot) {
         const Material* material =
@@ -87,7 +91,7 @@ void MeshQueue::add(const DrawItem& item) {
         if (item.visible && parts[slot].count > 0) {
             const bool blended = transparent || item.seeThrough > 0;
             entries.push_back({blended ? Pass::Transparent : Pass::Opaque, material, &mesh, parts[slot],
-                               firstSkinnedVertex, mirrored, &item, bounds});
+                               firstSkinnedVertex, mirrored, &item, bounds, lamps});
         }
         if (item.castsShadow && !transparent && shadowParts[slot].count > 0) {
             entries.push_back({Pass::Shadow, standard, &mesh, shadowParts[slot], firstSkinnedVertex, mirrored, &item});
@@ -118,6 +122,9 @@ void MeshQueue::gatherDraws() {
         if (index == 0 || !entries[index].sharesDrawWith(entries[index - 1])) {
             draws.push_back({index, 0});
         }
+        LampReach& lamps = entries[draws.back().first].lamps;
+        lamps.pools = lamps.pools || entries[index].lamps.pools;
+        lamps.spot = lamps.spot || entries[index].lamps.spot;
         ++draws.back().count;
     }
 

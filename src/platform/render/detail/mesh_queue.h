@@ -14,11 +14,23 @@ class MeshQueue {
 public:
     enum class Pass { Shadow, Opaque, Transparent };
 
-    /// How the draws that follow are lit: with a material, seen through so far, and with shadows looked up so.
+    /// Which of the frame's lights may reach a mesh. A program leaves out those that cannot, however cheap each pixel
+    /// would find it to add nothing.
+    struct LampReach {
+        bool pools = false;  ///< of the lamps that shine all round
+        bool spot = false;
+
+        auto operator<=>(const LampReach&) const = default;  // NOLINT(modernize-use-nullptr): misreads a defaulted <=>
+    };
+    using ReachOf = std::function<LampReach(const Bounds&)>;
+
+    /// How the draws that follow are lit: with a material, seen through so far, with shadows looked up so, and by the
+    /// lights that reach them.
     struct Look {
         const Material* material;
         float seeThrough;
         ShadowLookup shadows;
+        LampReach lamps;
 
         bool operator==(const Look&) const = default;
     };
@@ -27,7 +39,8 @@ public:
 
     MeshQueue(Uploads& uploads, StreamBuffers& streams, DrawStats& stats);
 
-    void fill(std::span<const DrawItem> items);
+    /// `reachOf` tells which lights reach a box in the world, or any part of a skinned mesh if it is empty.
+    void fill(std::span<const DrawItem> items, const ReachOf& reachOf);
     void draw(Pass pass, const ApplyLook& applyLook);
     /// Draws the rigid opaque meshes that reach into a box once more, with the program in use.
     void drawSceneryIn(const Bounds& box);
@@ -42,6 +55,7 @@ private:
         bool mirrored;
         const DrawItem* item;
         Bounds bounds;  ///< in the world; empty for a skinned mesh
+        LampReach lamps;
 
         bool sharesDrawWith(const Entry& other) const;
         Look look() const;
@@ -52,7 +66,7 @@ private:
         std::uint32_t count;
     };
 
-    void add(const DrawItem& item);
+    void add(const DrawItem& item, const ReachOf& reachOf);
     int skin(const DrawItem& item);
     void gatherDraws();
     void submit(const Draw& draw);

@@ -31,13 +31,18 @@ out vec2 texel;
 out vec3 shaded;
 out vec3 inShadowMap;
 #endif
-#if LAMPS
-uniform vec4 lampMapPlacement, spotPlace;
-uniform vec3 spotAxis;
+#if LAMP_POOLS
+uniform vec4 lampMapPlacement;
 uniform float lampTop;
 out vec4 inLampMap;  // where, how far below the lamps, and how much turned to them
-out vec3 toSpot;     // in ranges
+#endif
+#if SPOT
+uniform vec4 spotPlace;
+uniform vec3 spotAxis;
+out vec3 toSpot;  // in ranges
 out vec2 alongAxisAndNormal;
+#endif
+#if LAMP_POOLS || SPOT
 out vec3 reflectance;
 #endif
 
@@ -65,11 +70,15 @@ void main() {
     shaded = mix(pale * sqrt(ambient + sunlight * sun * 0.05), albedo.rgb, unlit) + glow;
     inShadowMap = (toShadowMap * vec4(world + n * shadowBias, 1.0)).xyz;
 #endif
-#if LAMPS
+#if LAMP_POOLS
     inLampMap = vec4(world.xz * lampMapPlacement.xy + lampMapPlacement.zw, (lampTop - world.y) * 0.4 + 1.2,
                      0.85 + 0.15 * n.y);
+#endif
+#if SPOT
     toSpot = (spotPlace.xyz - world) * spotPlace.w;
     alongAxisAndNormal = vec2(dot(toSpot, spotAxis), dot(toSpot, n) * 0.6);
+#endif
+#if LAMP_POOLS || SPOT
     reflectance = albedo.rgb * albedo.rgb * (1.0 - unlit);
 #endif
 }
@@ -107,23 +116,43 @@ float sunshine() {
 }
 #endif
 
-#if LAMPS
+// Each light is left out of the meshes that it cannot reach, as it would add nothing there.
+#if LAMP_POOLS
 uniform sampler2D lampMap;
+in vec4 inLampMap;
+
+vec3 poolLight() {
+    vec3 lamps = texture(lampMap, inLampMap.xy).rgb * (clamp(inLampMap.z, 0.0, 1.0) * inLampMap.w);
+    return lamps * lamps;
+}
+#endif
+
+#if SPOT
 uniform vec3 spotLight;
 uniform float spotEdge;
-in vec4 inLampMap;
 in vec3 toSpot;
 in vec2 alongAxisAndNormal;
-in vec3 reflectance;
 
-vec3 lamplight() {
-    vec3 lamps = texture(lampMap, inLampMap.xy).rgb * (clamp(inLampMap.z, 0.0, 1.0) * inLampMap.w);
-
+vec3 spotlight() {
     float squared = dot(toSpot, toSpot) + 1e-6;
     vec2 cosines = alongAxisAndNormal * inversesqrt(squared);
     float fade = max(1.0 - squared, 0.0) * clamp(cosines.x - spotEdge, 0.0, 1.0);
     float spot = fade * fade * clamp(cosines.y + 0.45, 0.0, 1.0);
-    return min(lamps * lamps + spotLight * spot, 1.1);
+    return spotLight * spot;
+}
+#endif
+
+#if LAMP_POOLS || SPOT
+in vec3 reflectance;
+
+vec3 lamplight() {
+#if LAMP_POOLS && SPOT
+    return min(poolLight() + spotlight(), 1.1);
+#elif LAMP_POOLS
+    return min(poolLight(), 1.1);
+#else
+    return min(spotlight(), 1.1);
+#endif
 }
 #endif
 
@@ -133,7 +162,7 @@ void main() {
 #if SHADOWS
     color = mix(shaded, color, sunshine());
 #endif
-#if LAMPS
+#if LAMP_POOLS || SPOT
     color = sqrt(color * color + reflectance * lamplight());
 #endif
 #if TEXTURED

@@ -4,7 +4,7 @@
 
 namespace qm::gl {
 
-/// Lit meshes. Switches: TEXTURED, SHADOWS (SMOOTH_SHADOWS with several samples of the map), LAMPS.
+/// Lit meshes. Switches: TEXTURED, SHADOWS (SMOOTH_SHADOWS with several samples of the map), LAMP_POOLS, SPOT.
 extern const ShaderSource SURFACE_SHADER;
 /// One blob shadow, over meshes that have been drawn lit.
 extern const ShaderSource BLOB_SHADER;

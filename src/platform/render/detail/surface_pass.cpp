@@ -94,8 +94,10 @@ SurfacePass::SurfacePass(Uploads& uploads, StreamBuffers& streams, DrawStats& st
 
 void SurfacePass::prepare(const Frame& frame) {
     drewLit = false;
-    queue.fill(frame.items);
     lampMap.update(frame.lamps);
+    queue.fill(frame.items, [&](const Bounds& box) {
+        return MeshQueue::LampReach{.pools = lampMap.reaches(box), .spot = frame.spot && spotReaches(*frame.spot, box)};
+    });
     glActiveTexture(GL_TEXTURE0 + LAMP_UNIT);
     uploads.bind(lampMap.texture());
     glActiveTexture(GL_TEXTURE0);
@@ -193,7 +195,7 @@ void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     queue.draw(pass, [&](const MeshQueue::Look& look) {
         const Material& material = *look.material;
         drewLit = true;
-        if (const Program& program = programFor(material, look.shadows, frame); &program != current) {
+        if (const Program& program = programFor(material, look); &program != current) {
             current = &program;
             blendsMet.emplace(current, pass == MeshQueue::Pass::Transparent);
             program.use();
@@ -207,14 +209,17 @@ void SurfacePass::drawLit(const Frame& frame, MeshQueue::Pass pass) {
     });
 }
 
-const Program& SurfacePass::programFor(const Material& material, ShadowLookup shadows, const Frame& frame) {
-    const Variant variant{material.mainTexture != nullptr, shadows, frame.spot || !frame.lamps.empty()};
+const Program& SurfacePass::programFor(const Material& material, const MeshQueue::Look& look) {
+    const ShadowLookup shadows = look.shadows;
+    const Variant variant{material.mainTexture != nullptr, shadows, look.lamps};
     if (const auto found = programs.find(variant); found != programs.end()) {
         return found->second;
     }
-    const std::string defines =
-        fmt::format("#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define SMOOTH_SHADOWS {:d}\n#define LAMPS {:d}\n",
-                    variant.textured, shadows != ShadowLookup::None, shadows == ShadowLookup::Smoothed, variant.lamps);
+    const std::string defines = fmt::format(
+        "#define TEXTURED {:d}\n#define SHADOWS {:d}\n#define SMOOTH_SHADOWS {:d}\n"
+        "#define LAMP_POOLS {:d}\n#define SPOT {:d}\n",
+        variant.textured, shadows != ShadowLookup::None, shadows == ShadowLookup::Smoothed, variant.lamps.pools,
+        variant.lamps.spot);
     programsUnmet = true;
     return programs.try_emplace(variant, SURFACE_SHADER, defines).first->second;
 }

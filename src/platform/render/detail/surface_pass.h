@@ -28,7 +28,7 @@ private:
     struct Variant {
         bool textured;
         ShadowLookup shadows;
-        bool lamps;
+        MeshQueue::LampReach lamps;
 
         auto operator<=>(const Variant&) const = default;  // NOLINT(modernize-use-nullptr): misreads a defaulted <=>
     };
@@ -36,7 +36,7 @@ private:
     void drawShadowMap(const Frame& frame);
     void drawLit(const Frame& frame, MeshQueue::Pass pass);
     void meetBothBlends();
-    const Program& programFor(const Material& material, ShadowLookup shadows, const Frame& frame);
+    const Program& programFor(const Material& material, const MeshQueue::Look& look);
 
     Uploads& uploads;
     MeshQueue queue;
