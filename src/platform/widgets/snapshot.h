@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,6 +38,22 @@ private:
 
     std::vector<Entry> all;
     Of kept;
+};
+
+/// A snapshot taken the first time that it is looked at, if ever. In most frames of play no pointer is on the screen
+/// and no key works a control, and walking every canvas for nobody would cost more than the rest of the screens' work.
+class SnapshotOnDemand {
+public:
+    explicit SnapshotOnDemand(std::function<Snapshot()> take) : take(std::move(take)) {}
+
+    const Snapshot& operator*() const {
+        if (!taken) taken.emplace(take());
+        return *taken;
+    }
+
+private:
+    std::function<Snapshot()> take;
+    mutable std::optional<Snapshot> taken;
 };
 
 }  // namespace qm

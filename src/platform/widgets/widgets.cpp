@@ -49,7 +49,8 @@ void Widgets::betweenScenes() {
 
 void Widgets::beginFrame() {
     if (const Ref<TextInput> field = editing) field->guarded([&] { field->type(); });
-    const Snapshot screen = controls();
+    // Taken before anything acts on the screens, by whichever of the two needs it first.
+    const SnapshotOnDemand screen([this] { return controls(); });
     navigation.update(screen);
     pointers.update(screen);
 }
