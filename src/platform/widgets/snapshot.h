@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
+#include "platform/widgets/outline.h"
 #include "platform/widgets/screen_element.h"
 
 namespace qm {
 
-class Canvas;
 class DrawList;
 class HitArea;
 
@@ -24,7 +24,7 @@ public:
     /// What a snapshot holds: all that is drawn, or only the controls, which is all that input needs.
     enum class Of { Everything, Controls };
 
-    explicit Snapshot(std::span<const Ref<Canvas>> canvases, Of kept = Of::Everything);
+    explicit Snapshot(const Outline::Shape& canvases, Of kept = Of::Everything);
 
     std::span<const Entry> entries() const { return all; }
     /// The frontmost hit area at a point of the canvas.
@@ -34,10 +34,7 @@ public:
     void draw(DrawList& list) const;
 
 private:
-    void collect(const Object& object, const Inheritance& inherited);
-
     std::vector<Entry> all;
-    Of kept;
 };
 
 /// A snapshot taken the first time that it is looked at, if ever. In most frames of play no pointer is on the screen
