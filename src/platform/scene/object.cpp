@@ -147,6 +147,7 @@ void Object::collectSubtree(std::vector<Ref<Object>>& all, Inactive inactive) {
 }
 
 Object& Object::addChild(std::string name) {
+    noteReshaped();
     Object& child = *ownChildren.emplace_back(new Object);
     child.ownName = std::move(name);
     child.above = this;
@@ -156,12 +157,14 @@ Object& Object::addChild(std::string name) {
 
 void Object::moveUnder(Object& parent) {
     parent.ownChildren.push_back(detach());
+    parent.noteReshaped();
     above = &parent;
     if (isWatched) parent.markWatched();
     markMoved();
 }
 
 std::unique_ptr<Object> Object::detach() {
+    noteReshaped();
     const auto place = std::ranges::find(above->ownChildren, this, &std::unique_ptr<Object>::get);
     std::unique_ptr<Object> self = std::move(*place);
     above->ownChildren.erase(place);
@@ -176,11 +179,21 @@ bool Object::learnKind(const Component& component, Kinships& known, bool (*test)
 }
 
 Component& Object::attach(const TypeInfo& type) {
+    noteReshaped();
     Component& component = *ownComponents.emplace_back(type.make());
     component.owner = this;
     component.typeInfo = &type;
     component.typeSerial = type.serial;
     return component;
+}
+
+void Object::noteReshaped() const {
+    for (const Object* object = this; object; object = object->above) {
+        if (object->shapeFollowed) {
+            ++reshaped;
+            return;
+        }
+    }
 }
 
 void Object::wake(Component& component) {

@@ -83,6 +83,13 @@ public:
     std::vector<Ref<Object>> subtree(Inactive inactive = Inactive::Include);
     /// The first object of that name at any depth below, active or not.
     Ref<Object> findBelow(std::string_view name) const;
+    /// Asks that `reshapes` count the changes of shape at this object and below it.
+    void followShape() { shapeFollowed = true; }
+    /// Goes up whenever an object at or below one whose shape is followed gains or loses a child or a component, so
+    /// that a walk that keeps the shape of a hierarchy can tell when to look again. Objects and components are freed
+    /// only at the end of a frame, and only after they have been taken away, so what such a walk keeps stays alive for
+    /// as long as this stays the same.
+    static std::uint64_t reshapes() { return reshaped; }
 
     // Its place relative to the parent.
 
@@ -285,12 +292,16 @@ private:
     void markMoved();
     void markWatched();
     void updateWorld() const;
+    /// Counts a change of the children or components here, if someone follows the shape of a hierarchy that has it.
+    void noteReshaped() const;
 
     std::string ownName;
     std::string ownTag;
     Object* above = nullptr;  // for a top object, the runtime's unnamed stage
     std::vector<std::unique_ptr<Object>> ownChildren;
     std::vector<std::unique_ptr<Component>> ownComponents;
+    static inline std::uint64_t reshaped = 0;
+    bool shapeFollowed = false;
 
     Pose local;
     mutable Mat4 world{1};

@@ -184,7 +184,9 @@ void Runtime::destroyDoomed() {
     for (const Ref<Component>& component : components) {
         if (!component) continue;
         const auto isIt = [target = component.get()](const auto& held) { return held.get() == target; };
-        std::erase_if(component->object().ownComponents, isIt);
+        Object& holder = component->object();
+        holder.noteReshaped();
+        std::erase_if(holder.ownComponents, isIt);
     }
     for (const Ref<Object>& object : objects) {
         if (object) object->detach();

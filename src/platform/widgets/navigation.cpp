@@ -9,6 +9,7 @@
 #include "platform/widgets/controls/button.h"
 #include "platform/widgets/controls/scroll_list.h"
 #include "platform/widgets/controls/text_input.h"
+#include "platform/widgets/snapshot.h"
 #include "platform/widgets/sprite_art.h"
 #include "platform/widgets/widgets.h"
 
@@ -94,28 +95,35 @@ void focusOn(Ref<HitArea> control) {
 
 }  // namespace
 
-void Navigation::update(const Snapshot& screen) {
-    const Controls controls = reachableControls(screen);
+/// The controls are found only where something asks for them, and then before anything acts on them: while the dog runs
+/// about with no control in focus, no key here is pressed.
+void Navigation::update(const SnapshotOnDemand& screen) {
+    std::optional<Controls> found;
+    const auto controls = [&]() -> const Controls& {
+        if (!found) found = reachableControls(*screen);
+        return *found;
+    };
     const Ref<HitArea> focus = widgets().focused();
-    if (focus && (std::ranges::count(controls, focus) == 0 || !focus->takesFocus())) {
+    if (focus && (std::ranges::count(controls(), focus) == 0 || !focus->takesFocus())) {
         widgets().select({}, ControlScheme::keys);
     }
     if (widgets().scheme() == ControlScheme::keys && !widgets().focused()) {
-        const Ref<HitArea> preferred = withShortcut(controls, Shortcut::confirm);
+        const Ref<HitArea> preferred = withShortcut(controls(), Shortcut::confirm);
         if (preferred && preferred->takesFocus()) focusOn(preferred);
     }
 
-    if (const Vec2 direction = readDirection(!controls.empty()); direction != Vec2(0)) move(direction, controls);
-    if (input().typed(Key::Tab)) tab(controls);
+    const Vec2 direction = readDirection([&] { return !controls().empty(); });
+    if (direction != Vec2(0)) move(direction, controls());
+    if (input().typed(Key::Tab)) tab(controls());
     pressKeys(controls);
 }
 
-Vec2 Navigation::readDirection(bool mayRepeat) {
+Vec2 Navigation::readDirection(const std::function<bool()>& mayRepeat) {
     const Vec2 direction = directionNow();
     const bool isNew = direction != std::exchange(heldDirection, direction);
     if (!isNew && !(repeatAt && Time::real() >= *repeatAt)) return Vec2(0);
     // A stick that was steering the dog when a popup opened must not race through that popup.
-    repeatAt = mayRepeat ? std::optional(Time::real() + (isNew ? FIRST_REPEAT : NEXT_REPEAT)) : std::nullopt;
+    repeatAt = mayRepeat() ? std::optional(Time::real() + (isNew ? FIRST_REPEAT : NEXT_REPEAT)) : std::nullopt;
     return direction;
 }
 
@@ -138,14 +146,17 @@ void Navigation::tab(const Controls& controls) {
     if (const Ref<TextInput> field = next->as<TextInput>()) field->setSelected(true);
 }
 
-void Navigation::pressKeys(const Controls& controls) {
+void Navigation::pressKeys(const std::function<const Controls&()>& controls) {
+    const auto pressed = [](Key key, Key button) { return input().wentDown(key) || input().wentDown(button); };
+    if (!pressed(Key::Return, Key::Joystick1Button0) && !pressed(Key::Escape, Key::Joystick1Button1)) return;
     const auto press = [](const Ref<HitArea>& control, Key key, Key button) {
         if (!control || !(input().claim(key) || input().claim(button))) return;
         control->guarded([&] { control->confirm(); });
     };
+    const Controls& all = controls();
     const Ref<HitArea> focus = widgets().focused();
-    press(focus ? focus : withShortcut(controls, Shortcut::confirm), Key::Return, Key::Joystick1Button0);
-    press(withShortcut(controls, Shortcut::back), Key::Escape, Key::Joystick1Button1);
+    press(focus ? focus : withShortcut(all, Shortcut::confirm), Key::Return, Key::Joystick1Button0);
+    press(withShortcut(all, Shortcut::back), Key::Escape, Key::Joystick1Button1);
 }
 
 void Navigation::draw(DrawList& list) const {

@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/controls/scroll_list.h"
+#include "platform/widgets/snapshot.h"
 #include "platform/widgets/widgets.h"
 
 namespace qm {
@@ -17,14 +18,19 @@ Ref<ScrollList> listAround(const Ref<HitArea>& area) {
 
 }  // namespace
 
-void Pointers::update(const Snapshot& screen) {
-    for (const Touch& touch : input().touches()) {
-        if (touch.began) land(touch, screen);
-        follow(touch, screen);
-    }
-
+void Pointers::update(const SnapshotOnDemand& onDemand) {
     const std::optional<Vec2> mouse = input().hover();
-    hover(mouse ? screen.hitAt(Canvas::fromPixels(*mouse)) : Ref<HitArea>());
+    if (input().touches().empty() && !mouse) {
+        hover({});
+    } else {
+        // Before any control acts on a touch, as a tap's end is told apart from a drag on the screen as it was.
+        const Snapshot& screen = *onDemand;
+        for (const Touch& touch : input().touches()) {
+            if (touch.began) land(touch, screen);
+            follow(touch, screen);
+        }
+        hover(mouse ? screen.hitAt(Canvas::fromPixels(*mouse)) : Ref<HitArea>());
+    }
     if (const Ref<ScrollList> list = listAround(hovered))
         list->scrollBy(roundToInt(input().wheel().x - input().wheel().y));
 }

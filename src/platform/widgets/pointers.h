@@ -7,12 +7,13 @@
 namespace qm {
 
 class Snapshot;
+class SnapshotOnDemand;
 struct Touch;
 
 /// Hands the mouse and each finger to the control that it is on.
 class Pointers {
 public:
-    void update(const Snapshot& screen);
+    void update(const SnapshotOnDemand& screen);
 
 private:
     void land(const Touch& touch, const Snapshot& screen);

@@ -19,26 +19,36 @@ PixelRect toOverlay(const Rect& rect) {
 
 }  // namespace
 
-Snapshot::Snapshot(std::span<const Ref<Canvas>> canvases, Of kept) : kept(kept) {
-    for (const Ref<Canvas>& canvas : canvases) collect(canvas->object(), {});
-    std::ranges::stable_sort(all, {}, [](const Entry& entry) { return entry.inheritance.depth; });
-}
-
-void Snapshot::collect(const Object& object, const Inheritance& inherited) {
-    Inheritance inheritance = inherited;
-    object.forEach<ScreenElement>([&](const ScreenElement& element) {
-        if (element.running()) element.bequeath(inheritance);
-    });
-    if (inheritance.alpha <= 0) return;
-
-    // The sort keeps the order of equal depths, so the controls come in the same order either way.
-    const auto keep = [&](ScreenElement& element) {
-        if (element.running()) all.push_back({element, inheritance});
-    };
-    kept == Of::Controls ? object.forEach<HitArea>(keep) : object.forEach<ScreenElement>(keep);
-    for (int index = 0; index < object.childCount(); ++index) {
-        if (object.child(index).activeSelf()) collect(object.child(index), inheritance);
+Snapshot::Snapshot(const Outline::Shape& canvases, Of kept) {
+    // What each object has from those above it, by its depth below its canvas.
+    std::vector<Inheritance> inherited;
+    const std::vector<Outline::Node>& nodes = canvases.nodes;
+    for (std::size_t index = 0; index < nodes.size();) {
+        const Outline::Node& node = nodes[index];
+        if (!Outline::isVisited(node)) {
+            index = node.end;
+            continue;
+        }
+        inherited.resize(node.depth + 1);
+        Inheritance& inheritance = inherited[node.depth];
+        inheritance = node.depth == 0 ? Inheritance() : inherited[node.depth - 1];
+        const std::span<const Outline::Element> elements = canvases.elementsOf(node);
+        for (const Outline::Element& held : elements) {
+            if (held.element->running()) held.element->bequeath(inheritance);
+        }
+        if (inheritance.alpha <= 0) {
+            index = node.end;
+            continue;
+        }
+        // The sort keeps the order of equal depths, so the controls come in the same order either way.
+        for (const Outline::Element& held : elements) {
+            if ((kept == Of::Everything || held.isControl) && held.element->running()) {
+                all.push_back({*held.element, inheritance});
+            }
+        }
+        ++index;
     }
+    std::ranges::stable_sort(all, {}, [](const Entry& entry) { return entry.inheritance.depth; });
 }
 
 Ref<HitArea> Snapshot::hitAt(Vec2 point) const {

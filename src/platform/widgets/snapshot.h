@@ -1,13 +1,15 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "platform/widgets/outline.h"
 #include "platform/widgets/screen_element.h"
 
 namespace qm {
 
-class Canvas;
 class DrawList;
 class HitArea;
 
@@ -22,7 +24,7 @@ public:
     /// What a snapshot holds: all that is drawn, or only the controls, which is all that input needs.
     enum class Of { Everything, Controls };
 
-    explicit Snapshot(std::span<const Ref<Canvas>> canvases, Of kept = Of::Everything);
+    explicit Snapshot(const Outline::Shape& canvases, Of kept = Of::Everything);
 
     std::span<const Entry> entries() const { return all; }
     /// The frontmost hit area at a point of the canvas.
@@ -32,10 +34,23 @@ public:
     void draw(DrawList& list) const;
 
 private:
-    void collect(const Object& object, const Inheritance& inherited);
-
     std::vector<Entry> all;
-    Of kept;
+};
+
+/// A snapshot taken the first time that it is looked at, if ever. In most frames of play no pointer is on the screen
+/// and no key works a control, and walking every canvas for nobody would cost more than the rest of the screens' work.
+class SnapshotOnDemand {
+public:
+    explicit SnapshotOnDemand(std::function<Snapshot()> take) : take(std::move(take)) {}
+
+    const Snapshot& operator*() const {
+        if (!taken) taken.emplace(take());
+        return *taken;
+    }
+
+private:
+    std::function<Snapshot()> take;
+    mutable std::optional<Snapshot> taken;
 };
 
 }  // namespace qm

@@ -7,12 +7,20 @@
 namespace qm {
 namespace {
 
-void arrangeBelow(const Object& object) {
-    object.forEach<ScreenElement>([](ScreenElement& element) {
-        if (element.running()) element.guarded([&] { element.arrange(); });
-    });
-    for (int index = 0; index < object.childCount(); ++index) {
-        if (object.child(index).activeSelf()) arrangeBelow(object.child(index));
+/// Parents first, and each object as it is then: an arrangement may switch what is below it on or off.
+void arrange(const Outline::Shape& canvases) {
+    const std::vector<Outline::Node>& nodes = canvases.nodes;
+    for (std::size_t index = 0; index < nodes.size();) {
+        const Outline::Node& node = nodes[index];
+        if (!Outline::isVisited(node)) {
+            index = node.end;
+            continue;
+        }
+        for (const Outline::Element& held : canvases.elementsOf(node)) {
+            ScreenElement& element = *held.element;
+            if (element.running()) element.guarded([&] { element.arrange(); });
+        }
+        ++index;
     }
 }
 
@@ -49,13 +57,14 @@ void Widgets::betweenScenes() {
 
 void Widgets::beginFrame() {
     if (const Ref<TextInput> field = editing) field->guarded([&] { field->type(); });
-    const Snapshot screen = controls();
+    // Taken before anything acts on the screens, by whichever of the two needs it first.
+    const SnapshotOnDemand screen([this] { return controls(); });
     navigation.update(screen);
     pointers.update(screen);
 }
 
 void Widgets::afterLateSteps() {
-    for (const Ref<Canvas>& canvas : roots()) arrangeBelow(canvas->object());
+    arrange(*shape());
 }
 
 }  // namespace qm

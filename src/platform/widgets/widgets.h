@@ -22,9 +22,9 @@ enum class ControlScheme {
 class Widgets : public System, public Service<Widgets> {
 public:
     /// The screens as they are now.
-    Snapshot snapshot() const { return Snapshot(roots()); }
+    Snapshot snapshot() const { return Snapshot(*shape()); }
     /// The controls alone, which is cheaper in every frame.
-    Snapshot controls() const { return Snapshot(roots(), Snapshot::Of::Controls); }
+    Snapshot controls() const { return Snapshot(*shape(), Snapshot::Of::Controls); }
     void drawInto(DrawList& list);
 
     ControlScheme scheme() const { return lastUsed; }
@@ -46,8 +46,10 @@ private:
     void betweenScenes() override;
 
     std::vector<Ref<Canvas>> roots() const;
+    std::shared_ptr<const Outline::Shape> shape() const { return outline.of(roots()); }
 
     std::vector<Ref<Canvas>> canvases;
+    mutable Outline outline;
     Pointers pointers;
     Navigation navigation;
     ControlScheme lastUsed = ControlScheme::pointer;

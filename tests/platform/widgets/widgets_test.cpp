@@ -59,6 +59,23 @@ TEST_F(Layout, StretchesAnchorsAndGridsFollowTheirFrame) {
     EXPECT_EQ(objectNamed("C").position(), Vec3(0, -25, 0));
 }
 
+TEST_F(Layout, ReachesWhatIsMovedInPlay) {
+    show(R"(
+    - {name: Holder}
+    - name: Off
+      active: false
+      children:
+      - {name: Corner, Widget: 10, Anchor: topRight}
+      - {name: Pause, Widget: 100, Button: {onClick: {call: Log.note, args: [hit]}}})");
+    objectNamed("Corner").setParent(objectNamed("Holder"));
+    objectNamed("Pause").setParent(objectNamed("Holder"));
+    feed::resize(1680, 720);
+    game.frames(2);
+    EXPECT_EQ(objectNamed("Corner").position(), Vec3(840, 360, 0)) << "a moved anchor does not follow its frame";
+    tap("Pause");
+    EXPECT_EQ(calls(), Calls({"hit"})) << "a moved control is not reached";
+}
+
 TEST(SpriteArtPixels, AreLetGoOnlyWhenNotDrawnSinceTheLastScene) {
     const SpriteArt& drawn = *SpriteArt::find("banner_blue");
     const SpriteArt& left = *SpriteArt::find("banner_green");
