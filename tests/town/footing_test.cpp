@@ -14,6 +14,7 @@
 #include "platform/widgets/world_text.h"
 #include "state/prefs_keys.h"
 #include "support/autopilot/autopilot.h"
+#include "support/separate_run.h"
 #include "town/town.h"
 #include "world/interactions/interaction.h"
 #include "world/npc/npc_ai.h"
@@ -75,35 +76,6 @@ public:
 private:
     Mat4 toLocal;
 };
-
-TEST_P(EachLevel, StartsWithAFreeDogOnTheGroundAndEverythingAtRest) {
-    Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(0));
-    for (const Arrival& way : arrivals()) {
-        SCOPED_TRACE("arriving at " + way.name);
-        arrive(game, way);
-        const Vec3 spawn = Object::findFirst<MainCharacterInitializer>()->getSpawnPoint()->position();
-        EXPECT_LT(glm::distance(game.dog().position(), spawn), 0.3f) << "something pushed the dog off, or it fell";
-        EXPECT_TRUE(hasGroundBelow(game.dog().position())) << whereIs(game.dog()) << " has no ground below";
-        EXPECT_FALSE(Object::findFirst<DoorController>()->activeDoors) << "the point lies in a door's trigger";
-        EXPECT_FALSE(game.shows("InfoPopup") || game.shows("TipBox/Yes")) << "the point lies on the challenge spot";
-
-        std::vector<std::pair<Ref<Points>, std::string>> props;
-        for (const Ref<Points>& prop : Object::findAll<Points>()) {
-            if (prop->object().getInParents<NPC_AI>()) continue;  // carried
-            props.emplace_back(prop, prop->object().path() + " at " + asText(prop->StartPosition()));
-        }
-        game.wait(30s);
-        for (const auto& [prop, name] : props) {
-            const bool rests = prop && !prop->hasScored() &&
-                               (!prop->sibling<Body>() || prop->sibling<Body>()->isKinematic() ||
-                                glm::distance(prop->object().position(), prop->StartPosition()) < 0.05f);
-            EXPECT_TRUE(rests) << name << " moved or broke: it floats, leans, overlaps or lies in somebody's way";
-        }
-        EXPECT_LT(glm::distance(game.dog().position(), spawn), 1) << "somebody came for the dog";
-        EXPECT_TRUE(canRun(game)) << "the dog cannot move";
-        if (HasFailure()) return;
-    }
-}
 
 /// The romps of a level take minutes, so its ways in are shared out among parts that run side by side.
 struct RompPart {
@@ -194,8 +166,62 @@ TEST_P(EachScene, HasRoomForSixDogsOnline) {
     }
 }
 
-TEST_P(EachLevel, EveryInteractionIsOfferedAndEndsAndFreesTheDog) {
-    Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(0));
+/// On foot, and returns the door that the dog has come out of.
+Ref<Doors> goThrough(Playthrough& game, Doors& door) {
+    const Ref<DoorController> doors = Object::findFirst<DoorController>();
+    const LevelParams target = door.levelToOpen;
+    Levels& levels = *Levels::Instance();
+    const std::string origin = levels.getSelectedLevelScene();
+    if (!Autopilot(game).runTo(door.object().position(), [&] { return doors->activeDoors.get() == &door; })) {
+        throw std::runtime_error(fmt::format("the dog finds no way to {}, and ends at {}", whereIs(door.object()),
+                                             asText(game.dog().position())));
+    }
+    game.press(Key::E).waitForScene(levels.getLevelScene(target));
+    game.waitForPlay().wait(0.5);
+    EXPECT_EQ(levels.getActiveLevel(), target);
+
+    for (const Ref<Doors>& back : Object::findAll<Doors>()) {
+        const bool isNear = glm::distance(back->object().position(), game.dog().position()) < 6;
+        if (isNear && levels.getLevelScene(back->levelToOpen) == origin) return back;
+    }
+    throw std::runtime_error(fmt::format("coming from {}, the dog starts beside no door of {} that leads back", origin,
+                                         target.makeString()));
+}
+
+}  // namespace
+
+void startsWithAFreeDogOnTheGroundAndEverythingAtRest(const ShippedLevel& level) {
+    Playthrough game = Playthrough::inLevel(level.name, launchWithDog(0));
+    const int results = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    for (const Arrival& way : arrivals()) {
+        SCOPED_TRACE("arriving at " + way.name);
+        arrive(game, way);
+        const Vec3 spawn = Object::findFirst<MainCharacterInitializer>()->getSpawnPoint()->position();
+        EXPECT_LT(glm::distance(game.dog().position(), spawn), 0.3f) << "something pushed the dog off, or it fell";
+        EXPECT_TRUE(hasGroundBelow(game.dog().position())) << whereIs(game.dog()) << " has no ground below";
+        EXPECT_FALSE(Object::findFirst<DoorController>()->activeDoors) << "the point lies in a door's trigger";
+        EXPECT_FALSE(game.shows("InfoPopup") || game.shows("TipBox/Yes")) << "the point lies on the challenge spot";
+
+        std::vector<std::pair<Ref<Points>, std::string>> props;
+        for (const Ref<Points>& prop : Object::findAll<Points>()) {
+            if (prop->object().getInParents<NPC_AI>()) continue;  // carried
+            props.emplace_back(prop, prop->object().path() + " at " + asText(prop->StartPosition()));
+        }
+        game.wait(30s);
+        for (const auto& [prop, name] : props) {
+            const bool rests = prop && !prop->hasScored() &&
+                               (!prop->sibling<Body>() || prop->sibling<Body>()->isKinematic() ||
+                                glm::distance(prop->object().position(), prop->StartPosition()) < 0.05f);
+            EXPECT_TRUE(rests) << name << " moved or broke: it floats, leans, overlaps or lies in somebody's way";
+        }
+        EXPECT_LT(glm::distance(game.dog().position(), spawn), 1) << "somebody came for the dog";
+        EXPECT_TRUE(canRun(game)) << "the dog cannot move";
+        if (failedSince(results)) return;
+    }
+}
+
+void everyInteractionIsOfferedAndEndsAndFreesTheDog(const ShippedLevel& level) {
+    Playthrough game = Playthrough::inLevel(level.name, launchWithDog(0));
     const FloorPlan plan(game.dog().position());
     const Vec3 spawn = game.dog().position();
     const InteractionController& controller = *InteractionController::Instance();
@@ -224,38 +250,16 @@ TEST_P(EachLevel, EveryInteractionIsOfferedAndEndsAndFreesTheDog) {
         game.wait(1s);
         game.waitForPlay();
         EXPECT_TRUE(canRun(game)) << "it leaves the dog stuck at " << asText(game.dog().position());
-        EXPECT_TRUE(Limits(GetParam().scene).contain(game.dog().position())) << "it drops the dog out of the level";
+        EXPECT_TRUE(Limits(level.scene).contain(game.dog().position())) << "it drops the dog out of the level";
     }
 }
 
-/// On foot, and returns the door that the dog has come out of.
-Ref<Doors> goThrough(Playthrough& game, Doors& door) {
-    const Ref<DoorController> doors = Object::findFirst<DoorController>();
-    const LevelParams target = door.levelToOpen;
-    Levels& levels = *Levels::Instance();
-    const std::string origin = levels.getSelectedLevelScene();
-    if (!Autopilot(game).runTo(door.object().position(), [&] { return doors->activeDoors.get() == &door; })) {
-        throw std::runtime_error(fmt::format("the dog finds no way to {}, and ends at {}", whereIs(door.object()),
-                                             asText(game.dog().position())));
-    }
-    game.press(Key::E).waitForScene(levels.getLevelScene(target));
-    game.waitForPlay().wait(0.5);
-    EXPECT_EQ(levels.getActiveLevel(), target);
-
-    for (const Ref<Doors>& back : Object::findAll<Doors>()) {
-        const bool isNear = glm::distance(back->object().position(), game.dog().position()) < 6;
-        if (isNear && levels.getLevelScene(back->levelToOpen) == origin) return back;
-    }
-    throw std::runtime_error(fmt::format("coming from {}, the dog starts beside no door of {} that leads back", origin,
-                                         target.makeString()));
-}
-
-TEST_P(EachLevel, EveryDoorLeadsWhereItsSignSaysAndBack) {
-    Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(0));
+void everyDoorLeadsWhereItsSignSaysAndBack(const ShippedLevel& shipped) {
+    Playthrough game = Playthrough::inLevel(shipped.name, launchWithDog(0));
     Levels& levels = *Levels::Instance();
     const LevelParams level = levels.getActiveLevel();
     const std::size_t count = Object::findAll<Doors>().size();
-    EXPECT_GE(count, GetParam().scene == "Street" ? dayLevels().size() - 1 : 1) << "doors";
+    EXPECT_GE(count, shipped.scene == "Street" ? dayLevels().size() - 1 : 1) << "doors";
     for (std::size_t index = 0; index < count; ++index) {
         levels.loadLevel(level, false, false);
         arrive(game, {});
@@ -268,9 +272,8 @@ TEST_P(EachLevel, EveryDoorLeadsWhereItsSignSaysAndBack) {
         ASSERT_TRUE(sign) << whereIs(door.object()) << " has no sign";
         EXPECT_EQ(sign->text(), localize(day->displayName));
         goThrough(game, *goThrough(game, door));
-        EXPECT_EQ(levels.getSelectedLevelScene(), GetParam().scene);
+        EXPECT_EQ(levels.getSelectedLevelScene(), shipped.scene);
     }
 }
 
-}  // namespace
 }  // namespace qm

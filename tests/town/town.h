@@ -9,6 +9,7 @@
 // What the tests of the shipped levels share. One scene's cases run with `ctest -L town -R /Home`.
 namespace qm {
 
+/// All of `levelChecks`, each in a process of its own.
 class EachLevel : public testing::TestWithParam<ShippedLevel> {};
 /// With the scene's day level.
 class EachScene : public testing::TestWithParam<ShippedLevel> {};
@@ -41,5 +42,19 @@ std::string asText(Vec3 place);
 
 /// With every level open, and that dog chosen.
 Launch launchWithDog(int number);
+
+/// What must hold for each shipped level: each check launches the game in it.
+struct LevelCheck {
+    const char* name;
+    void (*check)(const ShippedLevel& level);
+};
+const std::vector<LevelCheck>& levelChecks();
+
+void startsWithAFreeDogOnTheGroundAndEverythingAtRest(const ShippedLevel& level);
+void everyInteractionIsOfferedAndEndsAndFreesTheDog(const ShippedLevel& level);
+void everyDoorLeadsWhereItsSignSaysAndBack(const ShippedLevel& level);
+void holdsHalfAsMuchAgainAsThreeStarsTake(const ShippedLevel& level);
+void givesAStarEasilyAndThreeWithAnEffortEvenToTheStarterDog(const ShippedLevel& level);
+void theCameraStaysOutOfSolidsAndKeepsTheDogInSight(const ShippedLevel& level);
 
 }  // namespace qm
