@@ -123,49 +123,6 @@ TEST_P(EachLevelInParts, KeepsADogThatRompsAtRandom) {
     }
 }
 
-TEST_P(EachScene, KeepsADogThatIsKnockedAway) {
-    Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(0));
-    const Limits limits(GetParam().scene);
-    const FloorPlan plan(game.dog().position());
-    Random whim;
-    for (int knock = 0; knock < 60; ++knock) {
-        const Vec3 from = plan.place(whim.range(0, plan.size()));
-        const Vec3 velocity = fromEuler({whim.range(-50.0f, 0.0f), whim.range(0.0f, 360.0f), 0}) * FORWARD * 40.0f;
-        game.waitForPlay().dog().setPosition(from + UP * 0.1f);
-        game.dog().get<Body>()->setVelocity(velocity);
-        game.wait(1.5s);
-        ASSERT_TRUE(limits.contain(game.dog().position()))
-            << "knocked from " << asText(from) << " at " << asText(velocity) << " m/s, it left the SafetyVolume for "
-            << asText(game.dog().position()) << ": the walls there need to be thicker, higher or closed with a lid";
-    }
-}
-
-// A sofa, a deck or a roof: somewhere above the floor that a dog gets to by running and jumping.
-TEST_P(EachScene, HasSomewhereToJumpUpTo) {
-    const Playthrough game = Playthrough::inLevel(GetParam().name);
-    const FloorPlan plan(game.dog().position());
-    float highest = -1e9f;
-    for (int spot = 0; spot < plan.size(); ++spot) highest = std::max(highest, plan.place(spot).y);
-    EXPECT_GE(highest, 0.5f) << "the dog can get no higher than " << highest << " m";
-}
-
-TEST_P(EachScene, HasRoomForSixDogsOnline) {
-    Playthrough game = Playthrough::inLevel(GetParam().name);
-    AuthoredScene scene(GetParam().scene);
-    const Limits limits(GetParam().scene);
-    EXPECT_FALSE(limits.contain({99, 40, 99})) << "the scene does not set its SafetyVolume";
-    const LayerMask solid =
-        layersMeeting(layerNamed("Player")).without(layerNamed("Player")).without(layerNamed("Npcs"));
-    for (int number = 1; number <= 6; ++number) {
-        const Object& point = scene.named(fmt::format("Spawn{}", number));
-        EXPECT_TRUE(limits.contain(point.position())) << whereIs(point) << " lies outside the SafetyVolume";
-        EXPECT_TRUE(hasGroundBelow(point.position())) << whereIs(point) << " has no ground below";
-        for (const Ref<Collider>& thing : physics().overlapSphere(point.position() + UP * 0.45f, 0.35f, solid)) {
-            ADD_FAILURE() << whereIs(point) << " is blocked by " << whereIs(thing->object());
-        }
-    }
-}
-
 /// On foot, and returns the door that the dog has come out of.
 Ref<Doors> goThrough(Playthrough& game, Doors& door) {
     const Ref<DoorController> doors = Object::findFirst<DoorController>();
@@ -273,6 +230,49 @@ void everyDoorLeadsWhereItsSignSaysAndBack(const ShippedLevel& shipped) {
         EXPECT_EQ(sign->text(), localize(day->displayName));
         goThrough(game, *goThrough(game, door));
         EXPECT_EQ(levels.getSelectedLevelScene(), shipped.scene);
+    }
+}
+
+void keepsADogThatIsKnockedAway(const ShippedLevel& level) {
+    Playthrough game = Playthrough::inLevel(level.name, launchWithDog(0));
+    const Limits limits(level.scene);
+    const FloorPlan plan(game.dog().position());
+    Random whim;
+    for (int knock = 0; knock < 60; ++knock) {
+        const Vec3 from = plan.place(whim.range(0, plan.size()));
+        const Vec3 velocity = fromEuler({whim.range(-50.0f, 0.0f), whim.range(0.0f, 360.0f), 0}) * FORWARD * 40.0f;
+        game.waitForPlay().dog().setPosition(from + UP * 0.1f);
+        game.dog().get<Body>()->setVelocity(velocity);
+        game.wait(1.5s);
+        ASSERT_TRUE(limits.contain(game.dog().position()))
+            << "knocked from " << asText(from) << " at " << asText(velocity) << " m/s, it left the SafetyVolume for "
+            << asText(game.dog().position()) << ": the walls there need to be thicker, higher or closed with a lid";
+    }
+}
+
+// A sofa, a deck or a roof: somewhere above the floor that a dog gets to by running and jumping.
+void hasSomewhereToJumpUpTo(const ShippedLevel& level) {
+    const Playthrough game = Playthrough::inLevel(level.name);
+    const FloorPlan plan(game.dog().position());
+    float highest = -1e9f;
+    for (int spot = 0; spot < plan.size(); ++spot) highest = std::max(highest, plan.place(spot).y);
+    EXPECT_GE(highest, 0.5f) << "the dog can get no higher than " << highest << " m";
+}
+
+void hasRoomForSixDogsOnline(const ShippedLevel& level) {
+    Playthrough game = Playthrough::inLevel(level.name);
+    AuthoredScene scene(level.scene);
+    const Limits limits(level.scene);
+    EXPECT_FALSE(limits.contain({99, 40, 99})) << "the scene does not set its SafetyVolume";
+    const LayerMask solid =
+        layersMeeting(layerNamed("Player")).without(layerNamed("Player")).without(layerNamed("Npcs"));
+    for (int number = 1; number <= 6; ++number) {
+        const Object& point = scene.named(fmt::format("Spawn{}", number));
+        EXPECT_TRUE(limits.contain(point.position())) << whereIs(point) << " lies outside the SafetyVolume";
+        EXPECT_TRUE(hasGroundBelow(point.position())) << whereIs(point) << " has no ground below";
+        for (const Ref<Collider>& thing : physics().overlapSphere(point.position() + UP * 0.45f, 0.35f, solid)) {
+            ADD_FAILURE() << whereIs(point) << " is blocked by " << whereIs(thing->object());
+        }
     }
 }
 

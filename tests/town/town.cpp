@@ -25,14 +25,40 @@ const std::vector<LevelCheck>& levelChecks() {
     return checks;
 }
 
-/// The checks of a level read much the same models, clips and pictures as they launch it, which takes longer than many
-/// of them take to check; so they share one test, in which each is given what those before it read.
-TEST_P(EachLevel, PassesEveryCheck) {
+const std::vector<LevelCheck>& sceneChecks() {
+    static const std::vector<LevelCheck> checks = {
+        {"KeepsADogThatIsKnockedAway", keepsADogThatIsKnockedAway},
+        {"HasSomewhereToJumpUpTo", hasSomewhereToJumpUpTo},
+        {"HasRoomForSixDogsOnline", hasRoomForSixDogsOnline},
+        {"IsFullyFurnished", isFullyFurnished},
+        {"HasPropsOfAFairWeightAndCombosThatCanBeCompleted", hasPropsOfAFairWeightAndCombosThatCanBeCompleted},
+        {"RemembersEachThingUnderAnIdOfItsOwn", remembersEachThingUnderAnIdOfItsOwn},
+        {"NamesItsPropsAndCombosByTextKeys", namesItsPropsAndCombosByTextKeys},
+        {"CanBePlayedInARoomAndAgainAfterAReset", canBePlayedInARoomAndAgainAfterAReset},
+    };
+    return checks;
+}
+
+namespace {
+
+/// The checks of a level read much the same models, clips and pictures as they launch the game, which takes longer
+/// than many of them take to check; so they share one test, in which each is given what those before it read.
+void runEach(const std::vector<LevelCheck>& checks, const ShippedLevel& level) {
     SeparateRuns separateRuns;
-    for (const LevelCheck& check : levelChecks()) {
+    for (const LevelCheck& check : checks) {
         SCOPED_TRACE(check.name);
-        separateRuns([&] { check.check(GetParam()); });
+        separateRuns([&] { check.check(level); });
     }
+}
+
+}  // namespace
+
+TEST_P(EachLevel, PassesEveryCheck) {
+    runEach(levelChecks(), GetParam());
+}
+
+TEST_P(EachScene, PassesEveryCheck) {
+    runEach(sceneChecks(), GetParam());
 }
 
 void PrintTo(const ShippedLevel& level, std::ostream* out) {
