@@ -77,6 +77,18 @@ constexpr bool SANITIZED = true;
 constexpr bool SANITIZED = false;
 #endif
 
+/// The most memory that the server holds for readers that never read. Once the reply of each has begun to come, or its
+/// connection has ended, the server has made all that it will hold for them; it is watched for a second more.
+std::size_t mostHeldFor(const TestBackend& server, std::deque<LoopbackPeer>& readers) {
+    for (LoopbackPeer& reader : readers) reader.awaitReply();
+    std::size_t most = 0;
+    for (int sample = 0; sample < 10; ++sample) {
+        most = std::max(most, server.residentBytes());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return most;
+}
+
 /// Connects silent readers of a large save from so many addresses (127.0.0.2 and up), and gives the most memory that
 /// the server held while they were there.
 std::size_t residentWithSilentReaders(TestBackend& server, int addresses, int readersEach) {
@@ -93,11 +105,7 @@ std::size_t residentWithSilentReaders(TestBackend& server, int addresses, int re
         reader.token = owner.token;
         reader.send("readEntities", {{"entityType", "big"}});
     }
-    std::size_t most = 0;
-    for (int sample = 0; sample < 80; ++sample) {
-        most = std::max(most, server.residentBytes());
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const std::size_t most = mostHeldFor(server, readers);
     LoopbackPeer other(server.port(), "127.0.0.250");
     EXPECT_EQ(other.refusal("authenticateAnonymous", {{"anonymousId", randomToken()}, {"profileId", ""}}), 0);
     EXPECT_EQ(other.call("readEntities", {{"entityType", "big"}})["data"]["entities"], Json::array())
@@ -139,11 +147,7 @@ TEST(AccountServerFaults, ALargeFileGoesOutWholeAndItsSilentReadersHoldLittle) {
     std::deque<LoopbackPeer> readers;
     for (int count = 0; count < 200; ++count)
         readers.emplace_back(server.port(), "127.0.0.2", 4096).get("/files/pack.assetBundle");
-    std::size_t most = 0;
-    for (int sample = 0; sample < 50; ++sample) {
-        most = std::max(most, server.residentBytes());
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const std::size_t most = mostHeldFor(server, readers);
     EXPECT_EQ(player.request(std::string(PACKS_PATH) + "pack.assetBundle").body.size(), pack.size());
     std::cout << fmt::format("200 silent readers of a 48 MiB file: resident {} MiB before, at most {} MiB\n",
                              before >> 20, most >> 20);

@@ -99,6 +99,11 @@ Json LoopbackPeer::reply() {
     return body;
 }
 
+bool LoopbackPeer::awaitReply() {
+    char byte = 0;
+    return !received.empty() || SSL_peek(tls, &byte, 1) > 0;
+}
+
 Json LoopbackPeer::call(std::string_view operation, const Json& arguments) {
     return send(operation, arguments) ? reply() : Json();
 }

@@ -32,6 +32,9 @@ public:
     /// The next reply's JSON body, or null when none comes within 20 seconds. A session that it opens is used from
     /// then on.
     Json reply();
+    /// Whether the next reply begins to come within 20 seconds. It takes none of it, so that a reader that never
+    /// reads stays one.
+    bool awaitReply();
     Json call(std::string_view operation, const Json& arguments = Json::object());
     /// The reason code of the failure, 0 for a success, or `NO_REPLY`.
     int refusal(std::string_view operation, const Json& arguments = Json::object());

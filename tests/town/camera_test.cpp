@@ -83,9 +83,11 @@ std::string mostOften(const std::map<std::string, int>& counts) {
     return text;
 }
 
-TEST_P(EachLevel, TheCameraStaysOutOfSolidsAndKeepsTheDogInSight) {
+}  // namespace
+
+void theCameraStaysOutOfSolidsAndKeepsTheDogInSight(const ShippedLevel& level) {
     const Launch launch = launchWithDog(0);
-    Playthrough game = Playthrough::inLevel(GetParam().name, launch);
+    Playthrough game = Playthrough::inLevel(level.name, launch);
     const float aspect = float(launch.width) / float(launch.height);
     const LayerMask solid = solidThings();
     const Ref<Object> chase(objectNamed("3rdPersonCamera"));
@@ -113,11 +115,10 @@ TEST_P(EachLevel, TheCameraStaysOutOfSolidsAndKeepsTheDogInSight) {
     std::cout << fmt::format(
         "{}: {} frames, near plane in a solid in {} (and in one left out of the picture in {}), "
         "dog in sight in {:.2f} %; hidden by {}\n",
-        GetParam().name, filmed, inside, insideUnseen, share, mostOften(hiders));
+        level.name, filmed, inside, insideUnseen, share, mostOften(hiders));
     EXPECT_GT(filmed, 5 * 60 * 50);
     EXPECT_EQ(inside, 0) << "the first time, in " << firstInside;
     EXPECT_GE(share, 97) << "hidden most often by " << mostOften(hiders);
 }
 
-}  // namespace
 }  // namespace qm

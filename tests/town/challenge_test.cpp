@@ -6,11 +6,10 @@
 #include "town/town.h"
 
 namespace qm {
-namespace {
 
 // The autopilot knows where everything is and never hesitates, so a player needs two or three times as long.
-TEST_P(EachLevel, GivesAStarEasilyAndThreeWithAnEffortEvenToTheStarterDog) {
-    Playthrough game = Playthrough::inChallenge(GetParam().name, launchWithDog(0));
+void givesAStarEasilyAndThreeWithAnEffortEvenToTheStarterDog(const ShippedLevel& shipped) {
+    Playthrough game = Playthrough::inChallenge(shipped.name, launchWithDog(0));
     const LevelData& level = Levels::Instance()->getActiveLevelData();
     const double start = Time::now();
     std::vector<int> starTimes;
@@ -28,5 +27,4 @@ TEST_P(EachLevel, GivesAStarEasilyAndThreeWithAnEffortEvenToTheStarterDog) {
     EXPECT_GE(starTimes[2], 12) << "seconds to the third star: lower the multiplier, or spread the points out";
 }
 
-}  // namespace
 }  // namespace qm

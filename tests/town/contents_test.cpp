@@ -48,82 +48,6 @@ int pointsInTheLevel() {
     return points;
 }
 
-TEST_P(EachScene, IsFullyFurnished) {
-    const Playthrough game = Playthrough::atMenu();
-    AuthoredScene scene(GetParam().scene);
-
-    std::set<ModelPtr> kinds;
-    for (const Ref<Points>& prop : scene.all<Points>()) {
-        if (const auto model = prop->object().getInChildren<ModelInstance>(Inactive::Include)) {
-            kinds.insert(model->model());
-        }
-    }
-    const auto isSpot = [](const Ref<Interaction>& spot) {
-        return spot->type != Kind::start && spot->sibling<Collider>();
-    };
-    EXPECT_GE(scene.all<Points>().size(), 120) << "scoring props";
-    EXPECT_GE(kinds.size(), 20) << "different models among the scoring props";
-    EXPECT_GE(scene.all<Combo>().size(), 6) << "combos";
-    EXPECT_GE(std::ranges::count_if(scene.all<Interaction>(), isSpot), 4) << "interaction spots with a trigger";
-    EXPECT_GE(scene.all<RandomSpawner>().size(), 1) << "coin or treasure spawners";
-    EXPECT_GE(scene.all<TipInvoke>().size(), 1) << "tips";
-    EXPECT_GE(scene.all<NPC_AI>().size(), 1) << "people or animals";
-    EXPECT_GE(scene.all<TimeChallengeActivator>().size(), 1) << "a challenge_spot";
-    EXPECT_GE(std::ranges::count(scene.objects(), "Viewpoint", &Object::tag), 2) << "viewpoints for the tour";
-}
-
-TEST_P(EachScene, HasPropsOfAFairWeightAndCombosThatCanBeCompleted) {
-    const Playthrough game = Playthrough::atMenu();
-    AuthoredScene scene(GetParam().scene);
-
-    // A few balloons and tables may be lighter or heavier.
-    std::string misfits;
-    int count = 0;
-    for (const Ref<Points>& prop : scene.all<Points>()) {
-        const Ref<Body> body = prop->sibling<Body>();
-        if (!body || !body->usesGravity() || (body->mass() >= 0.25f && body->mass() <= 10)) continue;
-        misfits += fmt::format("\n{} weighs {} kg", whereIs(prop->object()), body->mass());
-        ++count;
-    }
-    EXPECT_LE(count * 20, scene.all<Points>().size()) << "props should weigh 0.25 to 10 kg:" << misfits;
-
-    for (const Ref<Combo>& combo : scene.all<Combo>()) {
-        const auto members = combo->object().getAllInChildren<Points>(Inactive::Include);
-        if (members.empty()) continue;  // it counts animals, or messages
-        const auto counts = [&](const Ref<Points>& prop) {
-            const Ref<Object> parent = prop->object().parent();
-            return parent == combo->object() || parent->parent() == combo->object();
-        };
-        EXPECT_GE(std::ranges::count_if(members, counts), combo->requiredItems)
-            << "the combo " << combo->id() << " asks for more hits than it has children and grandchildren";
-    }
-}
-
-TEST_P(EachLevel, HoldsHalfAsMuchAgainAsThreeStarsTake) {
-    const Playthrough game = Playthrough::inLevel(GetParam().name);
-    const LevelData& level = Levels::Instance()->getActiveLevelData();
-    fmt::print("holds {} points before the multiplier\n", pointsInTheLevel());
-    EXPECT_GE(pointsInTheLevel(), ceilToInt(1.5 * level.pointsThreeStar / level.pointMultiplier))
-        << "points before the multiplier: add props, or raise the multiplier";
-}
-
-TEST_P(EachScene, RemembersEachThingUnderAnIdOfItsOwn) {
-    const Playthrough game = Playthrough::atMenu();
-    AuthoredScene scene(GetParam().scene);
-    std::map<std::string, Ref<Component>> owners;
-    for (const Ref<Component>& component : scene.all()) {
-        const Ref<Combo> combo = component.as<Combo>();
-        const bool isStored =
-            combo || fieldOf(*component, "saveToPrefs").as<bool>() || fieldOf(*component, "saveInPrefs").as<bool>();
-        const Value id = fieldOf(*component, combo ? "comboID" : "prefsID");
-        if (!isStored || id.empty()) continue;
-        EXPECT_NE(id.as<std::string>(), "") << whereIs(component->object()) << " needs an id";
-        const auto [owner, isNew] = owners.emplace(component->type().name + id.as<std::string>(), component);
-        EXPECT_TRUE(isNew) << whereIs(component->object()) << " has the id '" << id.as<std::string>() << "', like "
-                           << whereIs(owner->second->object());
-    }
-}
-
 TEST(Town, HasEveryKindOfInteractionAndEveryDeed) {
     const Playthrough game = Playthrough::atMenu();
     std::set<Kind> kinds;
@@ -189,4 +113,81 @@ TEST(Town, HasTheLevelsAndAccessoriesThatItsPlanPromises) {
 }
 
 }  // namespace
+
+void holdsHalfAsMuchAgainAsThreeStarsTake(const ShippedLevel& shipped) {
+    const Playthrough game = Playthrough::inLevel(shipped.name);
+    const LevelData& level = Levels::Instance()->getActiveLevelData();
+    fmt::print("holds {} points before the multiplier\n", pointsInTheLevel());
+    EXPECT_GE(pointsInTheLevel(), ceilToInt(1.5 * level.pointsThreeStar / level.pointMultiplier))
+        << "points before the multiplier: add props, or raise the multiplier";
+}
+
+void isFullyFurnished(const ShippedLevel& level) {
+    const Playthrough game = Playthrough::atMenu();
+    AuthoredScene scene(level.scene);
+
+    std::set<ModelPtr> kinds;
+    for (const Ref<Points>& prop : scene.all<Points>()) {
+        if (const auto model = prop->object().getInChildren<ModelInstance>(Inactive::Include)) {
+            kinds.insert(model->model());
+        }
+    }
+    const auto isSpot = [](const Ref<Interaction>& spot) {
+        return spot->type != Kind::start && spot->sibling<Collider>();
+    };
+    EXPECT_GE(scene.all<Points>().size(), 120) << "scoring props";
+    EXPECT_GE(kinds.size(), 20) << "different models among the scoring props";
+    EXPECT_GE(scene.all<Combo>().size(), 6) << "combos";
+    EXPECT_GE(std::ranges::count_if(scene.all<Interaction>(), isSpot), 4) << "interaction spots with a trigger";
+    EXPECT_GE(scene.all<RandomSpawner>().size(), 1) << "coin or treasure spawners";
+    EXPECT_GE(scene.all<TipInvoke>().size(), 1) << "tips";
+    EXPECT_GE(scene.all<NPC_AI>().size(), 1) << "people or animals";
+    EXPECT_GE(scene.all<TimeChallengeActivator>().size(), 1) << "a challenge_spot";
+    EXPECT_GE(std::ranges::count(scene.objects(), "Viewpoint", &Object::tag), 2) << "viewpoints for the tour";
+}
+
+void hasPropsOfAFairWeightAndCombosThatCanBeCompleted(const ShippedLevel& level) {
+    const Playthrough game = Playthrough::atMenu();
+    AuthoredScene scene(level.scene);
+
+    // A few balloons and tables may be lighter or heavier.
+    std::string misfits;
+    int count = 0;
+    for (const Ref<Points>& prop : scene.all<Points>()) {
+        const Ref<Body> body = prop->sibling<Body>();
+        if (!body || !body->usesGravity() || (body->mass() >= 0.25f && body->mass() <= 10)) continue;
+        misfits += fmt::format("\n{} weighs {} kg", whereIs(prop->object()), body->mass());
+        ++count;
+    }
+    EXPECT_LE(count * 20, scene.all<Points>().size()) << "props should weigh 0.25 to 10 kg:" << misfits;
+
+    for (const Ref<Combo>& combo : scene.all<Combo>()) {
+        const auto members = combo->object().getAllInChildren<Points>(Inactive::Include);
+        if (members.empty()) continue;  // it counts animals, or messages
+        const auto counts = [&](const Ref<Points>& prop) {
+            const Ref<Object> parent = prop->object().parent();
+            return parent == combo->object() || parent->parent() == combo->object();
+        };
+        EXPECT_GE(std::ranges::count_if(members, counts), combo->requiredItems)
+            << "the combo " << combo->id() << " asks for more hits than it has children and grandchildren";
+    }
+}
+
+void remembersEachThingUnderAnIdOfItsOwn(const ShippedLevel& level) {
+    const Playthrough game = Playthrough::atMenu();
+    AuthoredScene scene(level.scene);
+    std::map<std::string, Ref<Component>> owners;
+    for (const Ref<Component>& component : scene.all()) {
+        const Ref<Combo> combo = component.as<Combo>();
+        const bool isStored =
+            combo || fieldOf(*component, "saveToPrefs").as<bool>() || fieldOf(*component, "saveInPrefs").as<bool>();
+        const Value id = fieldOf(*component, combo ? "comboID" : "prefsID");
+        if (!isStored || id.empty()) continue;
+        EXPECT_NE(id.as<std::string>(), "") << whereIs(component->object()) << " needs an id";
+        const auto [owner, isNew] = owners.emplace(component->type().name + id.as<std::string>(), component);
+        EXPECT_TRUE(isNew) << whereIs(component->object()) << " has the id '" << id.as<std::string>() << "', like "
+                           << whereIs(owner->second->object());
+    }
+}
+
 }  // namespace qm

@@ -14,6 +14,7 @@
 #include "platform/widgets/world_text.h"
 #include "state/prefs_keys.h"
 #include "support/autopilot/autopilot.h"
+#include "support/separate_run.h"
 #include "town/town.h"
 #include "world/interactions/interaction.h"
 #include "world/npc/npc_ai.h"
@@ -76,35 +77,6 @@ private:
     Mat4 toLocal;
 };
 
-TEST_P(EachLevel, StartsWithAFreeDogOnTheGroundAndEverythingAtRest) {
-    Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(0));
-    for (const Arrival& way : arrivals()) {
-        SCOPED_TRACE("arriving at " + way.name);
-        arrive(game, way);
-        const Vec3 spawn = Object::findFirst<MainCharacterInitializer>()->getSpawnPoint()->position();
-        EXPECT_LT(glm::distance(game.dog().position(), spawn), 0.3f) << "something pushed the dog off, or it fell";
-        EXPECT_TRUE(hasGroundBelow(game.dog().position())) << whereIs(game.dog()) << " has no ground below";
-        EXPECT_FALSE(Object::findFirst<DoorController>()->activeDoors) << "the point lies in a door's trigger";
-        EXPECT_FALSE(game.shows("InfoPopup") || game.shows("TipBox/Yes")) << "the point lies on the challenge spot";
-
-        std::vector<std::pair<Ref<Points>, std::string>> props;
-        for (const Ref<Points>& prop : Object::findAll<Points>()) {
-            if (prop->object().getInParents<NPC_AI>()) continue;  // carried
-            props.emplace_back(prop, prop->object().path() + " at " + asText(prop->StartPosition()));
-        }
-        game.wait(30s);
-        for (const auto& [prop, name] : props) {
-            const bool rests = prop && !prop->hasScored() &&
-                               (!prop->sibling<Body>() || prop->sibling<Body>()->isKinematic() ||
-                                glm::distance(prop->object().position(), prop->StartPosition()) < 0.05f);
-            EXPECT_TRUE(rests) << name << " moved or broke: it floats, leans, overlaps or lies in somebody's way";
-        }
-        EXPECT_LT(glm::distance(game.dog().position(), spawn), 1) << "somebody came for the dog";
-        EXPECT_TRUE(canRun(game)) << "the dog cannot move";
-        if (HasFailure()) return;
-    }
-}
-
 /// The romps of a level take minutes, so its ways in are shared out among parts that run side by side.
 struct RompPart {
     ShippedLevel level;
@@ -151,51 +123,62 @@ TEST_P(EachLevelInParts, KeepsADogThatRompsAtRandom) {
     }
 }
 
-TEST_P(EachScene, KeepsADogThatIsKnockedAway) {
-    Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(0));
-    const Limits limits(GetParam().scene);
-    const FloorPlan plan(game.dog().position());
-    Random whim;
-    for (int knock = 0; knock < 60; ++knock) {
-        const Vec3 from = plan.place(whim.range(0, plan.size()));
-        const Vec3 velocity = fromEuler({whim.range(-50.0f, 0.0f), whim.range(0.0f, 360.0f), 0}) * FORWARD * 40.0f;
-        game.waitForPlay().dog().setPosition(from + UP * 0.1f);
-        game.dog().get<Body>()->setVelocity(velocity);
-        game.wait(1.5s);
-        ASSERT_TRUE(limits.contain(game.dog().position()))
-            << "knocked from " << asText(from) << " at " << asText(velocity) << " m/s, it left the SafetyVolume for "
-            << asText(game.dog().position()) << ": the walls there need to be thicker, higher or closed with a lid";
+/// On foot, and returns the door that the dog has come out of.
+Ref<Doors> goThrough(Playthrough& game, Doors& door) {
+    const Ref<DoorController> doors = Object::findFirst<DoorController>();
+    const LevelParams target = door.levelToOpen;
+    Levels& levels = *Levels::Instance();
+    const std::string origin = levels.getSelectedLevelScene();
+    if (!Autopilot(game).runTo(door.object().position(), [&] { return doors->activeDoors.get() == &door; })) {
+        throw std::runtime_error(fmt::format("the dog finds no way to {}, and ends at {}", whereIs(door.object()),
+                                             asText(game.dog().position())));
     }
+    game.press(Key::E).waitForScene(levels.getLevelScene(target));
+    game.waitForPlay().wait(0.5);
+    EXPECT_EQ(levels.getActiveLevel(), target);
+
+    for (const Ref<Doors>& back : Object::findAll<Doors>()) {
+        const bool isNear = glm::distance(back->object().position(), game.dog().position()) < 6;
+        if (isNear && levels.getLevelScene(back->levelToOpen) == origin) return back;
+    }
+    throw std::runtime_error(fmt::format("coming from {}, the dog starts beside no door of {} that leads back", origin,
+                                         target.makeString()));
 }
 
-// A sofa, a deck or a roof: somewhere above the floor that a dog gets to by running and jumping.
-TEST_P(EachScene, HasSomewhereToJumpUpTo) {
-    const Playthrough game = Playthrough::inLevel(GetParam().name);
-    const FloorPlan plan(game.dog().position());
-    float highest = -1e9f;
-    for (int spot = 0; spot < plan.size(); ++spot) highest = std::max(highest, plan.place(spot).y);
-    EXPECT_GE(highest, 0.5f) << "the dog can get no higher than " << highest << " m";
-}
+}  // namespace
 
-TEST_P(EachScene, HasRoomForSixDogsOnline) {
-    Playthrough game = Playthrough::inLevel(GetParam().name);
-    AuthoredScene scene(GetParam().scene);
-    const Limits limits(GetParam().scene);
-    EXPECT_FALSE(limits.contain({99, 40, 99})) << "the scene does not set its SafetyVolume";
-    const LayerMask solid =
-        layersMeeting(layerNamed("Player")).without(layerNamed("Player")).without(layerNamed("Npcs"));
-    for (int number = 1; number <= 6; ++number) {
-        const Object& point = scene.named(fmt::format("Spawn{}", number));
-        EXPECT_TRUE(limits.contain(point.position())) << whereIs(point) << " lies outside the SafetyVolume";
-        EXPECT_TRUE(hasGroundBelow(point.position())) << whereIs(point) << " has no ground below";
-        for (const Ref<Collider>& thing : physics().overlapSphere(point.position() + UP * 0.45f, 0.35f, solid)) {
-            ADD_FAILURE() << whereIs(point) << " is blocked by " << whereIs(thing->object());
+void startsWithAFreeDogOnTheGroundAndEverythingAtRest(const ShippedLevel& level) {
+    Playthrough game = Playthrough::inLevel(level.name, launchWithDog(0));
+    const int results = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    for (const Arrival& way : arrivals()) {
+        SCOPED_TRACE("arriving at " + way.name);
+        arrive(game, way);
+        const Vec3 spawn = Object::findFirst<MainCharacterInitializer>()->getSpawnPoint()->position();
+        EXPECT_LT(glm::distance(game.dog().position(), spawn), 0.3f) << "something pushed the dog off, or it fell";
+        EXPECT_TRUE(hasGroundBelow(game.dog().position())) << whereIs(game.dog()) << " has no ground below";
+        EXPECT_FALSE(Object::findFirst<DoorController>()->activeDoors) << "the point lies in a door's trigger";
+        EXPECT_FALSE(game.shows("InfoPopup") || game.shows("TipBox/Yes")) << "the point lies on the challenge spot";
+
+        std::vector<std::pair<Ref<Points>, std::string>> props;
+        for (const Ref<Points>& prop : Object::findAll<Points>()) {
+            if (prop->object().getInParents<NPC_AI>()) continue;  // carried
+            props.emplace_back(prop, prop->object().path() + " at " + asText(prop->StartPosition()));
         }
+        game.wait(30s);
+        for (const auto& [prop, name] : props) {
+            const bool rests = prop && !prop->hasScored() &&
+                               (!prop->sibling<Body>() || prop->sibling<Body>()->isKinematic() ||
+                                glm::distance(prop->object().position(), prop->StartPosition()) < 0.05f);
+            EXPECT_TRUE(rests) << name << " moved or broke: it floats, leans, overlaps or lies in somebody's way";
+        }
+        EXPECT_LT(glm::distance(game.dog().position(), spawn), 1) << "somebody came for the dog";
+        EXPECT_TRUE(canRun(game)) << "the dog cannot move";
+        if (failedSince(results)) return;
     }
 }
 
-TEST_P(EachLevel, EveryInteractionIsOfferedAndEndsAndFreesTheDog) {
-    Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(0));
+void everyInteractionIsOfferedAndEndsAndFreesTheDog(const ShippedLevel& level) {
+    Playthrough game = Playthrough::inLevel(level.name, launchWithDog(0));
     const FloorPlan plan(game.dog().position());
     const Vec3 spawn = game.dog().position();
     const InteractionController& controller = *InteractionController::Instance();
@@ -224,38 +207,16 @@ TEST_P(EachLevel, EveryInteractionIsOfferedAndEndsAndFreesTheDog) {
         game.wait(1s);
         game.waitForPlay();
         EXPECT_TRUE(canRun(game)) << "it leaves the dog stuck at " << asText(game.dog().position());
-        EXPECT_TRUE(Limits(GetParam().scene).contain(game.dog().position())) << "it drops the dog out of the level";
+        EXPECT_TRUE(Limits(level.scene).contain(game.dog().position())) << "it drops the dog out of the level";
     }
 }
 
-/// On foot, and returns the door that the dog has come out of.
-Ref<Doors> goThrough(Playthrough& game, Doors& door) {
-    const Ref<DoorController> doors = Object::findFirst<DoorController>();
-    const LevelParams target = door.levelToOpen;
-    Levels& levels = *Levels::Instance();
-    const std::string origin = levels.getSelectedLevelScene();
-    if (!Autopilot(game).runTo(door.object().position(), [&] { return doors->activeDoors.get() == &door; })) {
-        throw std::runtime_error(fmt::format("the dog finds no way to {}, and ends at {}", whereIs(door.object()),
-                                             asText(game.dog().position())));
-    }
-    game.press(Key::E).waitForScene(levels.getLevelScene(target));
-    game.waitForPlay().wait(0.5);
-    EXPECT_EQ(levels.getActiveLevel(), target);
-
-    for (const Ref<Doors>& back : Object::findAll<Doors>()) {
-        const bool isNear = glm::distance(back->object().position(), game.dog().position()) < 6;
-        if (isNear && levels.getLevelScene(back->levelToOpen) == origin) return back;
-    }
-    throw std::runtime_error(fmt::format("coming from {}, the dog starts beside no door of {} that leads back", origin,
-                                         target.makeString()));
-}
-
-TEST_P(EachLevel, EveryDoorLeadsWhereItsSignSaysAndBack) {
-    Playthrough game = Playthrough::inLevel(GetParam().name, launchWithDog(0));
+void everyDoorLeadsWhereItsSignSaysAndBack(const ShippedLevel& shipped) {
+    Playthrough game = Playthrough::inLevel(shipped.name, launchWithDog(0));
     Levels& levels = *Levels::Instance();
     const LevelParams level = levels.getActiveLevel();
     const std::size_t count = Object::findAll<Doors>().size();
-    EXPECT_GE(count, GetParam().scene == "Street" ? dayLevels().size() - 1 : 1) << "doors";
+    EXPECT_GE(count, shipped.scene == "Street" ? dayLevels().size() - 1 : 1) << "doors";
     for (std::size_t index = 0; index < count; ++index) {
         levels.loadLevel(level, false, false);
         arrive(game, {});
@@ -268,9 +229,51 @@ TEST_P(EachLevel, EveryDoorLeadsWhereItsSignSaysAndBack) {
         ASSERT_TRUE(sign) << whereIs(door.object()) << " has no sign";
         EXPECT_EQ(sign->text(), localize(day->displayName));
         goThrough(game, *goThrough(game, door));
-        EXPECT_EQ(levels.getSelectedLevelScene(), GetParam().scene);
+        EXPECT_EQ(levels.getSelectedLevelScene(), shipped.scene);
     }
 }
 
-}  // namespace
+void keepsADogThatIsKnockedAway(const ShippedLevel& level) {
+    Playthrough game = Playthrough::inLevel(level.name, launchWithDog(0));
+    const Limits limits(level.scene);
+    const FloorPlan plan(game.dog().position());
+    Random whim;
+    for (int knock = 0; knock < 60; ++knock) {
+        const Vec3 from = plan.place(whim.range(0, plan.size()));
+        const Vec3 velocity = fromEuler({whim.range(-50.0f, 0.0f), whim.range(0.0f, 360.0f), 0}) * FORWARD * 40.0f;
+        game.waitForPlay().dog().setPosition(from + UP * 0.1f);
+        game.dog().get<Body>()->setVelocity(velocity);
+        game.wait(1.5s);
+        ASSERT_TRUE(limits.contain(game.dog().position()))
+            << "knocked from " << asText(from) << " at " << asText(velocity) << " m/s, it left the SafetyVolume for "
+            << asText(game.dog().position()) << ": the walls there need to be thicker, higher or closed with a lid";
+    }
+}
+
+// A sofa, a deck or a roof: somewhere above the floor that a dog gets to by running and jumping.
+void hasSomewhereToJumpUpTo(const ShippedLevel& level) {
+    const Playthrough game = Playthrough::inLevel(level.name);
+    const FloorPlan plan(game.dog().position());
+    float highest = -1e9f;
+    for (int spot = 0; spot < plan.size(); ++spot) highest = std::max(highest, plan.place(spot).y);
+    EXPECT_GE(highest, 0.5f) << "the dog can get no higher than " << highest << " m";
+}
+
+void hasRoomForSixDogsOnline(const ShippedLevel& level) {
+    Playthrough game = Playthrough::inLevel(level.name);
+    AuthoredScene scene(level.scene);
+    const Limits limits(level.scene);
+    EXPECT_FALSE(limits.contain({99, 40, 99})) << "the scene does not set its SafetyVolume";
+    const LayerMask solid =
+        layersMeeting(layerNamed("Player")).without(layerNamed("Player")).without(layerNamed("Npcs"));
+    for (int number = 1; number <= 6; ++number) {
+        const Object& point = scene.named(fmt::format("Spawn{}", number));
+        EXPECT_TRUE(limits.contain(point.position())) << whereIs(point) << " lies outside the SafetyVolume";
+        EXPECT_TRUE(hasGroundBelow(point.position())) << whereIs(point) << " has no ground below";
+        for (const Ref<Collider>& thing : physics().overlapSphere(point.position() + UP * 0.45f, 0.35f, solid)) {
+            ADD_FAILURE() << whereIs(point) << " is blocked by " << whereIs(thing->object());
+        }
+    }
+}
+
 }  // namespace qm

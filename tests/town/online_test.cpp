@@ -6,12 +6,11 @@
 #include "town/town.h"
 
 namespace qm {
-namespace {
 
-TEST_P(EachScene, CanBePlayedInARoomAndAgainAfterAReset) {
+void canBePlayedInARoomAndAgainAfterAReset(const ShippedLevel& level) {
     Playthrough game = Playthrough::atMenu();
     PrefsKeysMain::setFirstLaunch(false);
-    startOfflineRoom(game, GetParam().name, false);
+    startOfflineRoom(game, level.name, false);
     game.wait(5s);
 
     for (const char* round : {"the first round", "the round after a reset"}) {
@@ -27,5 +26,4 @@ TEST_P(EachScene, CanBePlayedInARoomAndAgainAfterAReset) {
     }
 }
 
-}  // namespace
 }  // namespace qm

@@ -6,21 +6,6 @@
 namespace qm {
 namespace {
 
-TEST_P(EachScene, NamesItsPropsAndCombosByTextKeys) {
-    Playthrough game;
-    AuthoredScene scene(GetParam().scene);
-    int names = 0;
-    for (const Ref<Component>& component : scene.all()) {
-        for (const char* field : {"displayName", "comboName", "textWhenEntered"}) {
-            const std::string key = fieldOf(*component, field).as<std::string>();
-            if (key.empty()) continue;
-            ++names;
-            EXPECT_TRUE(localization().has(key)) << whereIs(component->object()) << ": no text for " << key;
-        }
-    }
-    EXPECT_GT(names, 0);
-}
-
 TEST(Tips, FitTheirBoxInEveryLanguage) {
     Playthrough game = Playthrough::inLevel("House_0_0");
     const std::vector<Ref<Label>> labels = Object::findAll<Label>(Inactive::Include);
@@ -43,4 +28,20 @@ TEST(Tips, FitTheirBoxInEveryLanguage) {
 }
 
 }  // namespace
+
+void namesItsPropsAndCombosByTextKeys(const ShippedLevel& level) {
+    Playthrough game;
+    AuthoredScene scene(level.scene);
+    int names = 0;
+    for (const Ref<Component>& component : scene.all()) {
+        for (const char* field : {"displayName", "comboName", "textWhenEntered"}) {
+            const std::string key = fieldOf(*component, field).as<std::string>();
+            if (key.empty()) continue;
+            ++names;
+            EXPECT_TRUE(localization().has(key)) << whereIs(component->object()) << ": no text for " << key;
+        }
+    }
+    EXPECT_GT(names, 0);
+}
+
 }  // namespace qm

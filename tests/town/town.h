@@ -9,8 +9,9 @@
 // What the tests of the shipped levels share. One scene's cases run with `ctest -L town -R /Home`.
 namespace qm {
 
+/// All of `levelChecks`, each in a process of its own.
 class EachLevel : public testing::TestWithParam<ShippedLevel> {};
-/// With the scene's day level.
+/// All of `sceneChecks`, each in a process of its own, with the scene's day level.
 class EachScene : public testing::TestWithParam<ShippedLevel> {};
 
 void PrintTo(const ShippedLevel& level, std::ostream* out);
@@ -41,5 +42,29 @@ std::string asText(Vec3 place);
 
 /// With every level open, and that dog chosen.
 Launch launchWithDog(int number);
+
+/// What must hold for each shipped level, or for each scene: each check launches the game.
+struct LevelCheck {
+    const char* name;
+    void (*check)(const ShippedLevel& level);
+};
+const std::vector<LevelCheck>& levelChecks();
+const std::vector<LevelCheck>& sceneChecks();
+
+void startsWithAFreeDogOnTheGroundAndEverythingAtRest(const ShippedLevel& level);
+void everyInteractionIsOfferedAndEndsAndFreesTheDog(const ShippedLevel& level);
+void everyDoorLeadsWhereItsSignSaysAndBack(const ShippedLevel& level);
+void holdsHalfAsMuchAgainAsThreeStarsTake(const ShippedLevel& level);
+void givesAStarEasilyAndThreeWithAnEffortEvenToTheStarterDog(const ShippedLevel& level);
+void theCameraStaysOutOfSolidsAndKeepsTheDogInSight(const ShippedLevel& level);
+
+void keepsADogThatIsKnockedAway(const ShippedLevel& level);
+void hasSomewhereToJumpUpTo(const ShippedLevel& level);
+void hasRoomForSixDogsOnline(const ShippedLevel& level);
+void isFullyFurnished(const ShippedLevel& level);
+void hasPropsOfAFairWeightAndCombosThatCanBeCompleted(const ShippedLevel& level);
+void remembersEachThingUnderAnIdOfItsOwn(const ShippedLevel& level);
+void namesItsPropsAndCombosByTextKeys(const ShippedLevel& level);
+void canBePlayedInARoomAndAgainAfterAReset(const ShippedLevel& level);
 
 }  // namespace qm
