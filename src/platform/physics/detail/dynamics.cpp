@@ -69,10 +69,11 @@ void AwakePairs::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const 
     }
 }
 
-void TouchingIslands::number(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+void TouchingIslands::number(const btAlignedObjectArray<btRigidBody*>& movers,
+                             const btAlignedObjectArray<btRigidBody*>& unsleeping, btDispatcher& dispatcher,
                              const btAlignedObjectArray<btPersistentManifold*>& predicted,
                              const btAlignedObjectArray<btTypedConstraint*>& joints) {
-    findTaking(movers, dispatcher, predicted, joints);
+    findTaking(movers, unsleeping, dispatcher, predicted, joints);
     btUnionFind& unions = getUnionFind();
     for (const int number : taken) {
         btRigidBody& body = *movers[moverOf[number]];
@@ -137,16 +138,20 @@ void TouchingIslands::renumber(const btAlignedObjectArray<btRigidBody*>& movers)
 }
 
 /// The bodies whose islands may change or be solved in this step. When the movers have changed, all of them.
-void TouchingIslands::findTaking(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+void TouchingIslands::findTaking(const btAlignedObjectArray<btRigidBody*>& movers,
+                                 const btAlignedObjectArray<btRigidBody*>& unsleeping, btDispatcher& dispatcher,
                                  const btAlignedObjectArray<btPersistentManifold*>& predicted,
                                  const btAlignedObjectArray<btTypedConstraint*>& joints) {
     for (const int number : taken) taking[number] = 0;
     taken.clear();
     const bool changed = movers.size() == 0 || known.size() != static_cast<std::size_t>(movers.size()) ||
                          !std::equal(known.begin(), known.end(), &movers[0]);
-    if (changed) renumber(movers);
-    for (const int place : moverOf) {
-        if (changed || movers[place]->getActivationState() != ISLAND_SLEEPING) take(*movers[place]);
+    if (changed) {
+        renumber(movers);
+        for (const int place : moverOf) take(*movers[place]);
+    }
+    for (int i = 0; !changed && i < unsleeping.size(); ++i) {
+        if (unsleeping[i]->getActivationState() != ISLAND_SLEEPING) take(*unsleeping[i]);
     }
     for (int i = 0; i < joints.size(); ++i) {
         take(joints[i]->getRigidBodyA());
@@ -344,9 +349,16 @@ void Dynamics::removeRigidBody(btRigidBody* body) {
 }
 
 btAlignedObjectArray<btRigidBody*>& Dynamics::awakeMovers() {
+    active.resize(0);
     awake.resize(0);
+    unsleeping.resize(0);
     for (int i = 0; i < movers().size(); ++i) {
-        if (movers()[i]->isActive() && !movers()[i]->isStaticOrKinematicObject()) awake.push_back(movers()[i]);
+        btRigidBody* body = movers()[i];
+        const bool dynamic = !body->isStaticOrKinematicObject();
+        if (dynamic && body->getActivationState() != ISLAND_SLEEPING) unsleeping.push_back(body);
+        if (!body->isActive()) continue;
+        active.push_back(body);
+        if (dynamic) awake.push_back(body);
     }
     return awake;
 }
@@ -399,15 +411,14 @@ void Dynamics::updateActivationState(btScalar seconds) {
 }
 
 /// Bullet's looks at every collision object, and most are scenery, which never wakes: what is moved is brought up
-/// to date where it is moved.
+/// to date where it is moved. The movers that are awake are those that `predictUnconstraintMotion` has just found:
+/// nothing wakes or falls asleep in between.
 void Dynamics::updateAabbs() {
-    for (int i = 0; i < movers().size(); ++i) {
-        if (movers()[i]->isActive()) updateSingleAabb(movers()[i]);
-    }
+    for (int i = 0; i < active.size(); ++i) updateSingleAabb(active[i]);
 }
 
 void Dynamics::calculateSimulationIslands() {
-    islands.number(movers(), dispatcher, m_predictiveManifolds, m_constraints);
+    islands.number(movers(), unsleeping, dispatcher, m_predictiveManifolds, m_constraints);
 }
 
 /// As Bullet's, with islands that skip what sleeps.

@@ -18,8 +18,10 @@ public:
     /// The rest sleep among sleepers, and keep the island they had, which no one reads until they are woken. The
     /// bodies are numbered in the order of the movers rather than Bullet's of all that collides, most of which is
     /// scenery and joins no island, and the unions are made in Bullet's order, so each island keeps its number.
-    void number(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
-                const btAlignedObjectArray<btPersistentManifold*>& predicted,
+    /// `unsleeping` are the dynamic movers that did not sleep when the step began, in their order: since then, bodies
+    /// have only fallen asleep.
+    void number(const btAlignedObjectArray<btRigidBody*>& movers, const btAlignedObjectArray<btRigidBody*>& unsleeping,
+                btDispatcher& dispatcher, const btAlignedObjectArray<btPersistentManifold*>& predicted,
                 const btAlignedObjectArray<btTypedConstraint*>& joints);
 
     /// Does what Bullet's `buildAndProcessIslands` does, with the same islands, states and contacts, but looks only at
@@ -33,7 +35,8 @@ public:
 
 private:
     void renumber(const btAlignedObjectArray<btRigidBody*>& movers);
-    void findTaking(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+    void findTaking(const btAlignedObjectArray<btRigidBody*>& movers,
+                    const btAlignedObjectArray<btRigidBody*>& unsleeping, btDispatcher& dispatcher,
                     const btAlignedObjectArray<btPersistentManifold*>& predicted,
                     const btAlignedObjectArray<btTypedConstraint*>& joints);
     /// The body's number among the dynamic movers, or -1 for any other.
@@ -110,7 +113,8 @@ private:
     void predictUnconstraintMotion(btScalar seconds) override;
     void createPredictiveContacts(btScalar seconds) override;
     void integrateTransforms(btScalar seconds) override;
-    /// The dynamic bodies that are awake, which alone Bullet moves, in the order of the movers.
+    /// The dynamic bodies that are awake, which alone Bullet moves, in the order of the movers. Finds `active` and
+    /// `unsleeping` too.
     btAlignedObjectArray<btRigidBody*>& awakeMovers();
     void updateActivationState(btScalar seconds) override;
     void updateAabbs() override;
@@ -120,7 +124,9 @@ private:
 
     PairFilter filter;
     const std::function<void()>* contactsFound = nullptr;
-    btAlignedObjectArray<btRigidBody*> awake;  // of `awakeMovers`, kept to save allocating
+    btAlignedObjectArray<btRigidBody*> awake;       // of `awakeMovers`, kept to save allocating
+    btAlignedObjectArray<btRigidBody*> active;      // the movers awake, kinematic or not, in their order
+    btAlignedObjectArray<btRigidBody*> unsleeping;  // the dynamic movers not asleep, in their order
 };
 
 }  // namespace qm
