@@ -195,6 +195,16 @@ void TouchingIslands::findTaking(const btAlignedObjectArray<btRigidBody*>& mover
     }
 }
 
+void TouchingIslands::findStirred(const btAlignedObjectArray<btRigidBody*>& movers,
+                                  const btAlignedObjectArray<btRigidBody*>& unsleeping,
+                                  btAlignedObjectArray<btRigidBody*>& stirred) const {
+    for (const int number : taken) stirred.push_back(movers[moverOf[number]]);
+    for (int i = 0; i < unsleeping.size(); ++i) {
+        if (!isTaking(*unsleeping[i])) stirred.push_back(unsleeping[i]);
+    }
+    for (const int place : kinematic) stirred.push_back(movers[place]);
+}
+
 int TouchingIslands::numberOf(const btCollisionObject& body) const {
     const int number = body.getUserIndex3();
     const bool valid =
@@ -349,6 +359,14 @@ void Dynamics::removeRigidBody(btRigidBody* body) {
 }
 
 btAlignedObjectArray<btRigidBody*>& Dynamics::awakeMovers() {
+    awake.resize(0);
+    for (int i = 0; i < movers().size(); ++i) {
+        if (movers()[i]->isActive() && !movers()[i]->isStaticOrKinematicObject()) awake.push_back(movers()[i]);
+    }
+    return awake;
+}
+
+void Dynamics::findAwakeAsStepBegins() {
     active.resize(0);
     awake.resize(0);
     unsleeping.resize(0);
@@ -360,15 +378,14 @@ btAlignedObjectArray<btRigidBody*>& Dynamics::awakeMovers() {
         active.push_back(body);
         if (dynamic) awake.push_back(body);
     }
-    return awake;
 }
 
 /// Bullet's own works out where every sleeping body is going, too. One that sleeps has its interpolated pose where it
 /// lies already: the step in which it fell asleep left it there.
 void Dynamics::predictUnconstraintMotion(btScalar seconds) {
-    btAlignedObjectArray<btRigidBody*>& bodies = awakeMovers();
-    for (int i = 0; i < bodies.size(); ++i) {
-        bodies[i]->predictIntegratedTransform(seconds, bodies[i]->getInterpolationWorldTransform());
+    findAwakeAsStepBegins();
+    for (int i = 0; i < awake.size(); ++i) {
+        awake[i]->predictIntegratedTransform(seconds, awake[i]->getInterpolationWorldTransform());
     }
 }
 
@@ -386,26 +403,31 @@ void Dynamics::integrateTransforms(btScalar seconds) {
 }
 
 /// As Bullet's, which looks at every body, also those asleep, whose state it leaves as it is once their speeds are
-/// nought.
+/// nought. Each step leaves every dynamic body either awake or asleep without speed, and the game hands a body speeds
+/// only while it is awake, so only what a step stirs can be otherwise at its end: what was awake as it began and what
+/// took part in it. Each body's state is its own affair, so the order does not matter.
 void Dynamics::updateActivationState(btScalar seconds) {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (body.getActivationState() == ISLAND_SLEEPING &&
-            (body.isStaticOrKinematicObject() ||
-             (body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero()))) {
-            continue;
-        }
-        body.updateDeactivation(seconds);
-        if (!body.wantsSleeping()) {
-            if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
-        } else if (body.isStaticOrKinematicObject()) {
-            body.setActivationState(ISLAND_SLEEPING);
-        } else {
-            if (body.getActivationState() == ACTIVE_TAG) body.setActivationState(WANTS_DEACTIVATION);
-            if (body.getActivationState() == ISLAND_SLEEPING) {
-                body.setAngularVelocity({0, 0, 0});
-                body.setLinearVelocity({0, 0, 0});
-            }
+    stirred.resize(0);
+    islands.findStirred(movers(), unsleeping, stirred);
+    for (int i = 0; i < stirred.size(); ++i) updateActivation(*stirred[i], seconds);
+}
+
+void Dynamics::updateActivation(btRigidBody& body, btScalar seconds) {
+    if (body.getActivationState() == ISLAND_SLEEPING &&
+        (body.isStaticOrKinematicObject() ||
+         (body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero()))) {
+        return;
+    }
+    body.updateDeactivation(seconds);
+    if (!body.wantsSleeping()) {
+        if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
+    } else if (body.isStaticOrKinematicObject()) {
+        body.setActivationState(ISLAND_SLEEPING);
+    } else {
+        if (body.getActivationState() == ACTIVE_TAG) body.setActivationState(WANTS_DEACTIVATION);
+        if (body.getActivationState() == ISLAND_SLEEPING) {
+            body.setAngularVelocity({0, 0, 0});
+            body.setLinearVelocity({0, 0, 0});
         }
     }
 }

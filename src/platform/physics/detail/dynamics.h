@@ -29,6 +29,12 @@ public:
     /// and a level is mostly props that lie still, each an island of its own.
     void solveAwake(btDispatcher& dispatcher, const btAlignedObjectArray<btRigidBody*>& movers, IslandCallback& solve);
 
+    /// Adds the dynamic movers that took part in this step, those of `unsleeping` that did not, and the kinematic
+    /// movers.
+    void findStirred(const btAlignedObjectArray<btRigidBody*>& movers,
+                     const btAlignedObjectArray<btRigidBody*>& unsleeping,
+                     btAlignedObjectArray<btRigidBody*>& stirred) const;
+
     /// Numbers all the movers afresh in the next step. A body that leaves the world and comes back as another kind,
     /// kinematic or not, may leave the movers as they were.
     void renumberAll() { known.clear(); }
@@ -113,10 +119,12 @@ private:
     void predictUnconstraintMotion(btScalar seconds) override;
     void createPredictiveContacts(btScalar seconds) override;
     void integrateTransforms(btScalar seconds) override;
-    /// The dynamic bodies that are awake, which alone Bullet moves, in the order of the movers. Finds `active` and
-    /// `unsleeping` too.
+    /// The dynamic bodies that are awake, which alone Bullet moves, in the order of the movers.
     btAlignedObjectArray<btRigidBody*>& awakeMovers();
+    /// Finds `awake`, `active` and `unsleeping`.
+    void findAwakeAsStepBegins();
     void updateActivationState(btScalar seconds) override;
+    static void updateActivation(btRigidBody& body, btScalar seconds);
     void updateAabbs() override;
     void calculateSimulationIslands() override;
     void solveConstraints(btContactSolverInfo& solving) override;
@@ -124,7 +132,9 @@ private:
 
     PairFilter filter;
     const std::function<void()>* contactsFound = nullptr;
-    btAlignedObjectArray<btRigidBody*> awake;       // of `awakeMovers`, kept to save allocating
+    btAlignedObjectArray<btRigidBody*> awake;    // of `awakeMovers`, kept to save allocating
+    btAlignedObjectArray<btRigidBody*> stirred;  // of `updateActivationState`, the same
+    // As the step began:
     btAlignedObjectArray<btRigidBody*> active;      // the movers awake, kinematic or not, in their order
     btAlignedObjectArray<btRigidBody*> unsleeping;  // the dynamic movers not asleep, in their order
 };
