@@ -205,6 +205,20 @@ void TouchingIslands::findStirred(const btAlignedObjectArray<btRigidBody*>& move
     for (const int place : kinematic) stirred.push_back(movers[place]);
 }
 
+void TouchingIslands::findAwake(const btAlignedObjectArray<btRigidBody*>& movers,
+                                const btAlignedObjectArray<btRigidBody*>& unsleeping,
+                                btAlignedObjectArray<btRigidBody*>& awake) {
+    places.clear();
+    for (const int number : taken) places.push_back(moverOf[number]);
+    for (int i = 0; i < unsleeping.size(); ++i) {
+        if (!isTaking(*unsleeping[i])) places.push_back(moverOf[numberOf(*unsleeping[i])]);
+    }
+    std::ranges::sort(places);
+    for (const int place : places) {
+        if (movers[place]->isActive()) awake.push_back(movers[place]);
+    }
+}
+
 int TouchingIslands::numberOf(const btCollisionObject& body) const {
     const int number = body.getUserIndex3();
     const bool valid =
@@ -358,14 +372,6 @@ void Dynamics::removeRigidBody(btRigidBody* body) {
     islands.renumberAll();
 }
 
-btAlignedObjectArray<btRigidBody*>& Dynamics::awakeMovers() {
-    awake.resize(0);
-    for (int i = 0; i < movers().size(); ++i) {
-        if (movers()[i]->isActive() && !movers()[i]->isStaticOrKinematicObject()) awake.push_back(movers()[i]);
-    }
-    return awake;
-}
-
 void Dynamics::findAwakeAsStepBegins() {
     active.resize(0);
     awake.resize(0);
@@ -396,10 +402,11 @@ void Dynamics::createPredictiveContacts(btScalar seconds) {
     if (awake.size() > 0) createPredictiveContactsInternal(&awake[0], awake.size(), seconds);
 }
 
-/// The same.
+/// The same. Only what was awake as the step began or took part in it can be awake now.
 void Dynamics::integrateTransforms(btScalar seconds) {
-    btAlignedObjectArray<btRigidBody*>& bodies = awakeMovers();
-    if (bodies.size() > 0) integrateTransformsInternal(&bodies[0], bodies.size(), seconds);
+    awake.resize(0);
+    islands.findAwake(movers(), unsleeping, awake);
+    if (awake.size() > 0) integrateTransformsInternal(&awake[0], awake.size(), seconds);
 }
 
 /// As Bullet's, which looks at every body, also those asleep, whose state it leaves as it is once their speeds are

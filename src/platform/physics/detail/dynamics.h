@@ -35,6 +35,11 @@ public:
                      const btAlignedObjectArray<btRigidBody*>& unsleeping,
                      btAlignedObjectArray<btRigidBody*>& stirred) const;
 
+    /// Adds those of the dynamic movers that took part in this step or are among `unsleeping` which are awake now, in
+    /// their order.
+    void findAwake(const btAlignedObjectArray<btRigidBody*>& movers,
+                   const btAlignedObjectArray<btRigidBody*>& unsleeping, btAlignedObjectArray<btRigidBody*>& awake);
+
     /// Numbers all the movers afresh in the next step. A body that leaves the world and comes back as another kind,
     /// kinematic or not, may leave the movers as they were.
     void renumberAll() { known.clear(); }
@@ -61,6 +66,7 @@ private:
     std::vector<int> kinematic;                   // places among the movers
     std::vector<char> taking;                     // by number: whether the body takes part in this step
     std::vector<int> taken;                       // the numbers of those that do
+    std::vector<int> places;                      // of `findAwake`, kept to save allocating
     std::vector<btPersistentManifold*> touching;  // contacts that join islands, in Bullet's order
     std::vector<btPersistentManifold*> between;   // contacts between two sleepers not yet known to take part
     btAlignedObjectArray<btPersistentManifold*> manifolds;
@@ -119,8 +125,6 @@ private:
     void predictUnconstraintMotion(btScalar seconds) override;
     void createPredictiveContacts(btScalar seconds) override;
     void integrateTransforms(btScalar seconds) override;
-    /// The dynamic bodies that are awake, which alone Bullet moves, in the order of the movers.
-    btAlignedObjectArray<btRigidBody*>& awakeMovers();
     /// Finds `awake`, `active` and `unsleeping`.
     void findAwakeAsStepBegins();
     void updateActivationState(btScalar seconds) override;
@@ -132,7 +136,7 @@ private:
 
     PairFilter filter;
     const std::function<void()>* contactsFound = nullptr;
-    btAlignedObjectArray<btRigidBody*> awake;    // of `awakeMovers`, kept to save allocating
+    btAlignedObjectArray<btRigidBody*> awake;    // the dynamic bodies awake, which alone Bullet moves, in order
     btAlignedObjectArray<btRigidBody*> stirred;  // of `updateActivationState`, the same
     // As the step began:
     btAlignedObjectArray<btRigidBody*> active;      // the movers awake, kinematic or not, in their order
