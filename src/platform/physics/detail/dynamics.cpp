@@ -355,6 +355,8 @@ void Dynamics::advance(btScalar seconds, const std::function<void()>& beforeSolv
     contactsFound = &beforeSolving;
     internalSingleStepSimulation(seconds);
     contactsFound = nullptr;
+    awake.resize(0);
+    islands.findAwake(movers(), unsleeping, awake);
 }
 
 void Dynamics::addRigidBody(btRigidBody* body) {

@@ -102,6 +102,8 @@ public:
 
     /// `beforeSolving` runs when the contacts have been found and have had no effect yet.
     void advance(btScalar seconds, const std::function<void()>& beforeSolving);
+    /// The dynamic movers that are awake once `advance` is over, in their order, until the world next changes.
+    const btAlignedObjectArray<btRigidBody*>& awakeAfterAdvance() const { return awake; }
 
     /// Kinematic and dynamic bodies, in an order that depends only on what happened to the world.
     const btAlignedObjectArray<btRigidBody*>& movers() const { return m_nonStaticRigidBodies; }
