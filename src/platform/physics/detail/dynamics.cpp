@@ -69,10 +69,11 @@ void AwakePairs::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const 
     }
 }
 
-void TouchingIslands::number(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+void TouchingIslands::number(const btAlignedObjectArray<btRigidBody*>& movers,
+                             const btAlignedObjectArray<btRigidBody*>& unsleeping, btDispatcher& dispatcher,
                              const btAlignedObjectArray<btPersistentManifold*>& predicted,
                              const btAlignedObjectArray<btTypedConstraint*>& joints) {
-    findTaking(movers, dispatcher, predicted, joints);
+    findTaking(movers, unsleeping, dispatcher, predicted, joints);
     btUnionFind& unions = getUnionFind();
     for (const int number : taken) {
         btRigidBody& body = *movers[moverOf[number]];
@@ -137,16 +138,20 @@ void TouchingIslands::renumber(const btAlignedObjectArray<btRigidBody*>& movers)
 }
 
 /// The bodies whose islands may change or be solved in this step. When the movers have changed, all of them.
-void TouchingIslands::findTaking(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+void TouchingIslands::findTaking(const btAlignedObjectArray<btRigidBody*>& movers,
+                                 const btAlignedObjectArray<btRigidBody*>& unsleeping, btDispatcher& dispatcher,
                                  const btAlignedObjectArray<btPersistentManifold*>& predicted,
                                  const btAlignedObjectArray<btTypedConstraint*>& joints) {
     for (const int number : taken) taking[number] = 0;
     taken.clear();
     const bool changed = movers.size() == 0 || known.size() != static_cast<std::size_t>(movers.size()) ||
                          !std::equal(known.begin(), known.end(), &movers[0]);
-    if (changed) renumber(movers);
-    for (const int place : moverOf) {
-        if (changed || movers[place]->getActivationState() != ISLAND_SLEEPING) take(*movers[place]);
+    if (changed) {
+        renumber(movers);
+        for (const int place : moverOf) take(*movers[place]);
+    }
+    for (int i = 0; !changed && i < unsleeping.size(); ++i) {
+        if (unsleeping[i]->getActivationState() != ISLAND_SLEEPING) take(*unsleeping[i]);
     }
     for (int i = 0; i < joints.size(); ++i) {
         take(joints[i]->getRigidBodyA());
@@ -187,6 +192,30 @@ void TouchingIslands::findTaking(const btAlignedObjectArray<btRigidBody*>& mover
             grew = true;
             return true;
         });
+    }
+}
+
+void TouchingIslands::findStirred(const btAlignedObjectArray<btRigidBody*>& movers,
+                                  const btAlignedObjectArray<btRigidBody*>& unsleeping,
+                                  btAlignedObjectArray<btRigidBody*>& stirred) const {
+    for (const int number : taken) stirred.push_back(movers[moverOf[number]]);
+    for (int i = 0; i < unsleeping.size(); ++i) {
+        if (!isTaking(*unsleeping[i])) stirred.push_back(unsleeping[i]);
+    }
+    for (const int place : kinematic) stirred.push_back(movers[place]);
+}
+
+void TouchingIslands::findAwake(const btAlignedObjectArray<btRigidBody*>& movers,
+                                const btAlignedObjectArray<btRigidBody*>& unsleeping,
+                                btAlignedObjectArray<btRigidBody*>& awake) {
+    places.clear();
+    for (const int number : taken) places.push_back(moverOf[number]);
+    for (int i = 0; i < unsleeping.size(); ++i) {
+        if (!isTaking(*unsleeping[i])) places.push_back(moverOf[numberOf(*unsleeping[i])]);
+    }
+    std::ranges::sort(places);
+    for (const int place : places) {
+        if (movers[place]->isActive()) awake.push_back(movers[place]);
     }
 }
 
@@ -326,6 +355,8 @@ void Dynamics::advance(btScalar seconds, const std::function<void()>& beforeSolv
     contactsFound = &beforeSolving;
     internalSingleStepSimulation(seconds);
     contactsFound = nullptr;
+    awake.resize(0);
+    islands.findAwake(movers(), unsleeping, awake);
 }
 
 void Dynamics::addRigidBody(btRigidBody* body) {
@@ -343,20 +374,26 @@ void Dynamics::removeRigidBody(btRigidBody* body) {
     islands.renumberAll();
 }
 
-btAlignedObjectArray<btRigidBody*>& Dynamics::awakeMovers() {
+void Dynamics::findAwakeAsStepBegins() {
+    active.resize(0);
     awake.resize(0);
+    unsleeping.resize(0);
     for (int i = 0; i < movers().size(); ++i) {
-        if (movers()[i]->isActive() && !movers()[i]->isStaticOrKinematicObject()) awake.push_back(movers()[i]);
+        btRigidBody* body = movers()[i];
+        const bool dynamic = !body->isStaticOrKinematicObject();
+        if (dynamic && body->getActivationState() != ISLAND_SLEEPING) unsleeping.push_back(body);
+        if (!body->isActive()) continue;
+        active.push_back(body);
+        if (dynamic) awake.push_back(body);
     }
-    return awake;
 }
 
 /// Bullet's own works out where every sleeping body is going, too. One that sleeps has its interpolated pose where it
 /// lies already: the step in which it fell asleep left it there.
 void Dynamics::predictUnconstraintMotion(btScalar seconds) {
-    btAlignedObjectArray<btRigidBody*>& bodies = awakeMovers();
-    for (int i = 0; i < bodies.size(); ++i) {
-        bodies[i]->predictIntegratedTransform(seconds, bodies[i]->getInterpolationWorldTransform());
+    findAwakeAsStepBegins();
+    for (int i = 0; i < awake.size(); ++i) {
+        awake[i]->predictIntegratedTransform(seconds, awake[i]->getInterpolationWorldTransform());
     }
 }
 
@@ -367,47 +404,52 @@ void Dynamics::createPredictiveContacts(btScalar seconds) {
     if (awake.size() > 0) createPredictiveContactsInternal(&awake[0], awake.size(), seconds);
 }
 
-/// The same.
+/// The same. Only what was awake as the step began or took part in it can be awake now.
 void Dynamics::integrateTransforms(btScalar seconds) {
-    btAlignedObjectArray<btRigidBody*>& bodies = awakeMovers();
-    if (bodies.size() > 0) integrateTransformsInternal(&bodies[0], bodies.size(), seconds);
+    awake.resize(0);
+    islands.findAwake(movers(), unsleeping, awake);
+    if (awake.size() > 0) integrateTransformsInternal(&awake[0], awake.size(), seconds);
 }
 
 /// As Bullet's, which looks at every body, also those asleep, whose state it leaves as it is once their speeds are
-/// nought.
+/// nought. Each step leaves every dynamic body either awake or asleep without speed, and the game hands a body speeds
+/// only while it is awake, so only what a step stirs can be otherwise at its end: what was awake as it began and what
+/// took part in it. Each body's state is its own affair, so the order does not matter.
 void Dynamics::updateActivationState(btScalar seconds) {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (body.getActivationState() == ISLAND_SLEEPING &&
-            (body.isStaticOrKinematicObject() ||
-             (body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero()))) {
-            continue;
-        }
-        body.updateDeactivation(seconds);
-        if (!body.wantsSleeping()) {
-            if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
-        } else if (body.isStaticOrKinematicObject()) {
-            body.setActivationState(ISLAND_SLEEPING);
-        } else {
-            if (body.getActivationState() == ACTIVE_TAG) body.setActivationState(WANTS_DEACTIVATION);
-            if (body.getActivationState() == ISLAND_SLEEPING) {
-                body.setAngularVelocity({0, 0, 0});
-                body.setLinearVelocity({0, 0, 0});
-            }
+    stirred.resize(0);
+    islands.findStirred(movers(), unsleeping, stirred);
+    for (int i = 0; i < stirred.size(); ++i) updateActivation(*stirred[i], seconds);
+}
+
+void Dynamics::updateActivation(btRigidBody& body, btScalar seconds) {
+    if (body.getActivationState() == ISLAND_SLEEPING &&
+        (body.isStaticOrKinematicObject() ||
+         (body.getLinearVelocity().isZero() && body.getAngularVelocity().isZero()))) {
+        return;
+    }
+    body.updateDeactivation(seconds);
+    if (!body.wantsSleeping()) {
+        if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
+    } else if (body.isStaticOrKinematicObject()) {
+        body.setActivationState(ISLAND_SLEEPING);
+    } else {
+        if (body.getActivationState() == ACTIVE_TAG) body.setActivationState(WANTS_DEACTIVATION);
+        if (body.getActivationState() == ISLAND_SLEEPING) {
+            body.setAngularVelocity({0, 0, 0});
+            body.setLinearVelocity({0, 0, 0});
         }
     }
 }
 
 /// Bullet's looks at every collision object, and most are scenery, which never wakes: what is moved is brought up
-/// to date where it is moved.
+/// to date where it is moved. The movers that are awake are those that `predictUnconstraintMotion` has just found:
+/// nothing wakes or falls asleep in between.
 void Dynamics::updateAabbs() {
-    for (int i = 0; i < movers().size(); ++i) {
-        if (movers()[i]->isActive()) updateSingleAabb(movers()[i]);
-    }
+    for (int i = 0; i < active.size(); ++i) updateSingleAabb(active[i]);
 }
 
 void Dynamics::calculateSimulationIslands() {
-    islands.number(movers(), dispatcher, m_predictiveManifolds, m_constraints);
+    islands.number(movers(), unsleeping, dispatcher, m_predictiveManifolds, m_constraints);
 }
 
 /// As Bullet's, with islands that skip what sleeps.

@@ -18,8 +18,10 @@ public:
     /// The rest sleep among sleepers, and keep the island they had, which no one reads until they are woken. The
     /// bodies are numbered in the order of the movers rather than Bullet's of all that collides, most of which is
     /// scenery and joins no island, and the unions are made in Bullet's order, so each island keeps its number.
-    void number(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
-                const btAlignedObjectArray<btPersistentManifold*>& predicted,
+    /// `unsleeping` are the dynamic movers that did not sleep when the step began, in their order: since then, bodies
+    /// have only fallen asleep.
+    void number(const btAlignedObjectArray<btRigidBody*>& movers, const btAlignedObjectArray<btRigidBody*>& unsleeping,
+                btDispatcher& dispatcher, const btAlignedObjectArray<btPersistentManifold*>& predicted,
                 const btAlignedObjectArray<btTypedConstraint*>& joints);
 
     /// Does what Bullet's `buildAndProcessIslands` does, with the same islands, states and contacts, but looks only at
@@ -27,13 +29,25 @@ public:
     /// and a level is mostly props that lie still, each an island of its own.
     void solveAwake(btDispatcher& dispatcher, const btAlignedObjectArray<btRigidBody*>& movers, IslandCallback& solve);
 
+    /// Adds the dynamic movers that took part in this step, those of `unsleeping` that did not, and the kinematic
+    /// movers.
+    void findStirred(const btAlignedObjectArray<btRigidBody*>& movers,
+                     const btAlignedObjectArray<btRigidBody*>& unsleeping,
+                     btAlignedObjectArray<btRigidBody*>& stirred) const;
+
+    /// Adds those of the dynamic movers that took part in this step or are among `unsleeping` which are awake now, in
+    /// their order.
+    void findAwake(const btAlignedObjectArray<btRigidBody*>& movers,
+                   const btAlignedObjectArray<btRigidBody*>& unsleeping, btAlignedObjectArray<btRigidBody*>& awake);
+
     /// Numbers all the movers afresh in the next step. A body that leaves the world and comes back as another kind,
     /// kinematic or not, may leave the movers as they were.
     void renumberAll() { known.clear(); }
 
 private:
     void renumber(const btAlignedObjectArray<btRigidBody*>& movers);
-    void findTaking(const btAlignedObjectArray<btRigidBody*>& movers, btDispatcher& dispatcher,
+    void findTaking(const btAlignedObjectArray<btRigidBody*>& movers,
+                    const btAlignedObjectArray<btRigidBody*>& unsleeping, btDispatcher& dispatcher,
                     const btAlignedObjectArray<btPersistentManifold*>& predicted,
                     const btAlignedObjectArray<btTypedConstraint*>& joints);
     /// The body's number among the dynamic movers, or -1 for any other.
@@ -52,6 +66,7 @@ private:
     std::vector<int> kinematic;                   // places among the movers
     std::vector<char> taking;                     // by number: whether the body takes part in this step
     std::vector<int> taken;                       // the numbers of those that do
+    std::vector<int> places;                      // of `findAwake`, kept to save allocating
     std::vector<btPersistentManifold*> touching;  // contacts that join islands, in Bullet's order
     std::vector<btPersistentManifold*> between;   // contacts between two sleepers not yet known to take part
     btAlignedObjectArray<btPersistentManifold*> manifolds;
@@ -87,6 +102,8 @@ public:
 
     /// `beforeSolving` runs when the contacts have been found and have had no effect yet.
     void advance(btScalar seconds, const std::function<void()>& beforeSolving);
+    /// The dynamic movers that are awake once `advance` is over, in their order, until the world next changes.
+    const btAlignedObjectArray<btRigidBody*>& awakeAfterAdvance() const { return awake; }
 
     /// Kinematic and dynamic bodies, in an order that depends only on what happened to the world.
     const btAlignedObjectArray<btRigidBody*>& movers() const { return m_nonStaticRigidBodies; }
@@ -110,9 +127,10 @@ private:
     void predictUnconstraintMotion(btScalar seconds) override;
     void createPredictiveContacts(btScalar seconds) override;
     void integrateTransforms(btScalar seconds) override;
-    /// The dynamic bodies that are awake, which alone Bullet moves, in the order of the movers.
-    btAlignedObjectArray<btRigidBody*>& awakeMovers();
+    /// Finds `awake`, `active` and `unsleeping`.
+    void findAwakeAsStepBegins();
     void updateActivationState(btScalar seconds) override;
+    static void updateActivation(btRigidBody& body, btScalar seconds);
     void updateAabbs() override;
     void calculateSimulationIslands() override;
     void solveConstraints(btContactSolverInfo& solving) override;
@@ -120,7 +138,11 @@ private:
 
     PairFilter filter;
     const std::function<void()>* contactsFound = nullptr;
-    btAlignedObjectArray<btRigidBody*> awake;  // of `awakeMovers`, kept to save allocating
+    btAlignedObjectArray<btRigidBody*> awake;    // the dynamic bodies awake, which alone Bullet moves, in order
+    btAlignedObjectArray<btRigidBody*> stirred;  // of `updateActivationState`, the same
+    // As the step began:
+    btAlignedObjectArray<btRigidBody*> active;      // the movers awake, kinematic or not, in their order
+    btAlignedObjectArray<btRigidBody*> unsleeping;  // the dynamic movers not asleep, in their order
 };
 
 }  // namespace qm

@@ -180,9 +180,8 @@ void PhysicsWorld::step(btScalar seconds) {
         }
         for (Actor* actor : stirred) actor->settle();
     });
-    for (int i = 0; i < movers.size(); ++i) {
-        if (movers[i]->isActive() && !movers[i]->isKinematicObject()) stir(Actor::of(*movers[i]));
-    }
+    const auto& awake = bullet.awakeAfterAdvance();
+    for (int i = 0; i < awake.size(); ++i) stir(Actor::of(*awake[i]));
     for (Actor* actor : stirred) {
         if (actor->isDynamic()) actor->endStep(seconds);
     }
