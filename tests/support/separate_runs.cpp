@@ -3,6 +3,9 @@
 #include <fstream>
 #include <string>
 
+#include <SDL.h>
+
+#include "platform/audio/sound_library.h"
 #include "support/kept_assets.h"
 #include "support/separate_run.h"
 #include "support/temporary_folder.h"
@@ -33,9 +36,26 @@ AssetNames read(const std::filesystem::path& file) {
     return names;
 }
 
+/// What every launch of the game sets up alike, whatever the run, and keeps for the rest of the process: set up here
+/// once, before the first run, each run finds it ready.
+void prepareOnce() {
+    static const bool prepared = [] {
+        // The game pads' part of SDL adds its table of a thousand pads, each compared with all those before it: a
+        // tenth of a run on a menu. The launch's own start of it then counts it once more, and its stop once less.
+        // As the game's input does, a test that is stopped must stop, and not receive a request to quit.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+        // The sounds that the assets hold, listed from their folders.
+        SoundLibrary::shared();
+        return true;
+    }();
+    (void)prepared;
+}
+
 }  // namespace
 
 void SeparateRuns::operator()(const std::function<void()>& launch) {
+    prepareOnce();
     const TemporaryFolder scratch;
     const std::filesystem::path list = scratch.path() / "assets";
     separateRun([&] {
