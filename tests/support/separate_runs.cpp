@@ -16,8 +16,9 @@ namespace {
 /// One line for each name, after a letter that says what it names.
 void write(const AssetNames& names, const std::filesystem::path& file) {
     std::ofstream out(file);
-    for (const auto& [kind, list] : {std::pair{'m', &names.models}, std::pair{'c', &names.clips},
-                                     std::pair{'t', &names.textures}, std::pair{'x', &names.materials}}) {
+    for (const auto& [kind, list] :
+         {std::pair{'m', &names.models}, std::pair{'c', &names.clips}, std::pair{'t', &names.textures},
+          std::pair{'x', &names.materials}, std::pair{'s', &names.scenes}, std::pair{'p', &names.prefabs}}) {
         for (const std::string& name : *list) out << kind << name << '\n';
     }
 }
@@ -30,6 +31,8 @@ AssetNames read(const std::filesystem::path& file) {
         std::vector<std::string>& list = line[0] == 'm'   ? names.models
                                          : line[0] == 'c' ? names.clips
                                          : line[0] == 't' ? names.textures
+                                         : line[0] == 's' ? names.scenes
+                                         : line[0] == 'p' ? names.prefabs
                                                           : names.materials;
         list.push_back(line.substr(1));
     }
