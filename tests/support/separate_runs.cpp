@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/audio/sound_library.h"
+#include "platform/physics/layers.h"
 #include "support/kept_assets.h"
 #include "support/separate_run.h"
 #include "support/temporary_folder.h"
@@ -48,8 +49,9 @@ void prepareOnce() {
         // As the game's input does, a test that is stopped must stop, and not receive a request to quit.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-        // The sounds that the assets hold, listed from their folders.
+        // The sounds that the assets hold, listed from their folders, and the table of physics layers.
         SoundLibrary::shared();
+        layerNames();
         return true;
     }();
     (void)prepared;
