@@ -29,6 +29,10 @@ system_library(sqlite sqlite3)
 system_library(yaml yaml-cpp)
 system_library(zstd libzstd)
 
+# The transfer library is loaded by the first request that needs it, not with each program, since it brings two dozen
+# libraries of its own for its protocols and ciphers: its users take its headers alone.
+set_property(TARGET lib::curl PROPERTY INTERFACE_LINK_LIBRARIES "")
+
 find_library(MESHOPTIMIZER_LIBRARY meshoptimizer REQUIRED)
 # In single precision, small props jitter on large floors.
 target_compile_definitions(lib::bullet INTERFACE BT_USE_DOUBLE_PRECISION)

@@ -3,6 +3,12 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <gmock/gmock.h>
+
+#include "platform/scene/runtime.h"
+#include "support/playthrough.h"
+#include "support/separate_runs.h"
+
 namespace qm {
 namespace {
 
@@ -26,6 +32,16 @@ TEST(SeparateRun, IsJudgedByItsOwnFailuresAndNotByThoseOfTheTestBeforeIt) {
                   std::_Exit(statusOfQuietRun([] {}) == 0 ? 0 : 1);
               }),
               0);
+}
+
+TEST(SeparateRuns, HandEachLaunchTheScenesAndPrefabsThatTheRunsBeforeItRead) {
+    SeparateRuns separateRuns;
+    separateRuns([] { Playthrough::atMenu(); });
+    separateRuns([] {
+        const Playthrough game;
+        EXPECT_THAT(runtime().library().scenesKnown(), testing::Contains("MainMenu"));
+        EXPECT_FALSE(runtime().library().prefabsKnown().empty());
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/render/material.h"
 #include "platform/render/model.h"
 #include "platform/render/texture.h"
+#include "platform/scene/runtime.h"
 
 namespace qm {
 namespace {
@@ -19,6 +20,7 @@ struct Kept {
     LoadedAssets::ByName<TexturePtr> textures;
     LoadedAssets::ByName<MaterialPtr> materials;
     std::map<std::filesystem::path, LoadedAssets::ByName<Node>> materialSources;
+    Library library;
 };
 
 std::optional<Kept>& kept() {
@@ -31,11 +33,13 @@ AssetNames& readHere() {
     return names;
 }
 
+void note(const std::string& name, std::vector<std::string>& names) {
+    if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+}
+
 template <class Map>
 void note(const Map& loaded, std::vector<std::string>& names) {
-    for (const auto& entry : loaded) {
-        if (std::ranges::find(names, entry.first) == names.end()) names.push_back(entry.first);
-    }
+    for (const auto& entry : loaded) note(entry.first, names);
 }
 
 /// Leaves what the engine has read already as it is.
@@ -52,6 +56,8 @@ void noteAssetsRead() {
     note(loaded.clips, readHere().clips);
     note(loaded.textures, readHere().textures);
     note(loaded.materials, readHere().materials);
+    for (const std::string& name : runtime().library().scenesKnown()) note(name, readHere().scenes);
+    for (const std::string& name : runtime().library().prefabsKnown()) note(name, readHere().prefabs);
 }
 
 const AssetNames& assetsReadHere() {
@@ -61,7 +67,9 @@ const AssetNames& assetsReadHere() {
 void keepAssets(const AssetNames& names) {
     LoadedAssets reading;
     // What is kept already is found there, and not read again.
+    Library library;
     if (kept()) {
+        library = kept()->library;
         reading.models = kept()->models;
         reading.clips = kept()->clips;
         reading.textures = kept()->textures;
@@ -72,11 +80,18 @@ void keepAssets(const AssetNames& names) {
     for (const std::string& name : names.clips) Clip::find(name);
     for (const std::string& name : names.textures) Texture::find(name);
     for (const std::string& name : names.materials) Material::find(name);
+    for (const std::string& name : names.prefabs) library.findPrefab(name);
+    const std::vector<std::string> scenes = library.sceneNames();
+    for (const std::string& name : names.scenes) {
+        // One that a test added is not among the assets.
+        if (std::ranges::find(scenes, name) != scenes.end()) library.scene(name);
+    }
     kept() = Kept{.models = std::move(reading.models),
                   .clips = std::move(reading.clips),
                   .textures = std::move(reading.textures),
                   .materials = std::move(reading.materials),
-                  .materialSources = std::move(reading.materialSources)};
+                  .materialSources = std::move(reading.materialSources),
+                  .library = std::move(library)};
 }
 
 void handOverKeptAssets() {
@@ -87,6 +102,7 @@ void handOverKeptAssets() {
     add(kept()->textures, loaded.textures);
     add(kept()->materials, loaded.materials);
     add(kept()->materialSources, loaded.materialSources);
+    runtime().library().takeKnown(kept()->library);
 }
 
 }  // namespace qm

@@ -11,6 +11,8 @@ struct AssetNames {
     std::vector<std::string> clips;
     std::vector<std::string> textures;
     std::vector<std::string> materials;
+    std::vector<std::string> scenes;
+    std::vector<std::string> prefabs;
 };
 
 /// Adds what the running engine has read to `assetsReadHere`. A playthrough does so as it ends.

@@ -8,9 +8,9 @@
 namespace qm {
 namespace {
 
-std::future<HttpResponse> noNetwork() {
+std::future<HttpResponse> unreachable(std::string error) {
     std::promise<HttpResponse> result;
-    result.set_value({.error = "No network", .unreachable = true});
+    result.set_value({.error = std::move(error), .unreachable = true});
     return result.get_future();
 }
 
@@ -30,11 +30,16 @@ Http::~Http() = default;
 
 void Http::send(HttpRequest request, std::function<void(const HttpResponse&)> onResponse) {
     if (!device().online) {
-        pending.push_back({noNetwork(), std::move(onResponse)});
+        pending.push_back({unreachable("No network"), std::move(onResponse)});
         return;
     }
     if (request.url.starts_with(origin + '/')) request.caFile = options.caFile;
-    if (!transfers) transfers = std::make_unique<TransferThread>();
+    try {
+        if (!transfers) transfers = std::make_unique<TransferThread>();
+    } catch (const std::runtime_error& problem) {  // the transfer library, loaded now, is missing
+        pending.push_back({unreachable(problem.what()), std::move(onResponse)});
+        return;
+    }
     pending.push_back({transfers->start(std::move(request)), std::move(onResponse)});
 }
 

@@ -64,6 +64,24 @@ std::vector<std::string> Library::sceneNames() const {
     return names;
 }
 
+std::vector<std::string> Library::scenesKnown() const {
+    std::vector<std::string> names;
+    for (const auto& [name, objects] : scenes) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> Library::prefabsKnown() const {
+    std::vector<std::string> names;
+    for (const auto& [name, definition] : prefabs) names.push_back(name);
+    return names;
+}
+
+void Library::takeKnown(const Library& other) {
+    if (other.folder != folder) return;
+    prefabs.insert(other.prefabs.begin(), other.prefabs.end());
+    scenes.insert(other.scenes.begin(), other.scenes.end());
+}
+
 void Library::addPrefabs(const Node& file) {
     Definitions added;
     collect(file, added);

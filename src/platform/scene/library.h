@@ -31,6 +31,13 @@ public:
     std::vector<std::string> prefabNames();
     std::vector<std::string> sceneNames() const;
 
+    /// The scenes, and the prefabs, that have been read or added so far.
+    std::vector<std::string> scenesKnown() const;
+    std::vector<std::string> prefabsKnown() const;
+    /// Takes what another library of the same assets has read already, so as not to read it again; what this one has
+    /// stays as it is.
+    void takeKnown(const Library& other);
+
     /// For fixtures. These replace what the assets have under the same names.
     void addPrefabs(const Node& file);
     void addScene(const std::string& name, Node objects) { scenes[name] = std::move(objects); }

@@ -5,10 +5,33 @@
 #include <sodium.h>
 
 #include "platform/cloud/wire/secrets.h"
+#include "platform/core/shared_library.h"
 #include "server/accounts/operator_files.h"
 
 namespace qm {
 namespace {
+
+/// The functions of the transfer library that mail needs. It is loaded by the first mail sent by SMTP rather than with
+/// the server, which most often writes its mail to a folder: it brings a quarter of the libraries that a start would
+/// load.
+struct Curl {
+    void* library = sharedLibrary("libcurl.so.4");
+    decltype(&curl_global_init) globalInit = functionIn<decltype(curl_global_init)>(library, "curl_global_init");
+    decltype(&curl_easy_init) easyInit = functionIn<decltype(curl_easy_init)>(library, "curl_easy_init");
+    decltype(&curl_easy_cleanup) easyCleanup = functionIn<decltype(curl_easy_cleanup)>(library, "curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easySetopt = functionIn<decltype(curl_easy_setopt)>(library, "curl_easy_setopt");
+    decltype(&curl_easy_perform) easyPerform = functionIn<decltype(curl_easy_perform)>(library, "curl_easy_perform");
+    decltype(&curl_easy_strerror) easyStrerror =
+        functionIn<decltype(curl_easy_strerror)>(library, "curl_easy_strerror");
+    decltype(&curl_slist_append) slistAppend = functionIn<decltype(curl_slist_append)>(library, "curl_slist_append");
+    decltype(&curl_slist_free_all) slistFreeAll =
+        functionIn<decltype(curl_slist_free_all)>(library, "curl_slist_free_all");
+};
+
+const Curl& curl() {
+    static const Curl functions;
+    return functions;
+}
 
 /// A header may only hold ASCII: anything else goes in base64, marked as UTF-8.
 std::string headerText(const std::string& text) {
@@ -37,29 +60,29 @@ std::size_t supply(char* bytes, std::size_t, std::size_t count, void* text) {
 }
 
 void sendBySmtp(std::string_view message, const std::string& to, const Settings& settings) {
-    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> recipients(curl_slist_append(nullptr, to.c_str()),
-                                                                        curl_slist_free_all);
-    const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl_easy_init(), curl_easy_cleanup);
+    [[maybe_unused]] static const CURLcode once = curl().globalInit(CURL_GLOBAL_DEFAULT);
+    const std::unique_ptr<curl_slist, void (*)(curl_slist*)> recipients(curl().slistAppend(nullptr, to.c_str()),
+                                                                        curl().slistFreeAll);
+    const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl().easyInit(), curl().easyCleanup);
     CURL* handle = owner.get();
-    curl_easy_setopt(handle, CURLOPT_URL, settings.smtpUrl.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, 7L);
+    curl().easySetopt(handle, CURLOPT_URL, settings.smtpUrl.c_str());
+    curl().easySetopt(handle, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl().easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl().easySetopt(handle, CURLOPT_TIMEOUT, 7L);
     if (settings.smtpUser.empty()) {
-        curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+        curl().easySetopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
     } else {
-        curl_easy_setopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-        curl_easy_setopt(handle, CURLOPT_USERNAME, settings.smtpUser.c_str());
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, settings.smtpPassword.c_str());
+        curl().easySetopt(handle, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+        curl().easySetopt(handle, CURLOPT_USERNAME, settings.smtpUser.c_str());
+        curl().easySetopt(handle, CURLOPT_PASSWORD, settings.smtpPassword.c_str());
     }
-    curl_easy_setopt(handle, CURLOPT_MAIL_FROM, settings.mailFrom.c_str());
-    curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle, CURLOPT_READFUNCTION, supply);
-    curl_easy_setopt(handle, CURLOPT_READDATA, &message);
-    if (const CURLcode outcome = curl_easy_perform(handle); outcome != CURLE_OK) {
-        throw std::runtime_error(fmt::format("cannot send mail: {}", curl_easy_strerror(outcome)));
+    curl().easySetopt(handle, CURLOPT_MAIL_FROM, settings.mailFrom.c_str());
+    curl().easySetopt(handle, CURLOPT_MAIL_RCPT, recipients.get());
+    curl().easySetopt(handle, CURLOPT_UPLOAD, 1L);
+    curl().easySetopt(handle, CURLOPT_READFUNCTION, supply);
+    curl().easySetopt(handle, CURLOPT_READDATA, &message);
+    if (const CURLcode outcome = curl().easyPerform(handle); outcome != CURLE_OK) {
+        throw std::runtime_error(fmt::format("cannot send mail: {}", curl().easyStrerror(outcome)));
     }
 }
 
