@@ -1,9 +1,16 @@
 #include "platform/audio/mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
+#include <future>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -34,18 +41,8 @@ constexpr int QUEUED_PIECES = QUEUED_SECONDS * PIECES_A_SECOND;
 /// How often channels are asked how far they have played. An answer waits for the mixer to finish its block, which on
 /// a busy machine can take a good part of a frame, and the queue lasts for seconds.
 constexpr double SECONDS_BETWEEN_CHECKS = 0.25;
-
-ALuint bufferIn(ALuint source) {
-    ALint buffer = 0;
-    alGetSourcei(source, AL_BUFFER, &buffer);
-    return static_cast<ALuint>(buffer);
-}
-
-bool isMono(ALuint source) {
-    ALint channels = 0;
-    alGetBufferi(bufferIn(source), AL_CHANNELS, &channels);
-    return channels == 1;
-}
+/// Well within the library's block of some 20 ms, so that a sound starts in the block it would have.
+constexpr std::chrono::milliseconds LOOK_FOR_WORK{5};
 
 void setData(ALuint buffer, int channels, const std::vector<std::int16_t>& samples, int sampleRate) {
     alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
@@ -93,9 +90,242 @@ private:
 
 }  // namespace
 
-struct Mixer::Card {
+class Mixer::Desk {
+public:
+    Desk(ALCdevice* device, ALCcontext* context) : device(device), context(context), worker([this] { work(); }) {}
+    ~Desk() {
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        woken.notify_one();
+        worker.join();
+        for (const auto& [channel, source] : sources) alDeleteSources(1, &source);
+        for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
+        for (auto& [channel, stream] : streams) {
+            alDeleteBuffers(static_cast<ALsizei>(stream.buffers.size()), stream.buffers.data());
+        }
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
+
+    std::ptrdiff_t mostSources() const {
+        ALCint mono = 0;
+        ALCint stereo = 0;
+        alcGetIntegerv(device, ALC_MONO_SOURCES, 1, &mono);
+        alcGetIntegerv(device, ALC_STEREO_SOURCES, 1, &stereo);
+        return mono + stereo;
+    }
+
+    /// Waking the desk's thread at once could hand it the core of the frame that woke it: it looks for work a few
+    /// times in each of the mixer's blocks instead, unless the caller waits for the answer.
+    void post(Task task, bool awaited = false) {
+        {
+            const std::scoped_lock lock(mutex);
+            tasks.push_back(std::move(task));
+            hurried = hurried || awaited;
+        }
+        if (awaited) woken.notify_one();
+    }
+
+    /// The channels freed since last asked.
+    std::vector<Channel> takeFreed() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(freed, {});
+    }
+
+    void keep(const std::filesystem::path& file, const Wave& wave) {
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        setData(buffer, wave.channels, wave.samples, wave.sampleRate);
+        buffers[file] = buffer;
+    }
+
+    void start(Channel channel, const std::filesystem::path& file, const std::shared_ptr<const WaveFile>& wave,
+               bool loop) {
+        ALuint source = 0;
+        alGenSources(1, &source);
+        if (source == 0) return;
+        sources[channel] = source;
+        if (wave) {
+            startStream(channel, source, wave, loop);
+        } else {
+            alSourcei(source, AL_BUFFER, static_cast<ALint>(buffers.at(file)));
+            alSourcei(source, AL_LOOPING, loop);
+        }
+        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcef(source, AL_MAX_GAIN, MONO_BOOST);
+    }
+
+    void set(Channel channel, float gain, float pitch, float angle) {
+        const ALuint source = sourceOf(channel);
+        if (source == 0) return;
+        alSourcef(source, AL_GAIN, gain);
+        alSourcef(source, AL_PITCH, pitch);
+        alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+    }
+
+    void play(Channel channel) {
+        if (const ALuint source = sourceOf(channel)) alSourcePlay(source);
+    }
+
+    void release(Channel channel) { endings.push_back({channel, std::numeric_limits<double>::infinity()}); }
+
+    void cut(Channel channel) {
+        if (const ALuint source = sourceOf(channel)) alSourcef(source, AL_GAIN, 0);
+        endings.push_back({channel, FADE_SECONDS});
+    }
+
+    void setPaused(bool paused) {
+        isPaused = paused;
+        for (const auto& [channel, source] : sources) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(source, AL_SOURCE_STATE, &state);
+            if (paused && state == AL_PLAYING) alSourcePause(source);
+            if (!paused && state == AL_PAUSED) alSourcePlay(source);
+        }
+    }
+
+    void update(double realDelta) {
+        for (Ending& ending : endings) ending.secondsLeft -= realDelta;
+        sinceChecked += realDelta;
+        if (sinceChecked < SECONDS_BETWEEN_CHECKS) return;
+        sinceChecked = 0;
+        feedStreams();
+        std::erase_if(endings, [this](const Ending& ending) {
+            const ALuint source = sourceOf(ending.channel);
+            if (ending.secondsLeft > 0 && source != 0 && !hasStopped(source)) return false;
+            drop(ending.channel);
+            return true;
+        });
+    }
+
+    std::vector<float> capture(double seconds) {
+        const auto frames = static_cast<ALCsizei>(std::lround(seconds * CAPTURE_RATE));
+        std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
+        // In pieces, between which long sounds are fed as they would be between frames.
+        for (ALCsizei done = 0; done < frames;) {
+            const ALCsizei piece = std::min(frames - done, CAPTURE_RATE / 2);
+            feedStreams();
+            alcRenderSamplesSOFT(device, &samples[static_cast<std::size_t>(done) * 2], piece);
+            done += piece;
+        }
+        return samples;
+    }
+
+private:
+    struct Ending {
+        Channel channel;
+        double secondsLeft;
+    };
+    /// A long sound, decoded an eighth of a second at a time into the buffers that are queued on its channel.
+    struct Stream {
+        std::shared_ptr<const WaveFile> wave;
+        bool loop = false;
+        std::size_t nextBlock = 0;
+        std::vector<ALuint> buffers;
+    };
+
+    void work() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            woken.wait_for(lock, LOOK_FOR_WORK, [this] { return stopping || hurried; });
+            hurried = false;
+            if (stopping && tasks.empty()) return;
+            std::deque<Task> now = std::exchange(tasks, {});
+            lock.unlock();
+            for (Task& task : now) task(*this);
+            lock.lock();
+        }
+    }
+
+    ALuint sourceOf(Channel channel) const {
+        const auto known = sources.find(channel);
+        return known == sources.end() ? 0 : known->second;
+    }
+
+    void startStream(Channel channel, ALuint source, const std::shared_ptr<const WaveFile>& wave, bool loop) {
+        Stream& stream = streams[channel];
+        stream.wave = wave;
+        stream.loop = loop;
+        stream.buffers.resize(QUEUED_PIECES);
+        alGenBuffers(QUEUED_PIECES, stream.buffers.data());
+        for (const ALuint buffer : stream.buffers) {
+            if (fill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
+        }
+    }
+
+    /// Decodes the next stretch of the stream into `buffer`; false at the end.
+    static bool fill(Stream& stream, ALuint buffer) {
+        const WaveFile& wave = *stream.wave;
+        if (stream.nextBlock >= wave.blocks()) {
+            if (!stream.loop) return false;
+            stream.nextBlock = 0;
+        }
+        const std::size_t count = std::max(1, wave.sampleRate / wave.framesPerBlock / PIECES_A_SECOND);
+        try {
+            setData(buffer, wave.channels, wave.decode(stream.nextBlock, count), wave.sampleRate);
+        } catch (const DataError& damage) {
+            // A file that was readable when it began and is no longer: the song ends there, once.
+            logError("{}", damage.what());
+            stream.nextBlock = wave.blocks();
+            stream.loop = false;
+            return false;
+        }
+        stream.nextBlock += count;
+        return true;
+    }
+
+    /// Refills the buffers that have been played, and restarts a channel that ran dry during a long frame.
+    void feedStreams() {
+        for (auto& [channel, stream] : streams) {
+            const ALuint source = sourceOf(channel);
+            ALint played = 0;
+            alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+            for (; played > 0; --played) {
+                ALuint buffer = 0;
+                alSourceUnqueueBuffers(source, 1, &buffer);
+                if (fill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
+            }
+            ALint queued = 0;
+            alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+            if (queued > 0 && !isPaused && hasStopped(source)) alSourcePlay(source);
+        }
+    }
+
+    void drop(Channel channel) {
+        if (const ALuint source = sourceOf(channel)) alDeleteSources(1, &source);
+        sources.erase(channel);
+        if (const auto stream = streams.find(channel); stream != streams.end()) {
+            alDeleteBuffers(static_cast<ALsizei>(stream->second.buffers.size()), stream->second.buffers.data());
+            streams.erase(stream);
+        }
+        const std::scoped_lock lock(mutex);
+        freed.push_back(channel);
+    }
+
     ALCdevice* device;
     ALCcontext* context;
+    // Only the desk's thread touches these.
+    std::map<std::filesystem::path, ALuint> buffers;
+    std::map<Channel, ALuint> sources;
+    std::map<Channel, Stream> streams;
+    std::vector<Ending> endings;
+    bool isPaused = false;
+    double sinceChecked = 0;
+
+    // Handed over under the lock.
+    std::mutex mutex;
+    std::condition_variable woken;
+    std::deque<Task> tasks;
+    std::vector<Channel> freed;
+    bool hurried = false;
+    bool stopping = false;
+
+    std::thread worker;  ///< last, so that it starts when the rest is ready
 };
 
 std::unique_ptr<Mixer> Mixer::open(SoundOutput output) {
@@ -120,177 +350,77 @@ std::unique_ptr<Mixer> Mixer::open(SoundOutput output) {
     }
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE);
-    return std::unique_ptr<Mixer>(new Mixer({device, context}));
+    return std::unique_ptr<Mixer>(new Mixer(std::make_unique<Desk>(device, context)));
 }
 
-Mixer::Mixer(const Card& opened) : card(std::make_unique<Card>(opened)) {}
+Mixer::Mixer(std::unique_ptr<Desk> opened) : desk(std::move(opened)), mostChannels(desk->mostSources()) {}
 
-Mixer::~Mixer() {
-    for (const Channel channel : channels) alDeleteSources(1, &channel);
-    for (const auto& [file, buffer] : buffers) alDeleteBuffers(1, &buffer);
-    for (auto& [channel, stream] : streams) {
-        alDeleteBuffers(static_cast<ALsizei>(stream.buffers.size()), stream.buffers.data());
-    }
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(card->context);
-    alcCloseDevice(card->device);
+Mixer::~Mixer() = default;
+
+void Mixer::post(Task task) {
+    desk->post(std::move(task));
 }
 
-unsigned Mixer::bufferOf(const std::filesystem::path& file) {
-    if (const auto known = buffers.find(file); known != buffers.end()) return known->second;
-    if (longSounds.contains(file)) return 0;
+std::shared_ptr<const WaveFile> Mixer::soundOf(const std::filesystem::path& file) {
+    if (shortSounds.contains(file)) return nullptr;
+    if (const auto known = longSounds.find(file); known != longSounds.end()) return known->second;
     auto wave = std::make_shared<const WaveFile>(WaveFile::load(file));
     if (wave->frames * wave->channels * sizeof(std::int16_t) >= LONG_SOUND_BYTES) {
         // Only the pieces that play keep theirs.
         std::erase_if(longSounds, [](const auto& entry) { return entry.second.use_count() == 1; });
-        longSounds[file] = std::move(wave);
-        return 0;
+        return longSounds[file] = std::move(wave);
     }
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    setData(buffer, wave->channels, wave->decode(0, wave->blocks()), wave->sampleRate);
-    return buffers[file] = buffer;
+    auto whole = std::make_shared<const Wave>(Wave::load(file));
+    shortSounds[file] = whole->channels;
+    post([file, whole](Desk& desk) { desk.keep(file, *whole); });
+    return nullptr;
 }
 
 Mixer::Channel Mixer::start(const std::filesystem::path& file, bool loop, Levels levels) {
-    const ALuint buffer = bufferOf(file);
-    ALuint source = 0;
-    if (buffer == 0) {
-        source = startStream(longSounds.at(file), loop);
-    } else {
-        alGenSources(1, &source);
-        if (source != 0) {
-            channels.push_back(source);
-            alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-            alSourcei(source, AL_LOOPING, loop);
-        }
-    }
-    if (source == 0) return 0;
-    applied[source] = {.mono = buffer == 0 ? longSounds.at(file)->channels == 1 : isMono(source)};
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcef(source, AL_MAX_GAIN, MONO_BOOST);
-    adjust(source, levels);
-    alSourcePlay(source);
-    return source;
-}
-
-Mixer::Channel Mixer::startStream(const std::shared_ptr<const WaveFile>& wave, bool loop) {
-    ALuint source = 0;
-    alGenSources(1, &source);
-    if (source == 0) return 0;
-    channels.push_back(source);
-    Stream& stream = streams[source];
-    stream.wave = wave;
-    stream.loop = loop;
-    stream.buffers.resize(QUEUED_PIECES);
-    alGenBuffers(QUEUED_PIECES, stream.buffers.data());
-    for (const ALuint buffer : stream.buffers) {
-        if (fill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
-    }
-    return source;
-}
-
-bool Mixer::fill(Stream& stream, unsigned buffer) {
-    const WaveFile& wave = *stream.wave;
-    if (stream.nextBlock >= wave.blocks()) {
-        if (!stream.loop) return false;
-        stream.nextBlock = 0;
-    }
-    const std::size_t count = std::max(1, wave.sampleRate / wave.framesPerBlock / PIECES_A_SECOND);
-    try {
-        setData(buffer, wave.channels, wave.decode(stream.nextBlock, count), wave.sampleRate);
-    } catch (const DataError& damage) {
-        // A file that was readable when it began and is no longer: the song ends there, once.
-        logError("{}", damage.what());
-        stream.nextBlock = wave.blocks();
-        stream.loop = false;
-        return false;
-    }
-    stream.nextBlock += count;
-    return true;
-}
-
-void Mixer::feedStreams() {
-    for (auto& [source, stream] : streams) {
-        ALint played = 0;
-        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
-        for (; played > 0; --played) {
-            ALuint buffer = 0;
-            alSourceUnqueueBuffers(source, 1, &buffer);
-            if (fill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
-        }
-        ALint queued = 0;
-        alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
-        if (queued > 0 && !isPaused && hasStopped(source)) alSourcePlay(source);
-    }
-}
-
-void Mixer::drop(Channel channel) {
-    alDeleteSources(1, &channel);
-    std::erase(channels, channel);
-    applied.erase(channel);
-    if (const auto stream = streams.find(channel); stream != streams.end()) {
-        alDeleteBuffers(static_cast<ALsizei>(stream->second.buffers.size()), stream->second.buffers.data());
-        streams.erase(stream);
-    }
+    auto wave = soundOf(file);
+    for (const Channel channel : desk->takeFreed()) applied.erase(channel);
+    if (std::ssize(applied) >= mostChannels) return 0;
+    const Channel channel = ++lastChannel;
+    applied[channel] = {.mono = (wave ? wave->channels : shortSounds.at(file)) == 1};
+    post([channel, file, wave = std::move(wave), loop](Desk& desk) { desk.start(channel, file, wave, loop); });
+    adjust(channel, levels);
+    post([channel](Desk& desk) { desk.play(channel); });
+    return channel;
 }
 
 void Mixer::adjust(Channel channel, Levels levels) {
-    if (channel == 0) return;
-    Applied& state = applied[channel];
-    if (state.levels == levels) return;
-    state.levels = levels;
-    const float angle = levels.pan * WIDEST_ANGLE;
-    alSourcef(channel, AL_GAIN, levels.gain * (state.mono ? MONO_BOOST : 1));
-    alSourcef(channel, AL_PITCH, levels.pitch);
-    alSource3f(channel, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+    const auto state = applied.find(channel);
+    if (state == applied.end() || state->second.levels == levels) return;
+    state->second.levels = levels;
+    const float gain = levels.gain * (state->second.mono ? MONO_BOOST : 1);
+    post([channel, gain, pitch = levels.pitch, angle = levels.pan * WIDEST_ANGLE](Desk& desk) {
+        desk.set(channel, gain, pitch, angle);
+    });
 }
 
 void Mixer::release(Channel channel) {
-    if (channel != 0) endings.push_back({channel, std::numeric_limits<double>::infinity()});
+    if (channel != 0) post([channel](Desk& desk) { desk.release(channel); });
 }
 
 void Mixer::cut(Channel channel) {
     if (channel == 0) return;
-    alSourcef(channel, AL_GAIN, 0);
     if (const auto state = applied.find(channel); state != applied.end()) state->second.levels.reset();
-    endings.push_back({channel, FADE_SECONDS});
+    post([channel](Desk& desk) { desk.cut(channel); });
 }
 
 void Mixer::setPaused(bool paused) {
-    isPaused = paused;
-    for (const Channel channel : channels) {
-        ALint state = AL_STOPPED;
-        alGetSourcei(channel, AL_SOURCE_STATE, &state);
-        if (paused && state == AL_PLAYING) alSourcePause(channel);
-        if (!paused && state == AL_PAUSED) alSourcePlay(channel);
-    }
+    post([paused](Desk& desk) { desk.setPaused(paused); });
 }
 
 void Mixer::update(double realDelta) {
-    for (Ending& ending : endings) ending.secondsLeft -= realDelta;
-    sinceChecked += realDelta;
-    if (sinceChecked < SECONDS_BETWEEN_CHECKS) return;
-    sinceChecked = 0;
-    feedStreams();
-    std::erase_if(endings, [this](const Ending& ending) {
-        if (ending.secondsLeft > 0 && !hasStopped(ending.channel)) return false;
-        drop(ending.channel);
-        return true;
-    });
+    for (const Channel channel : desk->takeFreed()) applied.erase(channel);
+    post([realDelta](Desk& desk) { desk.update(realDelta); });
 }
 
 std::vector<float> Mixer::capture(double seconds) {
-    const auto frames = static_cast<ALCsizei>(std::lround(seconds * CAPTURE_RATE));
-    std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
-    // In pieces, between which long sounds are fed as they would be between frames.
-    for (ALCsizei done = 0; done < frames;) {
-        const ALCsizei piece = std::min(frames - done, CAPTURE_RATE / 2);
-        feedStreams();
-        alcRenderSamplesSOFT(card->device, &samples[static_cast<std::size_t>(done) * 2], piece);
-        done += piece;
-    }
-    return samples;
+    std::promise<std::vector<float>> mixed;
+    desk->post([&mixed, seconds](Desk& desk) { mixed.set_value(desk.capture(seconds)); }, true);
+    return mixed.get_future().get();
 }
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,44 +52,30 @@ public:
     std::vector<float> capture(double seconds);
 
 private:
-    struct Card;
-    struct Ending {
-        Channel channel;
-        double secondsLeft;
-    };
-    /// A long sound, decoded an eighth of a second at a time into the buffers that are queued on its channel.
-    struct Stream {
-        std::shared_ptr<const WaveFile> wave;
-        bool loop = false;
-        std::size_t nextBlock = 0;
-        std::vector<unsigned> buffers;
-    };
+    /// Speaks to the sound library on a thread of its own, in the order it was told. A call into the library may
+    /// wait for its mixer to finish a block, which on a busy machine can take a good part of a frame, and a song's
+    /// next stretch is read from the disk and decoded: neither belongs in a frame.
+    class Desk;
+    using Task = std::function<void(Desk&)>;
 
-    /// What a channel was last told. Telling the sound card again, or asking it, may wait for it to finish mixing.
+    /// What a channel was last told, so that the same is not told again.
     struct Applied {
         bool mono = false;
         std::optional<Levels> levels;
     };
 
-    explicit Mixer(const Card& opened);
-    /// The buffer of a short sound, or 0 for a long one, whose file is then in `longSounds`.
-    unsigned bufferOf(const std::filesystem::path& file);
-    Channel startStream(const std::shared_ptr<const WaveFile>& wave, bool loop);
-    /// Decodes the next stretch of the stream into `buffer`; false at the end.
-    bool fill(Stream& stream, unsigned buffer);
-    /// Refills the buffers that have been played, and restarts a channel that ran dry during a long frame.
-    void feedStreams();
-    void drop(Channel channel);
+    explicit Mixer(std::unique_ptr<Desk> opened);
+    /// Reads a file at its first use, so that a damaged one throws here. Null for a short sound, which the desk
+    /// holds whole; a long one is decoded as it plays.
+    std::shared_ptr<const WaveFile> soundOf(const std::filesystem::path& file);
+    void post(Task task);
 
-    std::unique_ptr<Card> card;
-    std::map<std::filesystem::path, unsigned> buffers;
+    std::unique_ptr<Desk> desk;
+    std::map<std::filesystem::path, int> shortSounds;  ///< and their channels
     std::map<std::filesystem::path, std::shared_ptr<const WaveFile>> longSounds;
-    std::map<Channel, Stream> streams;
-    std::map<Channel, Applied> applied;
-    bool isPaused = false;
-    std::vector<Channel> channels;
-    std::vector<Ending> endings;
-    double sinceChecked = 0;
+    std::map<Channel, Applied> applied;  ///< the channels that have not yet been freed
+    Channel lastChannel = 0;
+    std::ptrdiff_t mostChannels = 0;
 };
 
 }  // namespace qm

@@ -132,5 +132,31 @@ TEST(Mixer, AChannelSoundsAsItWasLastTold) {
     EXPECT_EQ(loudness(), 0);
 }
 
+TEST(Mixer, StartsNothingWhileEveryChannelIsBusyAndHasAChannelAgainOnceOneIsFreed) {
+    TemporaryFolder folder;
+    const Wave beep{.channels = 1, .samples = std::vector<std::int16_t>(4410, 3000)};
+    ASSERT_TRUE(writeFile(folder.path() / "beep.wav", beep.encode()));
+    const auto mixer = Mixer::open(SoundOutput::Capture);
+    ASSERT_TRUE(mixer);
+
+    std::vector<Mixer::Channel> busy;
+    while (busy.size() < 4096) {
+        const Mixer::Channel channel = mixer->start(folder.path() / "beep.wav", true, {});
+        if (channel == 0) break;
+        busy.push_back(channel);
+    }
+    ASSERT_GT(busy.size(), 16);
+    ASSERT_LT(busy.size(), 4096);
+    const float crowd = std::ranges::max(mixer->capture(0.05), {}, [](float sample) { return std::abs(sample); });
+    EXPECT_GT(std::abs(crowd), 0);
+    EXPECT_EQ(mixer->start(folder.path() / "beep.wav", true, {}), 0);
+
+    mixer->cut(busy.front());
+    mixer->update(1);
+    mixer->capture(0.01);  // by when the desk has freed it
+    EXPECT_NE(mixer->start(folder.path() / "beep.wav", true, {}), 0);
+    EXPECT_EQ(mixer->start(folder.path() / "beep.wav", true, {}), 0);
+}
+
 }  // namespace
 }  // namespace qm
