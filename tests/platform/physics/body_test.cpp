@@ -292,6 +292,26 @@ TEST_F(Bodies, WhatAChangeReachesWakesAndOnlyWhatRestsSleeps) {
     for (const Ref<Body>& prop : all) EXPECT_TRUE(prop->isSleeping()) << prop->object().name();
 }
 
+// The step in which a sleeper is struck wakes it, and what the blow gave it is its speed from then on, not lost for
+// want of a step in which it was already awake. Rolling balls keep their spin, so less than half goes across.
+TEST_F(Bodies, ASleeperStruckKeepsWhatTheBlowGaveIt) {
+    game.load(R"(
+- {name: Struck, at: [1, 0.1, 0], Body: 0.5, SphereCollider: 0.1}
+- {name: Striker, at: [0, 0.1, 0], Body: 0.5, SphereCollider: 0.1})");
+    steps(60);
+    ASSERT_TRUE(body("Struck").isSleeping());
+    body("Striker").setVelocity({4, 0, 0});
+    float before = 0;
+    for (int step = 0; step < 30 && body("Struck").isSleeping(); ++step) {
+        before = body("Striker").velocity().x;
+        steps(1);
+    }
+    ASSERT_FALSE(body("Struck").isSleeping());
+    EXPECT_GT(body("Struck").velocity().x, before / 4);
+    steps(10);
+    EXPECT_GT(body("Struck").position().x, 1.15);
+}
+
 TEST_F(Bodies, NothingFastPassesAThinWall) {
     game.load(DOG);
     game.load(R"(
