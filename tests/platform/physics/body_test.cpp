@@ -1,4 +1,7 @@
 #include <array>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "physics_fixture.h"
 #include "platform/core/random.h"
@@ -232,6 +235,81 @@ TEST_F(Bodies, WhatAKinematicBodyTakesItsSupportFromFalls) {
     }
     steps(50);
     EXPECT_NEAR(body("Cup").position().y, 0.05, 0.01);
+}
+
+/// Steps once, and fails if a body that reads as asleep still has a speed, or one that slept through the step moved:
+/// either would be a body that the step forgot to wake or to bring to rest.
+void stepAndExpectRestOnlyAsleep(std::span<const Ref<Body>> all, int step) {
+    std::vector<std::pair<Vec3, bool>> before;
+    before.reserve(all.size());
+    for (const Ref<Body>& prop : all) before.emplace_back(prop->position(), prop->isSleeping());
+    runtime().frame(0.02);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Body& prop = *all[i];
+        if (!prop.isSleeping()) continue;
+        EXPECT_EQ(prop.velocity(), Vec3(0)) << prop.object().name() << " at step " << step;
+        if (before[i].second) {
+            EXPECT_EQ(prop.position(), before[i].first) << prop.object().name() << " at step " << step;
+        }
+    }
+}
+
+// What sleeps in the middle of a change, a body turned dynamic under it, teleported, or landed upon, wakes in the
+// step that the change reaches, and only what is at rest reads as asleep.
+TEST_F(Bodies, WhatAChangeReachesWakesAndOnlyWhatRestsSleeps) {
+    game.load(R"(
+- {name: Tray, at: [0, 1, 0], Body: {kinematic: true}, BoxCollider: {size: [1, 0.1, 1]}}
+- {name: Cup, at: [0, 1.1, 0], Body: {}, BoxCollider: 0.1}
+- {name: Crate, at: [3, 0.2, 0], Body: 3, BoxCollider: 0.4, repeat: {count: 3, step: [0, 0.4, 0]}}
+- {name: Lone, at: [-3, 0.1, 0], Body: {}, BoxCollider: 0.2}
+- {name: Drop, at: [3, 3, 0], Body: {}, BoxCollider: 0.2, active: false})");
+    const auto all = Object::findAll<Body>();
+    int step = 0;
+    const auto run = [&](int count) {
+        for (int i = 0; i < count; ++i) stepAndExpectRestOnlyAsleep(all, ++step);
+    };
+    run(60);
+    for (const Ref<Body>& prop : all) {
+        if (prop->object().activeInHierarchy()) {
+            ASSERT_TRUE(prop->isSleeping()) << prop->object().name();
+        }
+    }
+
+    body("Tray").setKinematic(false);
+    run(60);
+    EXPECT_NEAR(body("Tray").position().y, 0.05, 0.01);
+    EXPECT_NEAR(body("Cup").position().y, 0.15, 0.02);
+
+    body("Lone").setPosition({-3, 2, 0});
+    run(1);
+    EXPECT_FALSE(body("Lone").isSleeping());
+    run(60);
+    EXPECT_NEAR(body("Lone").position().y, 0.1, 0.01);
+
+    objectNamed("Drop").setActive(true);
+    run(120);
+    EXPECT_GT(body("Drop").position().y, 1.2);
+    for (const Ref<Body>& prop : all) EXPECT_TRUE(prop->isSleeping()) << prop->object().name();
+}
+
+// The step in which a sleeper is struck wakes it, and what the blow gave it is its speed from then on, not lost for
+// want of a step in which it was already awake. Rolling balls keep their spin, so less than half goes across.
+TEST_F(Bodies, ASleeperStruckKeepsWhatTheBlowGaveIt) {
+    game.load(R"(
+- {name: Struck, at: [1, 0.1, 0], Body: 0.5, SphereCollider: 0.1}
+- {name: Striker, at: [0, 0.1, 0], Body: 0.5, SphereCollider: 0.1})");
+    steps(60);
+    ASSERT_TRUE(body("Struck").isSleeping());
+    body("Striker").setVelocity({4, 0, 0});
+    float before = 0;
+    for (int step = 0; step < 30 && body("Struck").isSleeping(); ++step) {
+        before = body("Striker").velocity().x;
+        steps(1);
+    }
+    ASSERT_FALSE(body("Struck").isSleeping());
+    EXPECT_GT(body("Struck").velocity().x, before / 4);
+    steps(10);
+    EXPECT_GT(body("Struck").position().x, 1.15);
 }
 
 TEST_F(Bodies, NothingFastPassesAThinWall) {

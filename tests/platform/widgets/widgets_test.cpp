@@ -1,9 +1,14 @@
+#include "platform/widgets/widgets.h"
+
 #include <gmock/gmock.h>
 
 #include "platform/render/graphics.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/controls/button.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/sprite_art.h"
 #include "platform/widgets/tween.h"
+#include "platform/widgets/widget.h"
 #include "screen_fixture.h"
 
 namespace qm {
@@ -74,6 +79,38 @@ TEST_F(Layout, ReachesWhatIsMovedInPlay) {
     EXPECT_EQ(objectNamed("Corner").position(), Vec3(840, 360, 0)) << "a moved anchor does not follow its frame";
     tap("Pause");
     EXPECT_EQ(calls(), Calls({"hit"})) << "a moved control is not reached";
+}
+
+// The screens' controls are found in an outline kept from frame to frame, which what play does to the screens must
+// not leave behind.
+TEST_F(Layout, ReachesControlsAsPlayAddsHidesAndTakesThemAway) {
+    show(R"(
+    - {name: Bare, at: [-200, 0, 0], Widget: 100}
+    - {name: Shown, at: [200, 0, 0], Widget: 100, Button: {onClick: {call: Log.note, args: [shown]}}})");
+    const auto hitOn = [](std::string_view name) {
+        const Vec2 middle = componentOn<Widget>(name).screenRect().center();
+        return widgets().controls().hitAt(Canvas::fromPixels(middle));
+    };
+    const Ref<Button> added = objectNamed("Bare").add<Button>();
+    game.frames();
+    EXPECT_EQ(hitOn("Bare"), Ref<HitArea>(added)) << "a control added in play is not reached";
+
+    objectNamed("Shown").setActive(false);
+    game.frames();
+    EXPECT_EQ(hitOn("Shown"), Ref<HitArea>()) << "a hidden control is reached";
+    objectNamed("Shown").setActive(true);
+    tap("Shown");
+    EXPECT_EQ(calls(), Calls({"shown"})) << "a control shown again is not reached";
+
+    added->destroy();
+    game.frames();
+    EXPECT_EQ(hitOn("Bare"), Ref<HitArea>()) << "a control taken away is reached";
+    const Ref<Object> late = Object::create("Late", objectNamed("Log"));
+    late->setLocalPosition(Vec3(-200, 0, 0));
+    late->add<Widget>()->setSize(Vec2(100));
+    const Ref<Button> lateButton = late->add<Button>();
+    game.frames();
+    EXPECT_EQ(hitOn("Late"), Ref<HitArea>(lateButton)) << "a control made in play is not reached";
 }
 
 TEST(SpriteArtPixels, AreLetGoOnlyWhenNotDrawnSinceTheLastScene) {
