@@ -50,6 +50,38 @@ TEST(PrefsProcess, AKillAtAnyMomentLeavesWholePairs) {
     }
 }
 
+TEST(PrefsProcess, AFirstWriteCutShortLeavesANewStore) {
+    const TemporaryFolder temporary;
+    const std::filesystem::path file = temporary.path() / "prefs.db";
+    {
+        PrefsFile first(file);
+        first.read();
+        first.write({}, {});
+    }
+    // What a kill leaves after the file's pages are on disk and before its journal is reset: the journal's header,
+    // which says that the file held nothing before.
+    std::string journal(8192, '\0');
+    const auto put = [&](std::size_t offset, std::uint32_t number) {
+        for (int byte = 0; byte < 4; ++byte) journal[offset + byte] = static_cast<char>(number >> (24 - 8 * byte));
+    };
+    put(0, 0xd9d505f9);
+    put(4, 0x20a163d7);
+    put(12, 0x2f1d5e3b);  // the checksums' seed; no page follows to use it
+    put(20, 4096);        // the sector
+    put(24, 4096);        // the page
+    ASSERT_TRUE(writeFile(file.string() + "-journal", journal));
+
+    {
+        const DataFolder folder(temporary.path());
+        Prefs store(folder);
+        EXPECT_FALSE(store.damagedFile());
+        EXPECT_EQ(store.all(), PrefValues{});
+        store.setInt("bought", 1);
+        ASSERT_TRUE(store.commit());
+    }
+    EXPECT_EQ(PrefsFile(file).read(), (PrefValues{{"bought", 1}}));
+}
+
 TEST(PrefsProcess, TheEngineStoresEachFinishedFrame) {
     const TemporaryFolder temporary;
     OtherGame game([&](std::atomic<int>& written) {
