@@ -1,5 +1,6 @@
 #include <thread>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -47,6 +48,64 @@ TEST(PrefsProcess, AKillAtAnyMomentLeavesWholePairs) {
         ASSERT_EQ(store.getInt("spent"), -bought) << "round " << round;
         ASSERT_TRUE(store.getString("padding", padding(0)) == padding(bought)) << "round " << round;
         ASSERT_GE(bought, game.progress()) << "a finished commit was lost in round " << round;
+    }
+}
+
+/// What a kill leaves after a write's pages are on disk and before its rollback journal is reset: the journal, which
+/// holds each page of the file as it was `before`.
+std::string unfinishedJournal(const std::string& before) {
+    constexpr std::uint32_t PAGE = 4096;
+    constexpr std::uint32_t SEED = 0x2f1d5e3b;  // the checksums'
+    std::string journal;
+    const auto put = [&](std::uint32_t number) {
+        for (int byte = 0; byte < 4; ++byte) journal += static_cast<char>(number >> (24 - 8 * byte));
+    };
+    const auto pages = static_cast<std::uint32_t>(before.size() / PAGE);
+    put(0xd9d505f9);
+    put(0x20a163d7);
+    for (const std::uint32_t field : {pages, SEED, pages, PAGE, PAGE}) put(field);  // also the sector's size
+    journal.resize(PAGE);
+    for (std::uint32_t page = 0; page < pages; ++page) {
+        const std::string_view bytes = std::string_view(before).substr(page * PAGE, PAGE);
+        std::uint32_t checksum = SEED;
+        for (int at = PAGE - 200; at > 0; at -= 200) checksum += static_cast<unsigned char>(bytes[at]);
+        put(page + 1);
+        journal += bytes;
+        put(checksum);
+    }
+    return journal;
+}
+
+TEST(PrefsProcess, AFirstWriteCutShortLeavesTheStoreAsItWas) {
+    const PrefValues olderValues = {{"gold", 500}, {"name", "treasure"}};
+    for (const bool older : {false, true}) {
+        const TemporaryFolder temporary;
+        const std::filesystem::path file = temporary.path() / "prefs.db";
+        if (older) {
+            SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            database.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            database.exec("INSERT INTO prefs VALUES ('gold', 500), ('name', 'treasure')");
+        }
+        const std::string before = readFile(file).value_or("");
+        {
+            PrefsFile first(file);
+            first.read();
+            first.write({}, {});  // gives the file its identity and its seal
+        }
+        ASSERT_TRUE(writeFile(file.string() + "-journal", unfinishedJournal(before)));
+
+        const PrefValues expected = older ? olderValues : PrefValues{};
+        {
+            const DataFolder folder(temporary.path());
+            Prefs store(folder);
+            EXPECT_FALSE(store.damagedFile()) << "older " << older;
+            EXPECT_EQ(store.all(), expected) << "older " << older;
+            store.setInt("bought", 1);
+            ASSERT_TRUE(store.commit());
+        }
+        PrefValues after = expected;
+        after.emplace("bought", 1);
+        EXPECT_EQ(PrefsFile(file).read(), after) << "older " << older;
     }
 }
 

@@ -70,6 +70,16 @@ std::optional<std::int32_t> identityInFile(const fs::path& file) {
     return identity;
 }
 
+/// Whether a write that uses the rollback journal, as the first one does, was cut short. The file then holds that
+/// write's pages, which SQLite takes back on opening: what it carried before, if anything, is what counts.
+bool unfinishedRollback(const fs::path& file) {
+    std::array<unsigned char, 8> header{};
+    std::ifstream stream(file.string() + "-journal", std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size())) return false;
+    constexpr std::array<unsigned char, 8> MAGIC = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    return header == MAGIC;  // a finished write leaves the header zeroed
+}
+
 /// Part of the stored format, like the key texts. It covers the value as it is read back: SQLite keeps no NaN, and
 /// gives an empty value for it.
 std::uint64_t rowChecksum(std::string_view key, const PrefValue& value) {
@@ -134,7 +144,8 @@ PrefValues PrefsFile::read() {
     storedSum = 0;
     identity = 0;
     if (std::error_code error; !fs::exists(path, error) && !error) return values;
-    const std::optional<std::int32_t> identityBeforeJournal = identityInFile(path);
+    const std::optional<std::int32_t> identityBeforeJournal =
+        unfinishedRollback(path) ? std::nullopt : identityInFile(path);
     try {
         SQLite::Database& db = connection();
         const std::string verdict = db.execAndGet("PRAGMA quick_check(1)").getString();

@@ -33,7 +33,8 @@ public:
     SaveProblem problem;
 };
 
-/// The SQLite file behind Prefs. Reading writes nothing, so it works on a full disk and leaves a damaged file as it is.
+/// The SQLite file behind Prefs. Reading writes nothing, so it works on a full disk and leaves a damaged file as it is;
+/// the one exception is a write cut short, whose journal SQLite plays back as it opens the file.
 ///
 /// SQLite finds a damaged structure, but neither changed values nor a journal that belongs to another file, which it
 /// would take as its own. So the file carries an identity in its header, written once before the journal is ever
