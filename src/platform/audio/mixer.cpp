@@ -121,14 +121,16 @@ public:
     }
 
     /// Waking the desk's thread at once could hand it the core of the frame that woke it: it looks for work a few
-    /// times in each of the mixer's blocks instead, unless the caller waits for the answer.
+    /// times in each of the mixer's blocks instead, unless the caller waits for the answer or the desk is resting.
     void post(Task task, bool awaited = false) {
+        bool wake = awaited;
         {
             const std::scoped_lock lock(mutex);
             tasks.push_back(std::move(task));
-            hurried = hurried || awaited;
+            wake = wake || resting;
+            hurried = hurried || wake;
         }
-        if (awaited) woken.notify_one();
+        if (wake) woken.notify_one();
     }
 
     /// The channels freed since last asked.
@@ -229,16 +231,26 @@ private:
         std::vector<ALuint> buffers;
     };
 
+    /// Looks for work every few milliseconds only while a channel lives: with none, nothing can come but what a
+    /// caller posts, and a thread that wakes 200 times a second for nothing keeps a laptop's or a phone's cores from
+    /// their sleep.
     void work() {
         std::unique_lock lock(mutex);
         for (;;) {
-            woken.wait_for(lock, LOOK_FOR_WORK, [this] { return stopping || hurried; });
+            const auto ready = [this] { return stopping || hurried; };
+            if (resting) {
+                woken.wait(lock, ready);
+            } else {
+                woken.wait_for(lock, LOOK_FOR_WORK, ready);
+            }
             hurried = false;
             if (stopping && tasks.empty()) return;
             std::deque<Task> now = std::exchange(tasks, {});
             lock.unlock();
             for (Task& task : now) task(*this);
+            const bool idle = sources.empty();
             lock.lock();
+            resting = idle && tasks.empty();
         }
     }
 
@@ -323,6 +335,7 @@ private:
     std::deque<Task> tasks;
     std::vector<Channel> freed;
     bool hurried = false;
+    bool resting = true;  ///< no channel lives, and nothing is queued
     bool stopping = false;
 
     std::thread worker;  ///< last, so that it starts when the rest is ready

@@ -1,7 +1,12 @@
 #include "platform/audio/mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -23,6 +28,20 @@ Wave longSong() {
         song.samples.push_back(0);
     }
     return song;
+}
+
+/// How often the process's other threads have gone to sleep and been woken again.
+long wakingsOfOtherThreads() {
+    const std::string self = std::to_string(gettid());
+    long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        std::ifstream status(task.path() / "status");
+        for (std::string word; status >> word;) {
+            if (word == "voluntary_ctxt_switches:" && status >> word) total += std::stol(word);
+        }
+    }
+    return total;
 }
 
 TEST(WaveFile, DecodesInStretchesWhatTheWholeFileHolds) {
@@ -156,6 +175,32 @@ TEST(Mixer, StartsNothingWhileEveryChannelIsBusyAndHasAChannelAgainOnceOneIsFree
     mixer->capture(0.01);  // by when the desk has freed it
     EXPECT_NE(mixer->start(folder.path() / "beep.wav", true, {}), 0);
     EXPECT_EQ(mixer->start(folder.path() / "beep.wav", true, {}), 0);
+}
+
+// Nothing playing and nothing asked: a laptop's battery should not pay for a thread that keeps looking for work.
+TEST(Mixer, SleepsWhileNothingPlaysOrIsAsked) {
+    TemporaryFolder folder;
+    const Wave beep{.channels = 1, .samples = std::vector<std::int16_t>(441, 3000)};
+    ASSERT_TRUE(writeFile(folder.path() / "beep.wav", beep.encode()));
+    const auto mixer = Mixer::open(SoundOutput::Capture);
+    ASSERT_TRUE(mixer);
+    const auto idleWakings = [] {
+        const long before = wakingsOfOtherThreads();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return wakingsOfOtherThreads() - before;
+    };
+    EXPECT_LT(idleWakings(), 10);
+
+    const Mixer::Channel channel = mixer->start(folder.path() / "beep.wav", false, {});
+    ASSERT_NE(channel, 0);
+    mixer->release(channel);
+    EXPECT_GT(std::ranges::max(mixer->capture(0.005), {}, [](float sample) { return std::abs(sample); }), 0);
+    mixer->capture(0.05);
+    mixer->update(1);
+    mixer->capture(0.01);  // by when the desk has let the ended channel go
+    EXPECT_LT(idleWakings(), 10);
+    EXPECT_NE(mixer->start(folder.path() / "beep.wav", false, {}), 0);
+    EXPECT_GT(std::ranges::max(mixer->capture(0.005), {}, [](float sample) { return std::abs(sample); }), 0);
 }
 
 }  // namespace
