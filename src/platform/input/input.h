@@ -74,6 +74,8 @@ public:
     /// -1..1. Keys ease in and out. An unknown name throws.
     float axis(std::string_view name) const;
     float axisRaw(std::string_view name) const;
+    /// The pad's axis of that number from 0, as "Axis 1" to "Axis 6" read it, without looking the name up.
+    float padAxis(int number) const { return padAxes.at(static_cast<std::size_t>(number)); }
     bool hasPad() const;
     /// What the player pressed or pushed last.
     InputDevice lastDevice() const { return usedLast; }

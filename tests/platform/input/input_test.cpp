@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/input_feed.h"
@@ -120,6 +121,9 @@ TEST_F(InputTest, APadIsReadWhilePluggedInAndAtRestOncePulledOut) {
         EXPECT_NEAR(devices.axisRaw("Axis 2"), 1, 1e-3f);
         EXPECT_EQ(devices.axisRaw("Axis 3"), 0) << "a stick that rests off centre";
         EXPECT_EQ(devices.axisRaw("Axis 5"), -1);
+        for (int number = 0; number < PAD_AXIS_COUNT; ++number) {
+            EXPECT_EQ(devices.padAxis(number), devices.axisRaw(fmt::format("Axis {}", number + 1))) << number;
+        }
         EXPECT_TRUE(devices.wentDown(Key::Joystick1Button2));
         EXPECT_TRUE(devices.wentDown(Key::Joystick1Button9));
 

@@ -73,7 +73,7 @@ void WirelessControllerInputReceiver::describe(Type<WirelessControllerInputRecei
 }
 
 void WirelessControllerInputReceiver::onFrame() {
-    for (int i = 0; i < PAD_AXIS_COUNT; ++i) axisInput[i] = input().axisRaw(AXIS_NAMES[i]);
+    for (int i = 0; i < PAD_AXIS_COUNT; ++i) axisInput[i] = input().padAxis(i);
     const std::optional<int> currentButton = lastButton(&Input::wentDown);
     const std::optional<int> pressedButton = lastButton(&Input::held);
     if (showDebugGUI) showDiagnostics(pressedButton);
