@@ -34,6 +34,16 @@ public:
         std::span<const Element> elementsOf(const Node& node) const {
             return std::span(elements).subspan(node.firstElement, node.endOfElements - node.firstElement);
         }
+
+        /// Visits the nodes that are switched on, parents first, each as it is when reached: `visit` returns whether
+        /// the walk goes on below the node.
+        template <class Visit>
+        void walk(Visit&& visit) const {
+            for (std::size_t index = 0; index < nodes.size();) {
+                const Node& node = nodes[index];
+                index = isVisited(node) && visit(node) ? index + 1 : node.end;
+            }
+        }
     };
 
     /// The shape of these canvases now. A walk holds on to the one that it began with, whatever is made meanwhile.

@@ -22,13 +22,7 @@ PixelRect toOverlay(const Rect& rect) {
 Snapshot::Snapshot(const Outline::Shape& canvases, Of kept) {
     // What each object has from those above it, by its depth below its canvas.
     std::vector<Inheritance> inherited;
-    const std::vector<Outline::Node>& nodes = canvases.nodes;
-    for (std::size_t index = 0; index < nodes.size();) {
-        const Outline::Node& node = nodes[index];
-        if (!Outline::isVisited(node)) {
-            index = node.end;
-            continue;
-        }
+    canvases.walk([&](const Outline::Node& node) {
         inherited.resize(node.depth + 1);
         Inheritance& inheritance = inherited[node.depth];
         inheritance = node.depth == 0 ? Inheritance() : inherited[node.depth - 1];
@@ -36,18 +30,15 @@ Snapshot::Snapshot(const Outline::Shape& canvases, Of kept) {
         for (const Outline::Element& held : elements) {
             if (held.element->running()) held.element->bequeath(inheritance);
         }
-        if (inheritance.alpha <= 0) {
-            index = node.end;
-            continue;
-        }
+        if (inheritance.alpha <= 0) return false;
         // The sort keeps the order of equal depths, so the controls come in the same order either way.
         for (const Outline::Element& held : elements) {
             if ((kept == Of::Everything || held.isControl) && held.element->running()) {
                 all.push_back({*held.element, inheritance});
             }
         }
-        ++index;
-    }
+        return true;
+    });
     std::ranges::stable_sort(all, {}, [](const Entry& entry) { return entry.inheritance.depth; });
 }
 

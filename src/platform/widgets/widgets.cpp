@@ -9,19 +9,13 @@ namespace {
 
 /// Parents first, and each object as it is then: an arrangement may switch what is below it on or off.
 void arrange(const Outline::Shape& canvases) {
-    const std::vector<Outline::Node>& nodes = canvases.nodes;
-    for (std::size_t index = 0; index < nodes.size();) {
-        const Outline::Node& node = nodes[index];
-        if (!Outline::isVisited(node)) {
-            index = node.end;
-            continue;
-        }
+    canvases.walk([&](const Outline::Node& node) {
         for (const Outline::Element& held : canvases.elementsOf(node)) {
             ScreenElement& element = *held.element;
             if (element.running()) element.guarded([&] { element.arrange(); });
         }
-        ++index;
-    }
+        return true;
+    });
 }
 
 }  // namespace
